@@ -1,0 +1,4 @@
+// The three uranium fission pages.
+#pragma once
+
+void RunFissionLesson();

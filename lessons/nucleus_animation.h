@@ -1,0 +1,5 @@
+// The nucleus animation of the first fission page: a random nucleus, struck by
+// a slow neutron, splitting like a liquid drop.
+#pragma once
+
+void AnimateFission();

@@ -1,0 +1,7 @@
+// The quark and gluon animation of the meson page; returns the navigation bar
+// button that ended it.
+#pragma once
+
+#include <cstdint>
+
+int16_t AnimateQuarksAndGluons();

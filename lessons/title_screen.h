@@ -1,0 +1,4 @@
+// The animated title screen shown once at start-up.
+#pragma once
+
+void ShowTitleScreen();

@@ -1,0 +1,53 @@
+// The keyboard buffer: 15 keystrokes, an extended key stored as its two codes.
+#include "platform/keyboard.h"
+
+#include <deque>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace platform {
+namespace {
+
+constexpr int kCapacity = 15;
+std::deque<std::vector<unsigned char>> keystrokes;  // each 1 or 2 codes
+size_t read_offset = 0;  // codes already read of the front keystroke
+
+void Push(std::vector<unsigned char> codes) {
+  if (static_cast<int>(keystrokes.size()) >= kCapacity) return;
+  keystrokes.push_back(std::move(codes));
+}
+
+}  // namespace
+
+void PushKey(unsigned char code) { Push({code}); }
+void PushExtendedKey(unsigned char scan_code) { Push({0, scan_code}); }
+bool KeyWaiting() { return !keystrokes.empty(); }
+int KeystrokesWaiting() { return static_cast<int>(keystrokes.size()); }
+
+void ClearKeyboard() {
+  keystrokes.clear();
+  read_offset = 0;
+}
+
+char ReadCode() {
+  std::vector<unsigned char>& front = keystrokes.front();
+  unsigned char code = front[read_offset++];
+  if (read_offset >= front.size()) {
+    keystrokes.pop_front();
+    read_offset = 0;
+  }
+  return static_cast<char>(code);
+}
+
+}  // namespace platform
+
+bool KeyPressed() {
+  if (!platform::KeyWaiting()) platform::ActiveBackend().IdlePoint();
+  return platform::KeyWaiting();
+}
+
+char ReadKey() {
+  while (!platform::KeyWaiting()) platform::ActiveBackend().IdlePoint();
+  return platform::ReadCode();
+}

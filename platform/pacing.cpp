@@ -1,0 +1,26 @@
+// The rates at which animations and the cloud sweep are shown, in one place.
+#include "platform/pacing.h"
+
+#include "platform/backend.h"
+
+namespace {
+
+double RateHz(PaceKind kind) {
+  switch (kind) {
+    case PaceKind::TitleFrame:
+      return 60.0;
+    case PaceKind::FissionFlyIn:
+      return 205.0;  // the 205 pixel steps of the flight take about a second
+    case PaceKind::FissionDropFrame:
+      return 4.0;
+    case PaceKind::QuarkFrame:
+      return 30.0;
+    case PaceKind::CloudColumn:
+      return 40.0;
+  }
+  return 60.0;
+}
+
+}  // namespace
+
+void PaceFrame(PaceKind kind) { platform::ActiveBackend().Pace(RateHz(kind)); }

@@ -1,0 +1,13 @@
+// Pacing of animations and long computations: one call per frame or column.
+// The rates live together in pacing.cpp so they can be tuned in one place.
+#pragma once
+
+enum class PaceKind {
+  TitleFrame,        // title screen animation
+  FissionFlyIn,      // one pixel step of the incoming neutron
+  FissionDropFrame,  // one frame of the splitting drop
+  QuarkFrame,        // one frame of the quark and gluon animation
+  CloudColumn,       // one column of the electron cloud sweep
+};
+
+void PaceFrame(PaceKind kind);

@@ -1,0 +1,8 @@
+// Ending the program: unwinds to the entry point with the exit code.
+#include "platform/program_exit.h"
+
+namespace platform {
+
+void ExitProgram(int code) { throw ProgramExit{code}; }
+
+}  // namespace platform

@@ -1,0 +1,6 @@
+// PC speaker and time: a square tone, silence, and a wait in milliseconds.
+#pragma once
+
+void Sound(int hz);
+void NoSound();
+void Delay(int ms);

@@ -1,0 +1,26 @@
+// The control panel of the electron cloud explorer: up to eight push buttons
+// in two rows of four with two caption lines each, and its help box.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "toolkit/menu.h"
+#include "toolkit/navbar.h"
+
+using PanelLabelTable = std::array<std::string, 17>;  // entries 1..16
+using PanelFlagTable = std::array<int16_t, 11>;       // entries 1..10
+
+extern PanelLabelTable PanelLabels;
+extern PanelFlagTable PanelEnabled;
+extern std::array<MenuRect, 9> PanelRects;  // entries 1..8
+extern int16_t PanelSelected;
+extern ButtonStyleRecord PanelStyle;
+
+void DrawControlPanel(PanelLabelTable labels);
+void RedrawControlPanel(PanelLabelTable labels);
+int16_t PollControlPanel();
+void HighlightPanelButton(int16_t button);
+void PressPanelButton(int16_t button);
+void ShowPanelHelp();

@@ -1,0 +1,8 @@
+// What the user is looking at, for the scripted driver's dumps.
+#include "toolkit/screen_state.h"
+
+std::string ScreenName = "title";
+std::string PageTitle;
+
+HelpScreen::HelpScreen() : previous_(ScreenName) { ScreenName = "help"; }
+HelpScreen::~HelpScreen() { ScreenName = previous_; }

@@ -1,0 +1,75 @@
+// The graphics session, the shared style records and their named instances,
+// the fill patterns, and the small drawing helpers every screen uses: banner,
+// styled text, rounded frame, arrows, clearing, lines, sounds, keyboard flush,
+// and the mouse driver wrappers.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/graph.h"
+
+struct TextStyle {
+  int16_t Color;
+  int16_t Font;
+  int16_t CharSize;
+  int16_t HorizJustify;
+  int16_t VertJustify;
+  bool Bold;
+};
+
+struct BannerStyle {
+  int16_t TextColor;
+  int16_t FillColor;
+  int16_t FrameColor;
+  int16_t LineStyle;
+  int16_t Thickness;
+  int16_t Font;
+  int16_t CharSize;
+  bool Bold;
+  FillPattern Pattern;
+};
+
+extern bool SoundOn;
+extern bool MousePresent;
+extern int16_t BackColor;
+extern int16_t ForeColor;
+
+extern BannerStyle MenuBannerStyle;
+extern TextStyle TitleTextStyle;
+extern TextStyle BodyTextStyle;
+extern TextStyle BodyBoldTextStyle;
+extern TextStyle SmallTextStyle;
+extern TextStyle SmallBoldTextStyle;
+extern TextStyle FormulaTextStyle;
+extern TextStyle FormulaBoldTextStyle;
+
+extern const FillPattern DensityPatterns[9];
+
+void StartGraphics();
+void EndGraphics();
+void SaveGraphState();
+void RestoreGraphState();
+void ClearScreen();
+void ClearArea(int x1, int y1, int x2, int y2);
+void DrawBanner(std::string_view title, BannerStyle style);
+void DrawStyledText(std::string_view text, int x, int y, TextStyle style);
+void DrawRoundedFrame(int x1, int y1, int x2, int y2, int cut = 4);
+void DrawArrowRight(int x, int y, int length, int colour);
+void DrawArrowLeft(int x, int y, int length, int colour);
+void DrawArrowUp(int x, int y, int length, int colour);
+void DrawArrowDown(int x, int y, int length, int colour);
+void DrawThinOrThickLine(int x1, int y1, int x2, int y2, int thick);
+void FlushKeyboard();
+
+void SoundPress();
+void SoundRefuse();
+void SoundTick();
+void SoundLimit();
+
+bool MouseReset(int& buttons);
+void MouseShow();
+void MouseHide();
+void MouseStatus(int& x, int& y, int& buttons);
+void MouseSetPosition(int x, int y);
+void MouseSetVerticalRange(int min, int max);
