@@ -1,0 +1,8 @@
+// The choice variables shared between menus and the lessons they open.
+#include "shell/choices.h"
+
+int16_t MainMenuChoice = 0;
+int16_t QuantumMenuChoice = 0;
+int16_t HydrogenAtomsChoice = 0;
+int16_t ReactorsChoice = 0;
+int16_t QuarksChoice = 0;
