@@ -1,0 +1,47 @@
+// A backend for unit tests: no window, no script; keys and the clock are set by
+// the test itself. Installed by NullBackendTest fixtures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/backend.h"
+#include "platform/framebuffer.h"
+
+class NullBackend : public platform::Backend {
+ public:
+  bool driver_available = true;
+  bool screen_available = true;
+  bool mouse_answers = true;
+  long long graphics_ops = 0;
+  int idle_points = 0;
+  uint32_t now_ms = 0;
+  int tone_hz = 0;
+
+  bool DriverAvailable() override { return driver_available; }
+  bool OpenScreen() override { return screen_available; }
+  void CloseScreen() override {}
+  void AfterGraphicsOp() override { ++graphics_ops; }
+  void IdlePoint() override { ++idle_points; }
+  bool MouseResetAnswers() override { return mouse_answers; }
+  void BeforeMouseStatus() override {}
+  void WarpPointer(int, int) override {}
+  void Tone(int hz) override { tone_hz = hz; }
+  void Wait(int ms) override { now_ms += static_cast<uint32_t>(ms); }
+  uint32_t NowMs() override { return now_ms; }
+  void Pace(double) override {}
+  uint32_t ClockSeed() override { return 12345; }
+};
+
+// Installs a fresh NullBackend and clears the screen to index 0 for each test.
+class NullBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetBackend(&backend);
+    platform::Screen().pixels.fill(0);
+  }
+  void TearDown() override { platform::SetBackend(nullptr); }
+  uint8_t Pixel(int x, int y) const {
+    return platform::Screen().pixels[static_cast<size_t>(y) * platform::kScreenWidth + x];
+  }
+  NullBackend backend;
+};
