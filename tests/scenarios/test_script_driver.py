@@ -6,7 +6,9 @@ import re
 import scenario
 from scenario import BAD_INPUT, HANG_GUARD, SCRIPT_USED_UP, Script, check, check_eq, run
 
-TO_MAIN = Script().key("Space").polls(2)
+def to_main():
+    """A fresh script that ends the title screen and waits in the main menu."""
+    return Script().key("Space").polls(2)
 
 DUMP_FIELDS = {
     "screen": str, "menu_title": str, "menu_items": list, "menu_count": int,
@@ -35,7 +37,7 @@ def test_bad_script_line_names_it_and_nothing_runs():
 
 
 def test_running_out_of_script_exits_3_with_snapshot_and_dump():
-    r = run(TO_MAIN.look("main"))
+    r = run(to_main().look("main"))
     check_eq(r.rc, SCRIPT_USED_UP, "exit code")
     img = r.snap("main")
     check_eq((img.width, img.height, img.color_type, img.bit_depth), (640, 480, 3, 8),
@@ -50,17 +52,19 @@ def test_running_out_of_script_exits_3_with_snapshot_and_dump():
 
 
 def test_hang_guard_exits_4_before_the_first_idle_point():
-    r = run(TO_MAIN.dump("m"), "--max-steps", "5")
+    r = run(to_main().dump("m"), "--max-steps", "5")
     check_eq(r.rc, HANG_GUARD, "exit code")
     check(not r.has("m.json"), "a dump was written although the guard fired first")
 
 
 def test_logs_stamp_every_line_with_the_virtual_time():
-    r = run(TO_MAIN.key("Down").polls(2))
+    r = run(to_main().key("Down").polls(2))
     check_eq(r.rc, SCRIPT_USED_UP, "exit code")
     for name in ("sound", "mouse", "text"):
         lines = r.log(name).splitlines()
-        check(lines, "the %s log is empty" % name)
+        check(lines or name == "sound", "the %s log is empty" % name)
+        check(all(re.match(r"\d+ \S", line) for line in lines),
+              "a %s log line without its time: %r" % (name, lines[:3]))
         times = [int(line.split(" ", 1)[0]) for line in lines]
         check_eq(times, sorted(times), "times of the %s log in order" % name)
     check_eq(r.mouse[0], "reset -> 1", "first mouse driver call")

@@ -142,7 +142,7 @@ TEST_F(ScriptDriverTest, MouseKeyWithoutAStatusCallArrivesAtTheNextIdlePoint) {
 }
 
 TEST_F(ScriptDriverTest, MousePositionIsClampedToTheDriverRanges) {
-  Start("mouse 1000 -5 3\nmouse 300 150 0\n");
+  Start("mouse 1000 -5 3\nmouse 300 150 0\nmouse 300 10 0\n");
   int buttons = 0, x = 0, y = 0;
   ASSERT_TRUE(MouseDriverReset(buttons));
   MouseDriverSetVerticalRange(100, 200);
@@ -152,6 +152,10 @@ TEST_F(ScriptDriverTest, MousePositionIsClampedToTheDriverRanges) {
   KeyPressed();
   MouseDriverStatus(x, y, buttons);
   EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(300, 150, 0));
+  MouseDriverSetVerticalRange(500, 600);  // past the bottom edge: the pointer stays on screen
+  KeyPressed();
+  MouseDriverStatus(x, y, buttons);
+  EXPECT_EQ(y, 479);
 }
 
 TEST_F(ScriptDriverTest, MouseResetAnswersAsTheOptionsSay) {
