@@ -9,7 +9,7 @@
 #include "lessons/screen_box.h"
 
 constexpr int kParticleRadius = 9;
-constexpr int kNucleusRadius = 56;  // nearest to 6.2 R
+constexpr int kNucleusRadius = 56;        // nearest to 6.2 R
 constexpr int kSmallFragmentRadius = 39;  // nearest to 0.7 of the nucleus
 constexpr int kLargeFragmentRadius = 49;  // nearest to 0.87 of the nucleus
 constexpr int kDropFrames = 11;
@@ -28,8 +28,8 @@ DropFrame DropFrameFor(int frame);  // frame 1..11
 bool AcceptDropPoint(const DropFrame& frame, int x, int y);
 
 struct PlacedParticle {
-  int16_t x, y;       // centre
-  bool proton_only;   // otherwise a proton with a neutron drawn over it
+  int16_t x, y;      // centre
+  bool proton_only;  // otherwise a proton with a neutron drawn over it
 };
 
 struct ParticleSet {

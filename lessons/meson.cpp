@@ -23,8 +23,7 @@ constexpr const char* kRaisedZero = "\xF8";
 void DrawMesonPage() {
   DrawPageItems({
       TextAt("Meson Structure", 20, 25, TitleTextStyle),
-      TextAt("A meson is made of one quark plus one antiquark.  Examples:", 10, 75,
-             BodyTextStyle),
+      TextAt("A meson is made of one quark plus one antiquark.  Examples:", 10, 75, BodyTextStyle),
       TextAt(kRaisedZero, 123, 109, SmallBoldTextStyle),
       TextAt(kPi, 110, 110, FormulaTextStyle),
       ThinRuleAt(196, 208, 110),
@@ -35,8 +34,8 @@ void DrawMesonPage() {
       ThinRuleAt(196, 209, 154),
       TextAt(kEta, 110, 158, FormulaTextStyle),
       TextAt("    =  d d", 110, 160, BodyBoldTextStyle),
-      TextAt("The quarks are held together by bonds to a cloud of gluons, which", 10,
-             192, BodyTextStyle),
+      TextAt("The quarks are held together by bonds to a cloud of gluons, which", 10, 192,
+             BodyTextStyle),
       TextAt("are constantly emitted and absorbed. Gluons have no mass and no", 10, 211,
              BodyTextStyle),
       TextAt("electric charge; here they only hold the 2 quarks together. The", 10, 230,

@@ -25,8 +25,8 @@ constexpr ScreenBox kProtonSpriteBox{220, 238, 0, 18};
 constexpr ScreenBox kNeutronSpriteBox{239, 257, 0, 18};
 
 ScreenBox CircleBox(int cx, int cy, int r) {
-  return {static_cast<int16_t>(cy - r), static_cast<int16_t>(cy + r),
-          static_cast<int16_t>(cx - r), static_cast<int16_t>(cx + r)};
+  return {static_cast<int16_t>(cy - r), static_cast<int16_t>(cy + r), static_cast<int16_t>(cx - r),
+          static_cast<int16_t>(cx + r)};
 }
 
 // One coordinate in four is mirrored, so the picture leans to the lower right.
@@ -86,9 +86,7 @@ void DrawDropFrame(int i) {
 
 }  // namespace
 
-ScreenBox ParticleBoxAt(int x, int y) {
-  return CircleBox(x, y, kParticleRadius);
-}
+ScreenBox ParticleBoxAt(int x, int y) { return CircleBox(x, y, kParticleRadius); }
 
 ScreenBox NucleusBox() { return CircleBox(kNucleusX, kNucleusY, kNucleusRadius); }
 
@@ -153,8 +151,7 @@ void PlaceDropParticles(const DropFrame& frame, ParticleSet& set) {
     dy = MaybeNegated(dy);
     int x = kDropX + dx, y = kDropY + dy;
     if (!AcceptDropPoint(frame, x, y)) continue;
-    set.items[set.count++] = {static_cast<int16_t>(x), static_cast<int16_t>(y),
-                              Random(100) > 60};
+    set.items[set.count++] = {static_cast<int16_t>(x), static_cast<int16_t>(y), Random(100) > 60};
   }
 }
 

@@ -102,7 +102,8 @@ void UpdateGluon(Gluon& g, QuarkOffset q) {
     BoundGluon(g);
     return;
   }
-  bool at_quark = std::abs(g.GX - q.x) < kCaptureDistance && std::abs(g.GY - q.y) < kCaptureDistance;
+  bool at_quark =
+      std::abs(g.GX - q.x) < kCaptureDistance && std::abs(g.GY - q.y) < kCaptureDistance;
   bool at_antiquark =
       std::abs(g.GX + q.x) < kCaptureDistance && std::abs(g.GY + q.y) < kCaptureDistance;
   // A gluon caught by either quark leaves again from the quark's point.

@@ -11,6 +11,7 @@
 #include "lessons/screen_box.h"
 #include "null_backend.h"
 #include "platform/framebuffer.h"
+#include "platform/graph.h"
 #include "platform/image_memory.h"
 #include "platform/program_exit.h"
 #include "platform/random.h"
@@ -44,8 +45,8 @@ TEST(ScreenBox, InsideCircleIsStrictUsesTheWidthAndHandlesFarPoints) {
 TEST(DropModel, FrameTableGivesSeparationNeckAndCount) {
   // frame: sep, half, small centre x, large centre x, neck, particles
   const int table[11][6] = {
-      {13, 6, 313, 325, 44, 100},  {27, 13, 306, 332, 39, 100}, {41, 20, 299, 339, 34, 100},
-      {54, 27, 292, 346, 30, 100}, {68, 34, 285, 353, 25, 100}, {82, 41, 278, 360, 20, 100},
+      {13, 6, 313, 325, 44, 100},  {27, 13, 306, 332, 39, 100},  {41, 20, 299, 339, 34, 100},
+      {54, 27, 292, 346, 30, 100}, {68, 34, 285, 353, 25, 100},  {82, 41, 278, 360, 20, 100},
       {95, 47, 272, 366, 15, 100}, {109, 54, 265, 373, 10, 100}, {123, 61, 258, 380, 5, 100},
       {137, 68, 251, 387, 0, 100}, {150, 75, 244, 394, 0, 120},
   };
@@ -99,8 +100,7 @@ TEST(DropModel, EveryPictureHoldsItsCountOfParticlesInsideItsShape) {
         int x = set.items[k].x, y = set.items[k].y;
         bool allowed = WithinCircle(x, y, s[0], 285, 39) || WithinCircle(x, y, s[1], 285, 49) ||
                        std::abs(y - 285) < s[2];
-        EXPECT_TRUE(allowed) << "frame " << i << " seed " << seed << ": (" << x << ", " << y
-                             << ")";
+        EXPECT_TRUE(allowed) << "frame " << i << " seed " << seed << ": (" << x << ", " << y << ")";
         proton_only += set.items[k].proton_only;
       }
       EXPECT_GT(proton_only, 0);
@@ -113,8 +113,8 @@ TEST(DropModel, EveryPictureHoldsItsCountOfParticlesInsideItsShape) {
 class RecordingBackend : public NullBackend {
  public:
   struct Step {
-    int outside_changed;  // pixels outside the stage, legend and scratch boxes
-    int stage_marked;     // marker pixels left inside the stage
+    int outside_changed;   // pixels outside the stage, legend and scratch boxes
+    int stage_marked;      // marker pixels left inside the stage
     uint8_t free_neutron;  // centre of the lowest free neutron (359, 375)
   };
   std::vector<Step> steps;

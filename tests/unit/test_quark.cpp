@@ -11,14 +11,12 @@ TEST(QuarkRules, FarOffsetsArePulledInAndNearOnesDoubled) {
   struct Case {
     QuarkOffset in, out;
   } cases[] = {
-      {{25, 25}, {21, 21}},   // 35.4 rounds to 35, beyond 34
-      {{-30, -20}, {-26, -16}},
-      {{35, 0}, {31, 4}},     // zero counts as "not above zero" and gains 4
-      {{24, 24}, {24, 24}},   // 33.9 rounds to 34, inside
-      {{6, 5}, {6, 5}},       // 7.8 rounds to 8
-      {{5, 5}, {10, 10}},     // 7.07 rounds to 7
-      {{3, -4}, {6, -8}},
-      {{0, 0}, {0, 0}},
+      {{25, 25}, {21, 21}},                          // 35.4 rounds to 35, beyond 34
+      {{-30, -20}, {-26, -16}}, {{35, 0}, {31, 4}},  // zero counts as "not above zero" and gains 4
+      {{24, 24}, {24, 24}},                          // 33.9 rounds to 34, inside
+      {{6, 5}, {6, 5}},                              // 7.8 rounds to 8
+      {{5, 5}, {10, 10}},                            // 7.07 rounds to 7
+      {{3, -4}, {6, -8}},       {{0, 0}, {0, 0}},
   };
   for (const Case& c : cases) {
     QuarkOffset got = KeepQuarkInBounds(c.in);
@@ -81,13 +79,12 @@ TEST(GluonRules, SendOutVelocitiesAreNeverZeroAndLargeOnesAreDividedByThree) {
     int16_t x;
     std::set<int> velocities;
   } cases[] = {
-      {40, {-3, -2}},   // -10, -9, -8
-      {-28, {2, 3}},    // 7, 8, 9
-      {-24, {6, 2}},    // 6, 7, 8
-      {5, {-1, 1}},     // -1, 0 (chosen again), 1
-      {2, {1, 2}},      // 0 div rounds towards zero
-      {0, {1, 2}},
-      {-34, {2, 3}},     // 8, 9, 10
+      {40, {-3, -2}},                 // -10, -9, -8
+      {-28, {2, 3}},                  // 7, 8, 9
+      {-24, {6, 2}},                  // 6, 7, 8
+      {5, {-1, 1}},                   // -1, 0 (chosen again), 1
+      {2, {1, 2}},                    // 0 div rounds towards zero
+      {0, {1, 2}},    {-34, {2, 3}},  // 8, 9, 10
   };
   platform::SetFixedSeed(9);
   Randomize();

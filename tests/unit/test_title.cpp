@@ -7,6 +7,7 @@
 #include "lessons/title_motion.h"
 #include "lessons/title_screen.h"
 #include "null_backend.h"
+#include "platform/graph.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
 #include "platform/program_exit.h"
