@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "lessons/electron_clouds.h"
 #include "lessons/wiens_law.h"
 #include "shell/choices.h"
 #include "shell/topic_page.h"
@@ -133,7 +134,7 @@ constexpr std::array<SubmenuEntry, static_cast<size_t>(Submenu::Count)> kSubmenu
        {"2. Bohr's Model", Page(T::BohrModel)},
        {"3. Wave Orbits", Page(T::WaveOrbits)},
        {"4. Schrodinger Equation", Page(T::HydrogenSchrodinger)},
-       {"5. Electron Clouds", Page(T::ElectronCloudsPreview)},
+       {"5. Electron Clouds", Lesson(RunElectronCloudsLesson)},
        {"6. Quit", Return()}}}},
     {S::LargerAtoms, "LARGER ATOMS", kInherited, &LargerAtomsChoice, 4,
      {{{"1. Quantum Numbers", Page(T::QuantumNumbers)},

@@ -31,10 +31,10 @@ enum class Topic : uint8_t {
   MassEnergy, Momentum, AngularMomentum, ChargeConservation, BaryonConservation,
   LeptonConservation, MoreConservationLaws,
   // Stand-ins shown by the lesson items until their lessons are in place.
-  ElectronCloudsPreview, MesonPreview, FissionPreview,
+  MesonPreview, FissionPreview,
   Count
 };
-constexpr int kTopicCount = static_cast<int>(Topic::ElectronCloudsPreview);
+constexpr int kTopicCount = static_cast<int>(Topic::MesonPreview);
 
 // How a row is set: text in the body styles, formulas in the sans-serif
 // formula styles, or a blank half row.
@@ -68,6 +68,7 @@ struct TextRun {
   std::string text;     // bytes as the font draws them
   RunShift shift;
   int8_t font;          // 0: the row's own font; else the font whose symbol code this is
+  bool operator==(const TextRun&) const = default;
 };
 std::vector<TextRun> ParseRowMarkup(std::string_view text);
 

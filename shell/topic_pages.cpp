@@ -472,9 +472,6 @@ const std::vector<TopicPage> kTopicPages = {
       {Tx, "Parity, mirror symmetry, is broken by the weak force (Wu, 1957)."},
       {Tx, "Energy, momentum, angular momentum and charge hold always."}}},
     // ---- stand-ins for the lessons still to come
-    {Topic::ElectronCloudsPreview, "Electron Clouds",
-     {{Tx, "The electron of hydrogen is spread over a probability cloud whose"},
-      {Tx, "shape is set by its quantum numbers n, l and m."}}},
     {Topic::MesonPreview, "Meson Structure",
      {{Tx, "A meson is a quark bound to an antiquark by a web of gluons."}}},
     {Topic::FissionPreview, "Uranium Reactions",
