@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "lessons/electron_clouds.h"
+#include "lessons/fission.h"
+#include "lessons/meson.h"
 #include "lessons/wiens_law.h"
 #include "shell/choices.h"
 #include "shell/topic_page.h"
@@ -167,7 +169,7 @@ constexpr std::array<SubmenuEntry, static_cast<size_t>(Submenu::Count)> kSubmenu
        {"5. Quit", Return()}}}},
     {S::Reactors, "REACTORS", kTriplex, &ReactorsChoice, 4,
      {{{"1. Fusion", Page(T::Fusion)},
-       {"2. Uranium Reactions", Page(T::FissionPreview)},
+       {"2. Uranium Reactions", Lesson(RunFissionLesson)},
        {"3. PWR (Pressurized Water Reactor)", Page(T::PressurizedWaterReactor)},
        {"4. Quit", Return()}}}},
     {S::Leptons, "LEPTONS", kInherited, &LeptonsChoice, 3,
@@ -176,7 +178,7 @@ constexpr std::array<SubmenuEntry, static_cast<size_t>(Submenu::Count)> kSubmenu
        {"3. Quit", Return()}}}},
     {S::Quarks, "QUARKS - STANDARD MODEL", kTriplex, &QuarksChoice, 5,
      {{{"1. List of Quarks", Page(T::QuarkList)},
-       {"2. Meson Structure", Page(T::MesonPreview)},
+       {"2. Meson Structure", Lesson(ShowMesonStructure)},
        {"3. Baryon Structure", Page(T::BaryonStructure)},
        {"4. Observing a Quark: Confinement", Page(T::QuarkConfinement)},
        {"5. Quit", Return()}}}},

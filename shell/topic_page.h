@@ -30,11 +30,9 @@ enum class Topic : uint8_t {
   ForcePhotons, WZBosons, Gluons, Graviton,
   MassEnergy, Momentum, AngularMomentum, ChargeConservation, BaryonConservation,
   LeptonConservation, MoreConservationLaws,
-  // Stand-ins shown by the lesson items until their lessons are in place.
-  MesonPreview, FissionPreview,
   Count
 };
-constexpr int kTopicCount = static_cast<int>(Topic::MesonPreview);
+constexpr int kTopicCount = static_cast<int>(Topic::Count);
 
 // How a row is set: text in the body styles, formulas in the sans-serif
 // formula styles, or a blank half row.

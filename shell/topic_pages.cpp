@@ -471,12 +471,6 @@ const std::vector<TopicPage> kTopicPages = {
       {Tx, "changed by the weak force, so strange particles decay slowly."},
       {Tx, "Parity, mirror symmetry, is broken by the weak force (Wu, 1957)."},
       {Tx, "Energy, momentum, angular momentum and charge hold always."}}},
-    // ---- stand-ins for the lessons still to come
-    {Topic::MesonPreview, "Meson Structure",
-     {{Tx, "A meson is a quark bound to an antiquark by a web of gluons."}}},
-    {Topic::FissionPreview, "Uranium Reactions",
-     {{Tx, "A slow neutron makes a uranium-235 nucleus split like a liquid drop,"},
-      {Tx, "releasing about 200 MeV and two or three new neutrons."}}},
 };
 
 }  // namespace
