@@ -71,14 +71,30 @@ ImageRect Normalise(int x1, int y1, int x2, int y2) {
   return {l, t, w, h, w <= kMaxImageSide && h <= kMaxImageSide};
 }
 
-uint8_t PutPixelValue(uint8_t dst, uint8_t src, int mode) {
+// Combines one pixel, or eight packed in a word (every byte's high bits masked).
+template <typename T>
+T Combine(T dst, T src, int mode, T low_bits) {
   switch (mode) {
-    case XorPut: return dst ^ src;
-    case OrPut: return dst | src;
-    case AndPut: return dst & src;
-    case NotPut: return static_cast<uint8_t>(~src & 15);
-    default: return src;
+    case XorPut: return dst ^ (src & low_bits);
+    case OrPut: return dst | (src & low_bits);
+    case AndPut: return dst & src & low_bits;
+    case NotPut: return ~src & low_bits;
+    default: return src & low_bits;
   }
+}
+
+// One row of the image onto the screen, eight pixels at a time.
+void PutRow(uint8_t* to, const uint8_t* from, size_t n, int mode) {
+  constexpr uint64_t kLow = 0x0F0F0F0F0F0F0F0FULL;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t d, s;
+    std::memcpy(&d, to + i, 8);
+    std::memcpy(&s, from + i, 8);
+    d = Combine<uint64_t>(d, s, mode, kLow);
+    std::memcpy(to + i, &d, 8);
+  }
+  for (; i < n; ++i) to[i] = Combine<uint8_t>(to[i], from[i], mode, 15);
 }
 
 void PutImageRows(long long x, long long y, const uint8_t* image, int mode) {
@@ -93,11 +109,7 @@ void PutImageRows(long long x, long long y, const uint8_t* image, int mode) {
   for (long long row = y_first; row <= y_last; ++row) {
     const uint8_t* from = src + (row - y) * w + (x_first - x);
     uint8_t* to = Screen().pixels.data() + row * platform::kScreenWidth + x_first;
-    if (mode == CopyPut) {
-      std::memcpy(to, from, n);
-    } else {
-      for (size_t i = 0; i < n; ++i) to[i] = PutPixelValue(to[i], from[i] & 15, mode);
-    }
+    PutRow(to, from, n, mode);
   }
   platform::raster::MarkChanged();
 }

@@ -26,7 +26,9 @@ uint8_t* Row(int y) { return Screen().pixels.data() + static_cast<size_t>(y) * k
 // Floor of the square root, exact for every value a circle can ask for.
 i64 ISqrt(i64 v) {
   if (v <= 0) return 0;
-  i64 s = static_cast<i64>(std::sqrt(static_cast<long double>(v)));
+  // A double's root is within one of the truth for any 64-bit value; the
+  // integer steps make it exact.
+  i64 s = static_cast<i64>(std::sqrt(static_cast<double>(v)));
   while (s > 0 && static_cast<i128>(s) * s > v) --s;
   while (static_cast<i128>(s + 1) * (s + 1) <= v) ++s;
   return s;
@@ -208,15 +210,19 @@ void DrawCircle(i64 cx, i64 cy, i64 radius, int color, int thickness) {
   const uint8_t c = static_cast<uint8_t>(color & 15);
   const i64 y_first = std::max<i64>(cy - outer, 0), y_last = std::min<i64>(cy + outer, kH - 1);
   bool touched = false;
+  // The inner disc's half-widths on the rows above, at and below y, rolled down.
+  i64 above = DiscHalfWidth(inner, y_first - cy - 1), here = DiscHalfWidth(inner, y_first - cy);
   for (i64 y = y_first; y <= y_last; ++y) {
     const i64 dy = y - cy;
-    const i64 w = DiscHalfWidth(outer, dy);
-    if (w < 0) continue;
-    i64 interior = std::min({DiscHalfWidth(inner, dy) - 1, DiscHalfWidth(inner, dy - 1),
-                             DiscHalfWidth(inner, dy + 1)});
-    interior = std::max<i64>(interior, -1);
-    touched |= Span(y, cx - w, cx - interior - 1, c);
-    touched |= Span(y, cx + interior + 1, cx + w, c);
+    const i64 below = DiscHalfWidth(inner, dy + 1);
+    const i64 w = outer == inner ? here : DiscHalfWidth(outer, dy);
+    if (w >= 0) {
+      const i64 interior = std::max<i64>(std::min({here - 1, above, below}), -1);
+      touched |= Span(y, cx - w, cx - interior - 1, c);
+      touched |= Span(y, cx + interior + 1, cx + w, c);
+    }
+    above = here;
+    here = below;
   }
   if (touched) MarkChanged();
 }
