@@ -44,7 +44,8 @@ def test_escape_on_page_3_leaves_at_once():
 
 
 def test_esc_during_the_animation_is_discarded():
-    # Esc arrives some way into the animation; the page is still up afterwards.
+    # Esc arrives 4000 graphics operations after the menu's last poll: the menu close and
+    # the page text take a few hundred, the animation some sixteen thousand.
     s = to_reactors().key_after(4000, "Esc").key("2").dump("p1").key("Esc").polls(2).dump("m")
     r = run(s)
     check_eq(r.dump("p1")["screen"], "fission-1", "screen after Esc during the animation")

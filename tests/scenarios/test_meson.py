@@ -11,7 +11,8 @@ def to_meson():
 
 
 def test_animation_runs_inside_the_meson_circle():
-    r = run(to_meson().snap("a").polls(30).snap("b"))
+    # the first poll comes before the first frame is drawn
+    r = run(to_meson().polls(2).snap("a").polls(30).snap("b"))
     check_eq(r.rc, SCRIPT_USED_UP, "exit code")
     a, b = r.snap("a"), r.snap("b")
     for img in (a, b):

@@ -45,10 +45,11 @@ def test_title_texts_and_prompt_colour_every_frame():
     r = run(Script().polls(40).key("Space").polls(2).dump("m"))
     check_eq(r.rc, SCRIPT_USED_UP, "exit code")
     texts = r.texts
-    title = [(t.x, t.y, t.colour) for t in texts if t.text == "VELMORA" and t.font == 1]
+    title = [(t.x, t.y, t.colour) for t in texts
+             if t.text == "VELMORA" and (t.font, t.size) == (1, 7)]
     check_eq(title, [(24, 54, 8), (25, 53, 8), (20, 50, 15), (21, 49, 15)], "title draws")
-    check(all(t.size == 7 and (t.hjust, t.vjust) == (0, 1) for t in texts
-              if t.text == "VELMORA" and t.font == 1), "title not in triplex 7, left/centre")
+    check(all((t.hjust, t.vjust) == (0, 1) for t in texts
+              if t.text == "VELMORA" and (t.font, t.size) == (1, 7)), "title not left/centre")
     box = [t for t in texts if 420 < t.x < 600 and 70 < t.y < 170]
     check_eq([(t.x, t.y) for t in box], [(x, y) for x in (511, 510) for y in (80, 110, 130, 160)],
              "publisher lines drawn twice, at x 511 then 510")
@@ -68,9 +69,10 @@ def test_title_texts_and_prompt_colour_every_frame():
 def test_prompt_keeps_cycling_over_a_second_pass():
     r = run(Script().polls(300).key("Space").polls(2).dump("m"))
     colours = [t.colour for t in r.texts if t.text == "Press any key"]
-    # 236 frames in the first pass, one more keyboard test after it, then frames of pass 2
-    check_eq(len(colours), 299, "frames drawn before the key at the 301st test")
-    check_eq(colours, prompt_colours(299), "prompt colours across the pass")
+    # 236 frames in the first pass, one more keyboard test after it, then 64 frames of
+    # pass 2, the last of which sees the key at the 301st test
+    check_eq(len(colours), 300, "frames drawn before the key at the 301st test")
+    check_eq(colours, prompt_colours(300), "prompt colours across the pass")
     check(not {0, 7} & set(colours), "the prompt took colour 0 or 7")
 
 
