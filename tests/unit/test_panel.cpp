@@ -82,7 +82,9 @@ TEST_F(PanelTest, KeyboardMovesSkipHiddenButtonsAndWrap) {
     EXPECT_EQ(PanelSelected, c.to);
     EXPECT_EQ(HighlightedButton, c.to);
     EXPECT_EQ(FrameColour(c.to), 15);
-    if (c.from != c.to) EXPECT_EQ(FrameColour(c.from), 1);
+    if (c.from != c.to) {
+      EXPECT_EQ(FrameColour(c.from), 1);
+    }
   }
 }
 
