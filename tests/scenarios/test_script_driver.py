@@ -57,6 +57,17 @@ def test_hang_guard_exits_4_before_the_first_idle_point():
     check(not r.has("m.json"), "a dump was written although the guard fired first")
 
 
+def test_mouse_options_decide_what_the_resets_answer():
+    for option, resets, present in ((None, ["reset -> 1", "reset -> 1"], True),
+                                    ("--no-mouse", ["reset -> 0", "reset -> 0"], False),
+                                    ("--mouse-late", ["reset -> 0", "reset -> 1"], True)):
+        r = run(to_main().dump("m"), *([option] if option else []))
+        check_eq(r.rc, SCRIPT_USED_UP, "exit code with %s" % option)
+        check_eq([c for c in r.mouse if c.startswith("reset")], resets,
+                 "reset calls with %s" % option)
+        check_eq(r.dump("m")["mouse_present"], present, "mouse_present with %s" % option)
+
+
 def test_logs_stamp_every_line_with_the_virtual_time():
     r = run(to_main().key("Down").polls(2))
     check_eq(r.rc, SCRIPT_USED_UP, "exit code")
