@@ -15,28 +15,23 @@ const char kReturnHint[] = "Press any key or click a mouse button to return.";
 
 namespace {
 
-// Signs written as themselves in the page texts, with the code a stroked font
-// draws each as. Signs without a glyph get a plain-text stand-in (font 0).
+// Signs written as themselves in the page texts, with the code the small and
+// sans-serif fonts both draw each as; the last few are spelled out in text.
 struct Symbol {
   std::string_view utf8;
   const char* code;
-  int8_t font;
 };
 
 constexpr std::array kSymbols = {
-    Symbol{"λ", "\xA2", SansSerifFont}, Symbol{"π", "\xA7", SansSerifFont},
-    Symbol{"η", "\x9E", SansSerifFont}, Symbol{"·", "\xFA", SansSerifFont},
-    Symbol{"°", "\xF8", SmallFont},     Symbol{"×", "x", 0},
-    Symbol{"−", "-", 0},                 Symbol{"±", "+/-", 0},
-    Symbol{"→", "->", 0},                Symbol{"≥", ">=", 0},
-    Symbol{"½", "1/2", 0},               Symbol{"√", "sqrt", 0},
-    Symbol{"ψ", "psi", 0},               Symbol{"Δ", "delta ", 0},
-    Symbol{"σ", "sigma", 0},             Symbol{"μ", "mu", 0},
-    Symbol{"ν", "nu", 0},                Symbol{"τ", "tau", 0},
-    Symbol{"θ", "theta", 0},             Symbol{"φ", "phi", 0},
-    Symbol{"ħ", "h-bar", 0},             Symbol{"ω", "omega", 0},
-    Symbol{"α", "alpha", 0},             Symbol{"β", "beta", 0},
-    Symbol{"γ", "gamma", 0},             Symbol{"ε", "epsilon", 0},
+    Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"}, Symbol{"η", "\x9E"}, Symbol{"·", "\xFA"},
+    Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"}, Symbol{"√", "\xFB"}, Symbol{"½", "\xAB"},
+    Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"}, Symbol{"β", "\xE1"}, Symbol{"γ", "\xE2"},
+    Symbol{"Δ", "\xE4"}, Symbol{"σ", "\xE5"}, Symbol{"μ", "\xE6"}, Symbol{"τ", "\xE7"},
+    Symbol{"θ", "\xE9"}, Symbol{"Ω", "\xEA"}, Symbol{"δ", "\xEB"}, Symbol{"∞", "\xEC"},
+    Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"}, Symbol{"ν", "\xEF"}, Symbol{"ρ", "\xF0"},
+    Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"}, Symbol{"ω", "\xF4"}, Symbol{"ħ", "\xF5"},
+    Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"}, Symbol{"→", "\x1A"}, Symbol{"←", "\x1B"},
+    Symbol{"−", "-"},     Symbol{"≥", ">="},    Symbol{"≈", "~"},
 };
 
 // Matches a sign at the start of text; returns its length in bytes, or 0.
@@ -50,12 +45,12 @@ size_t MatchSymbol(std::string_view text, const Symbol*& found) {
   return 0;
 }
 
-void AppendRun(std::vector<TextRun>& runs, std::string_view text, RunShift shift, int8_t font) {
+void AppendRun(std::vector<TextRun>& runs, std::string_view text, RunShift shift) {
   if (text.empty()) return;
-  if (!runs.empty() && runs.back().shift == shift && runs.back().font == font) {
+  if (!runs.empty() && runs.back().shift == shift) {
     runs.back().text += text;
   } else {
-    runs.push_back({std::string(text), shift, font});
+    runs.push_back({std::string(text), shift});
   }
 }
 
@@ -68,31 +63,21 @@ constexpr int kHintY = 466;
 struct RowLayout {
   TextStyle base;
   TextStyle shifted;
-  int raise;   // pixels the raised runs sit above the row's centre line
-  int lower;   // pixels the lowered runs sit below it
-  int height;  // distance to the next row
+  int raise;    // pixels the raised runs sit above the row's centre line
+  int lower;    // pixels the lowered runs sit below it
+  int padding;  // extra room above the row, for its raised figures
+  int height;   // distance to the next row
 };
 
 RowLayout LayoutFor(RowKind kind) {
   switch (kind) {
-    case RowKind::Bold: return {BodyBoldTextStyle, SmallBoldTextStyle, 5, 4, 19};
-    case RowKind::Formula: return {FormulaTextStyle, SmallTextStyle, 6, 5, 25};
-    case RowKind::FormulaBold: return {FormulaBoldTextStyle, SmallBoldTextStyle, 6, 5, 25};
-    case RowKind::Gap: return {BodyTextStyle, SmallTextStyle, 0, 0, 10};
+    case RowKind::Bold: return {BodyBoldTextStyle, SmallBoldTextStyle, 5, 4, 0, 19};
+    case RowKind::Formula: return {FormulaTextStyle, SmallTextStyle, 7, 6, 5, 28};
+    case RowKind::FormulaBold: return {FormulaBoldTextStyle, SmallBoldTextStyle, 7, 6, 5, 28};
+    case RowKind::Gap: return {BodyTextStyle, SmallTextStyle, 0, 0, 0, 10};
     case RowKind::Text: break;
   }
-  return {BodyTextStyle, SmallTextStyle, 5, 4, 19};
-}
-
-// The style a run is drawn in: a symbol of another font in that font, at the
-// size that matches the row's text.
-TextStyle StyleOfRun(const TextRun& run, const RowLayout& layout) {
-  TextStyle style = run.shift == RunShift::Base ? layout.base : layout.shifted;
-  if (run.font != 0 && run.font != style.Font) {
-    style.CharSize = run.font == SansSerifFont ? 1 : (run.shift == RunShift::Base ? 6 : 5);
-    style.Font = run.font;
-  }
-  return style;
+  return {BodyTextStyle, SmallTextStyle, 5, 4, 0, 19};
 }
 
 int RunWidth(std::string_view text, const TextStyle& style) {
@@ -100,24 +85,32 @@ int RunWidth(std::string_view text, const TextStyle& style) {
   return TextWidth(text);
 }
 
+struct PlacedRun {
+  std::string text;
+  int x, y;
+  TextStyle style;
+};
+
+// Places the runs of a row whose centre line is y, each after the one before.
 // A lowered run right after a raised one (or the other way round) is stacked
 // under it, as in a nucleus written with its mass number over its charge.
-void DrawRow(const TopicRow& row, int y) {
+std::vector<PlacedRun> PlaceRow(const TopicRow& row, int y, int& right) {
   const RowLayout layout = LayoutFor(row.kind);
+  std::vector<PlacedRun> placed;
   int x = kLeftMargin + row.indent;
   RunShift previous = RunShift::Base;
   int previous_x = x;
   int previous_width = 0;
-  for (const TextRun& run : ParseRowMarkup(row.text)) {
-    const TextStyle style = StyleOfRun(run, layout);
+  for (TextRun& run : ParseRowMarkup(row.text)) {
+    const TextStyle style = run.shift == RunShift::Base ? layout.base : layout.shifted;
     const bool stacked = run.shift != RunShift::Base && previous != RunShift::Base &&
                          run.shift != previous;
     if (stacked) x = previous_x;
     const int dy = run.shift == RunShift::Raised ? -layout.raise
                    : run.shift == RunShift::Lowered ? layout.lower
                                                     : 0;
-    DrawStyledText(run.text, x, y + dy, style);
     const int width = RunWidth(run.text, style);
+    placed.push_back({std::move(run.text), x, y + dy, style});
     if (stacked) {
       x = previous_x + std::max(width, previous_width);
       previous = RunShift::Base;  // a stack holds two runs
@@ -128,14 +121,28 @@ void DrawRow(const TopicRow& row, int y) {
       x += width;
     }
   }
+  right = x;
+  return placed;
+}
+
+// Calls place(row, centre line) for each row that shows, top to bottom.
+template <typename Place>
+void ForEachRow(const std::vector<TopicRow>& rows, Place place) {
+  int y = kFirstRowY;
+  for (const TopicRow& row : rows) {
+    const RowLayout layout = LayoutFor(row.kind);
+    if (row.kind != RowKind::Gap) place(row, y + layout.padding);
+    y += layout.height;
+  }
 }
 
 void DrawRows(const std::vector<TopicRow>& rows) {
-  int y = kFirstRowY;
-  for (const TopicRow& row : rows) {
-    if (row.kind != RowKind::Gap) DrawRow(row, y);
-    y += LayoutFor(row.kind).height;
-  }
+  ForEachRow(rows, [](const TopicRow& row, int y) {
+    int right = 0;
+    for (const PlacedRun& run : PlaceRow(row, y, right)) {
+      DrawStyledText(run.text, run.x, run.y, run.style);
+    }
+  });
 }
 
 void DrawReturnHint() {
@@ -153,7 +160,7 @@ std::vector<TextRun> ParseRowMarkup(std::string_view text) {
   size_t plain_start = 0;
   size_t i = 0;
   auto flush_plain = [&](size_t end) {
-    AppendRun(runs, text.substr(plain_start, end - plain_start), shift, 0);
+    AppendRun(runs, text.substr(plain_start, end - plain_start), shift);
   };
   while (i < text.size()) {
     const Symbol* symbol = nullptr;
@@ -169,7 +176,7 @@ std::vector<TextRun> ParseRowMarkup(std::string_view text) {
       plain_start = ++i;
     } else if (const size_t length = MatchSymbol(text.substr(i), symbol); length > 0) {
       flush_plain(i);
-      AppendRun(runs, symbol->code, shift, symbol->font);
+      AppendRun(runs, symbol->code, shift);
       i += length;
       plain_start = i;
     } else {
@@ -178,6 +185,16 @@ std::vector<TextRun> ParseRowMarkup(std::string_view text) {
   }
   flush_plain(text.size());  // an unclosed brace simply runs to the end of the row
   return runs;
+}
+
+std::vector<RowExtent> LayOutRows(const TopicPage& page) {
+  std::vector<RowExtent> extents;
+  ForEachRow(page.rows, [&extents](const TopicRow& row, int y) {
+    int right = 0;
+    PlaceRow(row, y, right);
+    extents.push_back({right, y});
+  });
+  return extents;
 }
 
 void ShowTopicPage(Topic id) {

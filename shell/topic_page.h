@@ -39,8 +39,9 @@ constexpr int kTopicCount = static_cast<int>(Topic::Count);
 enum class RowKind : uint8_t { Text, Bold, Formula, FormulaBold, Gap };
 
 // Row text markup: "^{...}" is raised and "_{...}" lowered in a smaller style;
-// Greek letters and a few signs are written as themselves (UTF-8, e.g. "λ_{p}",
-// "E = mc^{2}", "5.67×10^{-8}") and drawn with the stroked fonts' symbol codes.
+// Greek letters and mathematical signs are written as themselves (UTF-8, e.g.
+// "λ_{p}", "E = mc^{2}", "5.67×10^{-8}") and drawn with the stroked fonts'
+// symbol codes (platform/fonts/font_tables.h).
 struct TopicRow {
   RowKind kind;
   std::string_view text;
@@ -59,16 +60,22 @@ struct TopicPage {
 const TopicPage& TopicPageFor(Topic id);
 void ShowTopicPage(Topic id);
 
-// A row broken into runs that share a position and a kind of glyph, as the
-// renderer draws them. Exposed for tests of the markup.
+// A row broken into runs that share a position, as the renderer draws them.
+// Exposed for tests of the markup.
 enum class RunShift : uint8_t { Base, Raised, Lowered };
 struct TextRun {
-  std::string text;     // bytes as the font draws them
+  std::string text;  // bytes as the font draws them
   RunShift shift;
-  int8_t font;          // 0: the row's own font; else the font whose symbol code this is
   bool operator==(const TextRun&) const = default;
 };
 std::vector<TextRun> ParseRowMarkup(std::string_view text);
 
-// The pieces of a page the drawing procedures share.
+// Where the rows of a page come to lie: each shown row's right end and centre
+// line. The page's rows must end left of x 632 and above its drawing (y 235)
+// or, without one, above the return hint.
+struct RowExtent {
+  int right, centre_y;
+};
+std::vector<RowExtent> LayOutRows(const TopicPage& page);
+
 extern const char kReturnHint[];

@@ -13,7 +13,7 @@
 namespace {
 
 // Radiation charts share the geometry of the Wien's law introduction.
-constexpr int kChartX = 150, kChartY = 430, kChartHeight = 179, kChartWidth = 220;
+constexpr int kChartX = 150, kChartY = 420, kChartHeight = 179, kChartWidth = 220;
 
 void Label(int x, int y, const std::string& text, int colour) {
   SetColor(colour);
@@ -38,8 +38,8 @@ void DrawStefanCurves() {
     Label(420, y, "T = " + std::to_string(c.temperature) + " K", c.colour);
     y += 18;
   }
-  Label(420, y + 10, "3500 K: (3500/3000)^4 = 1.85", 15);
-  Label(420, y + 28, "times the power of 3000 K", 15);
+  Label(420, y + 10, "At 3500 K: 1.85 times", 15);
+  Label(420, y + 28, "the power of 3000 K", 15);
 }
 
 // The classical law is Planck's without the quantum steps: 1/(e^x - 1)

@@ -148,12 +148,31 @@ TEST_F(CatalogueWalk, NoMenuOrPollResultBelowTheLastItemLeaves) {
   EXPECT_EQ(backend.next, backend.steps.size());
 }
 
-TEST(TopicPages, EveryTopicHasItsOwnPageWithRows) {
-  std::set<std::string> seen;
+class TopicPageLayout : public NullBackendTest {
+ protected:
+  void SetUp() override {
+    NullBackendTest::SetUp();
+    StartGraphics();
+  }
+};
+
+TEST_F(TopicPageLayout, EveryTopicHasItsOwnPageWhoseRowsFitTheScreen) {
   for (int i = 0; i < kTopicCount; ++i) {
     const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
-    EXPECT_EQ(page.id, static_cast<Topic>(i)) << page.title;
-    EXPECT_GE(page.rows.size(), 3u) << page.title;
+    SCOPED_TRACE(std::string(page.title));
+    EXPECT_EQ(page.id, static_cast<Topic>(i));
+    const std::vector<RowExtent> rows = LayOutRows(page);
+    EXPECT_GE(rows.size(), 3u);
+    std::vector<std::string_view> shown;
+    for (const TopicRow& row : page.rows) {
+      if (row.kind != RowKind::Gap) shown.push_back(row.text);
+    }
+    ASSERT_EQ(rows.size(), shown.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_LE(rows[k].right, 632) << "row \"" << shown[k] << "\"";
+    }
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.back().centre_y + 10, page.drawing ? 235 : 450);
   }
 }
 
@@ -165,14 +184,15 @@ struct MarkupCase {
 TEST(TopicPages, MarkupSplitsRaisedLoweredAndSymbolRuns) {
   using enum RunShift;
   const MarkupCase cases[] = {
-      {"E = mc^{2}", {{"E = mc", Base, 0}, {"2", Raised, 0}}},
-      {"λ_{p} T", {{"\xA2", Base, 3}, {"p", Lowered, 0}, {" T", Base, 0}}},
-      {"^{238}_{92}U", {{"238", Raised, 0}, {"92", Lowered, 0}, {"U", Base, 0}}},
-      {"e^{-λt}", {{"e", Base, 0}, {"-", Raised, 0}, {"\xA2", Raised, 3}, {"t", Raised, 0}}},
-      {"2 ^ 3 and x_1", {{"2 ^ 3 and x_1", Base, 0}}},  // no brace: plain text
-      {"T^{4", {{"T", Base, 0}, {"4", Raised, 0}}},      // unclosed: runs to the end
-      {"5.67×10^{-8}", {{"5.67x10", Base, 0}, {"-8", Raised, 0}}},
-      {"315 °C", {{"315 ", Base, 0}, {"\xF8", Base, 2}, {"C", Base, 0}}},
+      {"E = mc^{2}", {{"E = mc", Base}, {"2", Raised}}},
+      {"λ_{p} T", {{"\xA2", Base}, {"p", Lowered}, {" T", Base}}},
+      {"^{238}_{92}U", {{"238", Raised}, {"92", Lowered}, {"U", Base}}},
+      {"e^{-λt}", {{"e", Base}, {"-\xA2t", Raised}}},
+      {"2 ^ 3 and x_1", {{"2 ^ 3 and x_1", Base}}},  // no brace: plain text
+      {"T^{4", {{"T", Base}, {"4", Raised}}},      // unclosed: runs to the end
+      {"5.67×10^{-8} W/(m^{2}·K)", {{"5.67\xFC" "10", Base}, {"-8", Raised}, {" W/(m", Base},
+                                    {"2", Raised}, {"\xFA" "K)", Base}}},
+      {"315 °C, ≥ 2", {{"315 \xF8" "C, >= 2", Base}}},
   };
   for (const MarkupCase& c : cases) EXPECT_EQ(ParseRowMarkup(c.text), c.runs) << c.text;
 }
