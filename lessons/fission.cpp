@@ -17,15 +17,14 @@ constexpr int16_t kBack = 4, kEscape = 5, kAhead = 6;
 void DrawLiquidDropPage() {
   DrawPageItems({
       TextAt("URANIUM FISSION - LIQUID DROP MODEL", 20, 25, TitleTextStyle),
-      TextAt("A uranium 235 nucleus captures a SLOW neutron that hits it. The", 10, 75,
+      TextAt("A uranium 235 nucleus captures a SLOW neutron that hits it.", 10, 75, BodyTextStyle),
+      TextAt("The nucleus then vibrates like a blob of jelly until it splits", 10, 94,
              BodyTextStyle),
-      TextAt("new nucleus vibrates like a blob of jelly until it splits into two", 10, 94,
-             BodyTextStyle),
-      TextAt("large fragments plus several neutrons. The state in between lives", 10, 113,
+      TextAt("into two large fragments plus several neutrons. The in-between", 10, 113,
              BodyTextStyle),
       // The exponent stands in the blanks after "10".
       TextAt("-12", 200, 128, SmallTextStyle),
-      TextAt("for only about 10   seconds.", 10, 132, BodyTextStyle),
+      TextAt("state lasts about 10   seconds.", 10, 132, BodyTextStyle),
   });
   SaveGraphState();
   AnimateFission();
@@ -50,11 +49,10 @@ void DrawFissionReactionPage() {
       TextAt("1", 61, 182, SmallBoldTextStyle),
       TextAt("n (slow) +   U ->    U  ->   Ba +   Kr + 3  n + energy", 70, 184, BodyBoldTextStyle),
       ThickRuleAt(0, 639, 214),
-      TextAt("The neutrons on the right side are fast: they carry kinetic energy.", 10, 255,
+      TextAt("The neutrons on the right side are fast: they carry kinetic", 10, 255, BodyTextStyle),
+      TextAt("energy. They are slowed down later by collisions with the nuclei", 10, 274,
              BodyTextStyle),
-      TextAt("They are slowed down later by collisions with the nuclei of a light", 10, 274,
-             BodyTextStyle),
-      TextAt("element, such as hydrogen (in water) or carbon (in graphite).", 10, 293,
+      TextAt("of a light element: hydrogen (in water) or carbon (in graphite).", 10, 293,
              BodyTextStyle),
   });
 }
@@ -78,22 +76,19 @@ void DrawBreederPage() {
       TextAt("-", 250, 157, SmallBoldTextStyle),
       TextAt("      Np  ->    Pu + e  + neutrino ( half-life 24,400 years)", 30, 160,
              BodyBoldTextStyle),
-      TextAt("The plutonium can be used as reactor fuel just like U-235. So the", 10, 193,
+      TextAt("The plutonium can be used as reactor fuel just like U-235, so", 10, 193,
              BodyTextStyle),
-      TextAt("U-238, normally useless and over 99 % of natural uranium, becomes", 10, 212,
-             BodyTextStyle),
-      TextAt("a valuable source of new fuel.", 10, 231, BodyTextStyle),
+      TextAt("the normally useless U-238 (over 99 % of natural uranium)", 10, 212, BodyTextStyle),
+      TextAt("becomes a valuable source of new fuel.", 10, 231, BodyTextStyle),
       TextAt("Breeder reactors are not used in the USA for two reasons:", 10, 260, BodyTextStyle),
-      TextAt("    Taking the extra neutron out of the U-235 chain reaction makes", 10, 287,
+      TextAt("    Taking the extra neutron out of the U-235 chain reaction", 10, 287,
              BodyTextStyle),
       TextAt("1. ", 10, 287, BodyBoldTextStyle),
-      TextAt("the reactor harder to design and to control.", 50, 306, BodyTextStyle),
-      TextAt("    The plutonium can easily be separated by chemical means and", 10, 341,
-             BodyTextStyle),
+      TextAt("makes the reactor harder to design and to control.", 50, 306, BodyTextStyle),
+      TextAt("    The plutonium can easily be separated by chemical means", 10, 341, BodyTextStyle),
       TextAt("2. ", 10, 341, BodyBoldTextStyle),
-      TextAt("used in bombs. It is so valuable for bombs that it is not used", 50, 360,
-             BodyTextStyle),
-      TextAt("there as a fuel at all.", 50, 379, BodyTextStyle),
+      TextAt("and used in bombs. It is so valuable for bombs that in the", 50, 360, BodyTextStyle),
+      TextAt("USA it is never used as a fuel.", 50, 379, BodyTextStyle),
   });
 }
 

@@ -34,13 +34,11 @@ void DrawMesonPage() {
       ThinRuleAt(196, 209, 154),
       TextAt(kEta, 110, 158, FormulaTextStyle),
       TextAt("    =  d d", 110, 160, BodyBoldTextStyle),
-      TextAt("The quarks are held together by bonds to a cloud of gluons, which", 10, 192,
+      TextAt("The quarks are held together by bonds to a cloud of gluons,", 10, 192, BodyTextStyle),
+      TextAt("which are constantly emitted and absorbed. Gluons have no", 10, 211, BodyTextStyle),
+      TextAt("mass and no electric charge; here they only hold the 2 quarks", 10, 230,
              BodyTextStyle),
-      TextAt("are constantly emitted and absorbed. Gluons have no mass and no", 10, 211,
-             BodyTextStyle),
-      TextAt("electric charge; here they only hold the 2 quarks together. The", 10, 230,
-             BodyTextStyle),
-      TextAt("quarks themselves are over 1000 times smaller than the meson.", 10, 249,
+      TextAt("together. Quarks are over 1000 times smaller than the meson.", 10, 249,
              BodyTextStyle),
   });
 }

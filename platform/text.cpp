@@ -4,8 +4,8 @@
 // line primitives of raster.h.
 //
 // Vertical placement. Every font has a text box TextHeight rows high. The bitmap
-// font's box is its character cell (8s x 8s). A stroke font's box runs from its
-// baseline up to the top of its capitals; descenders hang below the box.
+// font's box is its character cell (8s x 8s). A stroke font's box is the rows its
+// capitals fill, from their top down to the baseline; descenders hang below it.
 // Bottom justification puts the box's last row on y, top its first row, centre
 // its middle (the first row at y - TextHeight div 2).
 #include <algorithm>
@@ -106,7 +106,7 @@ const ScaledFont& Scaled(int font, int size) {
   if (sf.font == nullptr) {
     sf.font = StrokeFontOf(font);
     sf.unit = sf.font->unit * kScaleNum[size - 1] / kScaleDen[size - 1];
-    sf.height = Px(sf.font->cap_height, sf.unit);
+    sf.height = Px(sf.font->cap_height, sf.unit) + 1;  // rows from the capitals' top to the baseline
     for (int code = 0; code < 256; ++code) ScaleGlyph(sf, code);
   }
   return sf;

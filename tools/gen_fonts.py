@@ -76,6 +76,15 @@ def respaced(glyph, advance):
     return (left, left + advance, strokes)
 
 
+def condensed(glyph, advance, factor):
+    """Ink narrowed by factor about its middle, centred in a new advance width."""
+    left, right, strokes = glyph
+    xs = [x for s in strokes for x, _ in s] or [0]
+    mid = (min(xs) + max(xs)) / 2
+    strokes = [[(round(mid + (x - mid) * factor), y) for x, y in s] for s in strokes]
+    return respaced((left, right, strokes), advance)
+
+
 def short_descenders(glyph, factor):
     """Below the baseline every point is pulled up towards it."""
     left, right, strokes = glyph
@@ -141,17 +150,23 @@ def small():
     base = load("rowmans")
     glyphs = dict(base)
     add_symbols(glyphs, base)
-    glyphs[ord(" ")] = (-8, 8, [])
+    # Spacing of its own: blanks a little wider, operators and digits narrower,
+    # commas with room after them, so formulas and key lists set in it stay compact.
+    glyphs[ord(" ")] = (-8, 9, [])
     glyphs[ord(",")] = respaced(glyphs[ord(",")], 14)
     glyphs[ord(";")] = respaced(glyphs[ord(";")], 14)
-    glyphs[ord("=")] = respaced(glyphs[ord("=")], 22)
+    for ch in "+-<>":
+        glyphs[ord(ch)] = condensed(glyphs[ord(ch)], 18, 0.7)
+    glyphs[ord("=")] = condensed(glyphs[ord("=")], 20, 0.8)
+    for ch in "0123456789":
+        glyphs[ord(ch)] = condensed(glyphs[ord(ch)], 17, 0.85)
     return {code: short_descenders(g, 0.7) for code, g in glyphs.items()}
 
 
 # name, C++ symbol, build, pixels per design unit at size 4, source note
 STROKE_FONTS = [
     ("triplex", "kTriplexFont", triplex, 0.93, "rowmant.jhf"),
-    ("small", "kSmallFont", small, 0.348, "rowmans.jhf, greeks.jhf, mathlow.jhf"),
+    ("small", "kSmallFont", small, 0.336, "rowmans.jhf, greeks.jhf, mathlow.jhf"),
     ("sans_serif", "kSansSerifFont", sans_serif, 0.9167, "rowmans.jhf, greeks.jhf, mathlow.jhf"),
 ]
 

@@ -51,10 +51,31 @@ def test_running_out_of_script_exits_3_with_snapshot_and_dump():
              d["menu_count"]), "(screen, menu title, item count)")
 
 
+def test_script_may_end_while_a_help_box_holds_its_buffer():
+    # Under the sanitizers a buffer left behind would turn exit 3 into a leak report.
+    r = run(to_main().key("F1").polls(2).dump("help"))
+    check_eq(r.rc, SCRIPT_USED_UP, "exit code (stderr %r)" % r.stderr[-200:])
+    d = r.dump("help")
+    check(d["screen"] == "help" and d["image_memory_in_use"] > 0,
+          "dump while the help box is up: %r" % {k: d[k] for k in ("screen",
+                                                                   "image_memory_in_use")})
+
+
 def test_hang_guard_exits_4_before_the_first_idle_point():
     r = run(to_main().dump("m"), "--max-steps", "5")
     check_eq(r.rc, HANG_GUARD, "exit code")
     check(not r.has("m.json"), "a dump was written although the guard fired first")
+
+
+def test_mouse_options_decide_what_the_resets_answer():
+    for option, resets, present in ((None, ["reset -> 1", "reset -> 1"], True),
+                                    ("--no-mouse", ["reset -> 0", "reset -> 0"], False),
+                                    ("--mouse-late", ["reset -> 0", "reset -> 1"], True)):
+        r = run(to_main().dump("m"), *([option] if option else []))
+        check_eq(r.rc, SCRIPT_USED_UP, "exit code with %s" % option)
+        check_eq([c for c in r.mouse if c.startswith("reset")], resets,
+                 "reset calls with %s" % option)
+        check_eq(r.dump("m")["mouse_present"], present, "mouse_present with %s" % option)
 
 
 def test_logs_stamp_every_line_with_the_virtual_time():
