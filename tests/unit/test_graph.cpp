@@ -486,6 +486,12 @@ TEST_F(GraphTest, ImageSizeHoldsHeaderAndOneBytePerPixel) {
   EXPECT_EQ(ImageSize(5, 5, 5, 5), 5u);
   EXPECT_EQ(ImageSize(INT_MIN, 0, INT_MAX, 0), 0u);  // cannot be held
   EXPECT_NE(GraphResult(), grOk);
+  // No buffer can be sized for it, so GetImage must not write into the one given.
+  std::array<uint8_t, 8> buffer;
+  buffer.fill(0xEE);
+  GetImage(INT_MIN, 0, INT_MAX, 0, buffer.data());
+  EXPECT_EQ(buffer, (std::array<uint8_t, 8>{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
+  EXPECT_NE(GraphResult(), grOk);
 }
 
 TEST_F(GraphTest, ImageRoundTripAndOffScreenParts) {
