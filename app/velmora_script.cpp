@@ -148,6 +148,8 @@ int Run(const CommandLine& cl, std::vector<headless::Command> script) {
   } catch (const platform::ProgramExit& exit) {
     code = exit.code;
   }
+  // A script may end while a help box or an animation holds its buffers.
+  platform::ReleaseAllImageMemory();
   std::fflush(stdout);
   CloseLogs();
   platform::SetBackend(nullptr);
