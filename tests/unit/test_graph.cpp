@@ -9,7 +9,6 @@
 
 #include "null_backend.h"
 #include "platform/graph.h"
-#include "platform/raster.h"
 
 namespace {
 
