@@ -196,7 +196,7 @@ WienPage RunExplorerPage() {
 // ---- Worked example -----------------------------------------------------
 
 struct SolutionRow {
-  const char* text;  // drawn after a lambda, whose subscript p sits at x = 104
+  const char* text;  // begins with a lambda, whose subscript p goes at x = 104
   int16_t x, y;
 };
 
