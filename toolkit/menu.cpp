@@ -57,7 +57,9 @@ ItemLook PressedLook() {
 
 // Items beyond the rectangle table are never laid out nor drawn, whatever the
 // count says, so a bad count cannot reach past the table.
-int ItemsShown() { return MenuCount < 0 ? 0 : (MenuCount > kMaxMenuItems ? kMaxMenuItems : MenuCount); }
+int ItemsShown() {
+  return MenuCount < 0 ? 0 : (MenuCount > kMaxMenuItems ? kMaxMenuItems : MenuCount);
+}
 bool IsShownItem(int item) { return item >= 1 && item <= ItemsShown(); }
 
 void LayOutItems() {

@@ -241,8 +241,9 @@ void SelectSlot(int16_t slot) {
 }  // namespace
 
 void SetButtonStyleDefaults() {
-  ButtonStyle = ButtonStyleRecord{11, 1,  3,  9, 12, 15, 3, 11, 15, 15, 3, SolidLn, NormWidth,
-                                  DensityPatterns[8], DefaultFont, 2};
+  ButtonStyle = ButtonStyleRecord{11,          1,  3,  9, 12,      15,        3,
+                                  11,          15, 15, 3, SolidLn, NormWidth, DensityPatterns[8],
+                                  DefaultFont, 2};
 }
 
 void WaitForKeyOrClick() {
