@@ -241,7 +241,7 @@ void DrawPhotoelectricTube() {
   Label(kAnodeX - 20, 245, "anode", kInk);
   // Light falls on the cathode from the upper left.
   for (int k = 0; k < 3; ++k) WavyArrow(60, 246 + 22 * k, 206, 282 + 16 * k, 14, kViolet);
-  Label(40, 240, "light", kViolet);
+  Label(14, 268, "light", kViolet);
   // Freed electrons fly to the anode.
   for (int k = 0; k < 3; ++k) {
     const int y = kMidY - 14 + 14 * k;
@@ -259,9 +259,9 @@ void DrawPhotoelectricTube() {
   Line(kAnodeX, kMidY + 18, kAnodeX, 415);
   Line(400, 415, kAnodeX, 415);
   SetLineStyle(SolidLn, 0, ThickWidth);
-  Line(290, 400, 290, 430);  // the battery's long plate is its positive pole
+  Line(310, 400, 310, 430);  // the long plate, positive, drives the anode
   SetLineStyle(SolidLn, 0, NormWidth);
-  Line(310, 407, 310, 423);
+  Line(290, 407, 290, 423);
   Circle(385, 415, 15);
   CentredLabel(385, 415, "A", kInk);
   Label(266, 440, "battery", kInk);
@@ -388,7 +388,7 @@ void DrawComptonCollision() {
 
 void DrawStoppingVoltages() {
   SetLineStyle(SolidLn, 0, NormWidth);
-  const Chart c{110, 420, 330, 165, 4, 16, 0, 5};
+  const Chart c{110, 420, 330, 158, 4, 16, 0, 5};
   Axes(c, 2, 0, 1, 0, "frequency f (10^{14} Hz)", "V_{stop} (V)");
   struct Metal {
     const char* name;
@@ -420,7 +420,7 @@ void DrawStoppingVoltages() {
 void DrawBremsstrahlungSpectra() {
   SetLineStyle(SolidLn, 0, NormWidth);
   constexpr double kKAlpha = 71.1, kKBeta = 63.2, kKEdgeKv = 20.0;
-  const Chart c{90, 420, 400, 165, 20, 120, 0, 1.05};
+  const Chart c{90, 420, 400, 158, 20, 120, 0, 1.05};
   Axes(c, 20, 0, 0, 0, "wavelength (pm)", "intensity");
   const double scale = 0.45 / quantum::KramersIntensity(1.5 * quantum::CutoffWavelengthPm(35), 35);
   struct Voltage {
@@ -458,7 +458,7 @@ void DrawMoseleyPlot() {
   constexpr Element kMeasured[] = {{"Al", 13, 1.4867}, {"Ca", 20, 3.6917}, {"Fe", 26, 6.4038},
                                    {"Cu", 29, 8.0478}, {"Zr", 40, 15.7751}, {"Mo", 42, 17.4793},
                                    {"Ag", 47, 22.1629}, {"Sn", 50, 25.2713}};
-  const Chart c{110, 420, 360, 160, 10, 50, 0, 2.5};
+  const Chart c{110, 420, 360, 155, 10, 50, 0, 2.5};
   Axes(c, 5, 0, 0.5, 1, "atomic number Z", "√f  (10^{9} Hz^{½})");
   Plot(c, [](double z) { return quantum::MoseleyRootFrequency(z) / 1e9; }, 10, 50, kBlue);
   for (const Element& e : kMeasured) {
@@ -475,7 +475,7 @@ void DrawMoseleyPlot() {
 
 void DrawComptonShiftCurve() {
   SetLineStyle(SolidLn, 0, NormWidth);
-  const Chart c{110, 420, 300, 150, 0, 180, 0, 5};
+  const Chart c{110, 418, 300, 150, 0, 180, 0, 5};
   Axes(c, 45, 0, 1, 0, "scattering angle θ (degrees)", "Δλ (pm)");
   Plot(c, quantum::ComptonShiftPm, 0, 180, kBlue);
   for (const double angle : {90.0, 180.0}) {
@@ -604,7 +604,7 @@ void DrawUncertaintyPackets() {
 void DrawFreeParticleEnergy() {
   SetLineStyle(SolidLn, 0, NormWidth);
   constexpr double kHbarSquaredOver2mEvNm2 = 0.0380998;  // ħ²/2m of the electron, eV·nm²
-  const Chart c{110, 420, 320, 160, 0, 16, 0, 10};
+  const Chart c{110, 418, 320, 158, 0, 16, 0, 10};
   Axes(c, 4, 0, 2, 0, "wave number k (1/nm)", "E (eV)");
   const auto energy = [](double k) { return kHbarSquaredOver2mEvNm2 * k * k; };
   Plot(c, energy, 0, 16, kBlue);
