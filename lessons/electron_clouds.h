@@ -10,3 +10,13 @@ extern int16_t CloudM;
 void RunElectronCloudsLesson();
 void RunCloudExplorer();
 void UpdateCloudPanel();
+
+// One panel result applied to n, l and m: values that would leave their ranges
+// are put back, each with one limit tick; redraw is false when the step only
+// put a value back and the cloud stays as it is.
+struct CloudStep {
+  int16_t n, l, m;
+  int ticks;
+  bool redraw;
+};
+CloudStep StepCloudNumbers(int16_t n, int16_t l, int16_t m, int16_t code);

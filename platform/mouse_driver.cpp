@@ -18,9 +18,15 @@ MouseState state{false, -1, kScreenWidth / 2, kScreenHeight / 2, 0,
 
 void Log(const std::string& line) { TraceLine(Traces().mouse, line); }
 
+// To the range set, then to the screen: a range reaching past the screen's edge
+// must still leave the pointer on it.
+int ClampTo(int v, int range_min, int range_max, int screen_size) {
+  return std::clamp(std::clamp(v, range_min, range_max), 0, screen_size - 1);
+}
+
 void Clamp() {
-  state.x = std::clamp(state.x, std::max(0, state.x_min), std::min(kScreenWidth - 1, state.x_max));
-  state.y = std::clamp(state.y, std::max(0, state.y_min), std::min(kScreenHeight - 1, state.y_max));
+  state.x = ClampTo(state.x, state.x_min, state.x_max, kScreenWidth);
+  state.y = ClampTo(state.y, state.y_min, state.y_max, kScreenHeight);
 }
 
 }  // namespace

@@ -1,12 +1,151 @@
-// The drawing state and the clipped pixel and line primitives.
+// The drawing state and the clipped pixel primitives: lines walked only along
+// their on-screen part, circles row by row, fills by whole rows of a screen-
+// aligned 8 x 8 tile, and a scanline flood fill with a visited mask.
 #include "platform/raster.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 
 namespace platform::raster {
+
+namespace {
+
+using i64 = long long;
+using i128 = __int128;
+
+constexpr int kW = kScreenWidth;
+constexpr int kH = kScreenHeight;
+
+uint8_t* Row(int y) { return Screen().pixels.data() + static_cast<size_t>(y) * kW; }
+
+// Floor of the square root, exact for every value a circle can ask for.
+i64 ISqrt(i64 v) {
+  if (v <= 0) return 0;
+  // A double's root is within one of the truth for any 64-bit value; the
+  // integer steps make it exact.
+  i64 s = static_cast<i64>(std::sqrt(static_cast<double>(v)));
+  while (s > 0 && static_cast<i128>(s) * s > v) --s;
+  while (static_cast<i128>(s + 1) * (s + 1) <= v) ++s;
+  return s;
+}
+
+// One thin line from (a1, b1) along the major axis a to (a2, b2). The minor
+// offset after i steps is i * db / da rounded, so a walk that starts at the
+// first on-screen step lights exactly the pixels the whole line would.
+void WalkLine(i64 x1, i64 y1, i64 x2, i64 y2, uint8_t color, unsigned pattern, bool& touched) {
+  const bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
+  const i64 a1 = steep ? y1 : x1, b1 = steep ? x1 : y1;
+  const i64 a2 = steep ? y2 : x2, b2 = steep ? x2 : y2;
+  const i64 amax = (steep ? kH : kW) - 1, bmax = (steep ? kW : kH) - 1;
+  const i64 da = std::llabs(a2 - a1), db = std::llabs(b2 - b1);
+  const int sa = a2 >= a1 ? 1 : -1, sb = b2 >= b1 ? 1 : -1;
+
+  i64 ilo = sa > 0 ? -a1 : a1 - amax;
+  i64 ihi = sa > 0 ? amax - a1 : a1;
+  ilo = std::max<i64>(ilo, 0);
+  ihi = std::min<i64>(ihi, da);
+  if (ilo > ihi) return;
+
+  const i64 den = 2 * std::max<i64>(da, 1);
+  const i128 num = static_cast<i128>(2) * ilo * db + da;
+  i64 q = static_cast<i64>(num / den), rem = static_cast<i64>(num % den);
+  uint8_t* pixels = Screen().pixels.data();
+  for (i64 i = ilo; i <= ihi; ++i) {
+    const i64 b = b1 + sb * q;
+    if (b >= 0 && b <= bmax) {
+      if ((pattern >> (15 - (i & 15))) & 1) {
+        const i64 a = a1 + sa * i;
+        const i64 x = steep ? b : a, y = steep ? a : b;
+        pixels[y * kW + x] = color;
+        touched = true;
+      }
+    } else if ((sb > 0) == (b > bmax)) {
+      break;  // the minor coordinate has left the screen for good
+    }
+    rem += 2 * db;
+    if (rem >= den) {
+      rem -= den;
+      ++q;
+    }
+  }
+}
+
+// Half-width of the digital disc of radius r on row dy: the pixels whose centres
+// lie within r + 1/2 of the centre (x^2 + dy^2 <= r^2 + r); -1 off the disc.
+i64 DiscHalfWidth(i64 r, i64 dy) {
+  if (r < 0) return -1;
+  const i128 room = static_cast<i128>(r) * r + r - static_cast<i128>(dy) * dy;
+  if (room < 0) return -1;
+  return ISqrt(static_cast<i64>(room));
+}
+
+// Writes colour over x1..x2 of row y, clipped; reports whether it wrote.
+bool Span(i64 y, i64 x1, i64 x2, uint8_t color) {
+  if (y < 0 || y >= kH) return false;
+  x1 = std::max<i64>(x1, 0);
+  x2 = std::min<i64>(x2, kW - 1);
+  if (x1 > x2) return false;
+  std::memset(Row(static_cast<int>(y)) + x1, color, static_cast<size_t>(x2 - x1 + 1));
+  return true;
+}
+
+// Predefined fills 2..11: lines, slashes, hatches, interleave and dots.
+constexpr std::array<FillPattern, 10> kPredefinedPatterns = {{
+    {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // 2 horizontal lines
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // 3 light slashes
+    {0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0xC1, 0x83},  // 4 heavy slashes
+    {0xE0, 0x70, 0x38, 0x1C, 0x0E, 0x07, 0x83, 0xC1},  // 5 heavy back slashes
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // 6 light back slashes
+    {0xFF, 0x80, 0x80, 0x80, 0xFF, 0x08, 0x08, 0x08},  // 7 light hatch
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // 8 cross hatch
+    {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},  // 9 interleave
+    {0x80, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00},  // 10 wide dots
+    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},  // 11 close dots
+}};
+
+FillTile TileOf(const FillPattern& pattern, uint8_t set, uint8_t clear) {
+  FillTile tile;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) tile[r][c] = ((pattern[r] >> (7 - c)) & 1) ? set : clear;
+  return tile;
+}
+
+// The tile repeated across a whole screen row, once for each of its rows, so a
+// span of any row is one copy.
+using TileRows = std::array<std::array<uint8_t, kW>, 8>;
+
+void ExpandTile(const FillTile& tile, TileRows& rows) {
+  for (int r = 0; r < 8; ++r)
+    for (int x = 0; x < kW; ++x) rows[r][x] = tile[r][x & 7];
+}
+
+bool IsSolid(const FillTile& tile) {
+  for (const auto& row : tile)
+    for (uint8_t c : row)
+      if (c != tile[0][0]) return false;
+  return true;
+}
+
+// Flood fill scratch: a visited stamp per pixel (a new stamp value for every
+// fill, so the mask never needs clearing) and the stack of seeds.
+struct FloodScratch {
+  std::vector<uint32_t> visited = std::vector<uint32_t>(static_cast<size_t>(kW) * kH, 0);
+  uint32_t stamp = 0;
+  std::vector<int> seeds;  // pixel indices
+  TileRows rows;
+};
+
+FloodScratch& Scratch() {
+  static FloodScratch scratch;
+  return scratch;
+}
+
+}  // namespace
 
 GraphState& State() {
   static GraphState state;
@@ -15,10 +154,12 @@ GraphState& State() {
 
 void CountOp() { ActiveBackend().AfterGraphicsOp(); }
 
+void MarkChanged() { ++Screen().version; }
+
 void PlotPixel(int x, int y, int color) {
-  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+  if (x < 0 || y < 0 || x >= kW || y >= kH) return;
   Framebuffer& fb = Screen();
-  uint8_t& p = fb.pixels[static_cast<size_t>(y) * kScreenWidth + x];
+  uint8_t& p = fb.pixels[static_cast<size_t>(y) * kW + x];
   uint8_t c = static_cast<uint8_t>(color & 15);
   if (p != c) {
     p = c;
@@ -26,44 +167,150 @@ void PlotPixel(int x, int y, int color) {
   }
 }
 
-namespace {
-
-void ThinLine(long long x1, long long y1, long long x2, long long y2, int color) {
-  long long dx = std::llabs(x2 - x1), dy = -std::llabs(y2 - y1);
-  int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  long long err = dx + dy;
-  // Lines far off the screen are walked only while they can still reach it.
-  for (long long guard = 0; guard <= dx - dy; ++guard) {
-    if (x1 >= -1 && y1 >= -1 && x1 <= kScreenWidth && y1 <= kScreenHeight)
-      PlotPixel(static_cast<int>(x1), static_cast<int>(y1), color);
-    if (x1 == x2 && y1 == y2) break;
-    long long e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x1 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y1 += sy;
-    }
+unsigned LineStylePattern(int style, unsigned user_pattern) {
+  switch (style) {
+    case 1: return 0xCCCC;  // dotted
+    case 2: return 0xFE38;  // centre: long dash, short dash
+    case 3: return 0xF8F8;  // dashed
+    case 4: return user_pattern & 0xFFFF;
+    default: return 0xFFFF;
   }
 }
 
-}  // namespace
+void DrawPatternLine(i64 x1, i64 y1, i64 x2, i64 y2, int color, int thickness,
+                     unsigned pattern) {
+  const uint8_t c = static_cast<uint8_t>(color & 15);
+  bool touched = false;
+  if (thickness < 3) {
+    WalkLine(x1, y1, x2, y2, c, pattern, touched);
+  } else {
+    // Three thin lines side by side across the major direction.
+    const bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
+    for (int k = -1; k <= 1; ++k) {
+      if (steep)
+        WalkLine(x1 + k, y1, x2 + k, y2, c, pattern, touched);
+      else
+        WalkLine(x1, y1 + k, x2, y2 + k, c, pattern, touched);
+    }
+  }
+  if (touched) MarkChanged();
+}
 
 void DrawLine(int x1, int y1, int x2, int y2, int color, int thickness) {
-  if (thickness < 3) {
-    ThinLine(x1, y1, x2, y2, color);
-    return;
+  DrawPatternLine(x1, y1, x2, y2, color, thickness, 0xFFFF);
+}
+
+void DrawCircle(i64 cx, i64 cy, i64 radius, int color, int thickness) {
+  if (radius < 0) return;
+  // The outline is the outer disc less the inner disc's interior (its pixels
+  // whose four neighbours all lie in it): closed and 8-connected, so a
+  // 4-connected flood fill inside cannot leak through it.
+  const i64 outer = thickness >= 3 ? radius + 1 : radius;
+  const i64 inner = thickness >= 3 ? radius - 1 : radius;
+  const uint8_t c = static_cast<uint8_t>(color & 15);
+  const i64 y_first = std::max<i64>(cy - outer, 0), y_last = std::min<i64>(cy + outer, kH - 1);
+  bool touched = false;
+  // The inner disc's half-widths on the rows above, at and below y, rolled down.
+  i64 above = DiscHalfWidth(inner, y_first - cy - 1), here = DiscHalfWidth(inner, y_first - cy);
+  for (i64 y = y_first; y <= y_last; ++y) {
+    const i64 dy = y - cy;
+    const i64 below = DiscHalfWidth(inner, dy + 1);
+    const i64 w = outer == inner ? here : DiscHalfWidth(outer, dy);
+    if (w >= 0) {
+      const i64 interior = std::max<i64>(std::min({here - 1, above, below}), -1);
+      touched |= Span(y, cx - w, cx - interior - 1, c);
+      touched |= Span(y, cx + interior + 1, cx + w, c);
+    }
+    above = here;
+    here = below;
   }
-  // A thick line is three thin ones, side by side across its major direction.
-  bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
-  for (int k = -1; k <= 1; ++k) {
-    if (steep)
-      ThinLine(x1 + k, y1, x2 + k, y2, color);
-    else
-      ThinLine(x1, y1 + k, x2, y2 + k, color);
+  if (touched) MarkChanged();
+}
+
+const FillPattern* PredefinedPattern(int style) {
+  if (style < 2 || style > 11) return nullptr;
+  return &kPredefinedPatterns[static_cast<size_t>(style - 2)];
+}
+
+FillTile CurrentFillTile() {
+  const GraphState& s = State();
+  const uint8_t bk = static_cast<uint8_t>(s.bk_color & 15);
+  const uint8_t fg = static_cast<uint8_t>(s.fill.Color & 15);
+  if (s.fill.Pattern == EmptyFill) return TileOf(FillPattern{}, fg, bk);
+  if (s.fill.Pattern == UserFill) return TileOf(s.user_pattern, fg, bk);
+  if (const FillPattern* p = PredefinedPattern(s.fill.Pattern)) return TileOf(*p, fg, bk);
+  return TileOf(FillPattern{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, fg, bk);
+}
+
+void FillBar(i64 x1, i64 y1, i64 x2, i64 y2, const FillTile& tile) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 = std::max<i64>(x1, 0);
+  y1 = std::max<i64>(y1, 0);
+  x2 = std::min<i64>(x2, kW - 1);
+  y2 = std::min<i64>(y2, kH - 1);
+  if (x1 > x2 || y1 > y2) return;
+  const size_t width = static_cast<size_t>(x2 - x1 + 1);
+  if (IsSolid(tile)) {
+    if (width == static_cast<size_t>(kW)) {
+      std::memset(Row(static_cast<int>(y1)), tile[0][0], width * static_cast<size_t>(y2 - y1 + 1));
+    } else {
+      for (i64 y = y1; y <= y2; ++y) std::memset(Row(static_cast<int>(y)) + x1, tile[0][0], width);
+    }
+  } else {
+    // Each tile row once across the bar's width, then copied down the bar.
+    std::array<std::array<uint8_t, kW>, 8> rows;
+    for (int r = 0; r < 8; ++r)
+      for (size_t i = 0; i < width; ++i) rows[r][i] = tile[r][(x1 + static_cast<i64>(i)) & 7];
+    for (i64 y = y1; y <= y2; ++y) std::memcpy(Row(static_cast<int>(y)) + x1, rows[y & 7].data(), width);
   }
+  MarkChanged();
+}
+
+void FloodRegion(int x, int y, int border, const FillTile& tile) {
+  if (x < 0 || y < 0 || x >= kW || y >= kH) return;
+  uint8_t* pixels = Screen().pixels.data();
+  const uint8_t edge = static_cast<uint8_t>(border & 15);
+  const int seed = y * kW + x;
+  if (pixels[seed] == edge) return;
+
+  FloodScratch& f = Scratch();
+  if (++f.stamp == 0) {  // the stamps wrapped: start the mask afresh
+    std::fill(f.visited.begin(), f.visited.end(), 0);
+    f.stamp = 1;
+  }
+  const uint32_t stamp = f.stamp;
+  uint32_t* visited = f.visited.data();
+  ExpandTile(tile, f.rows);
+  // A pixel belongs to the region while it is unvisited and not the border;
+  // filled pixels are visited, so a fill in the region's own colour ends too.
+  auto open = [&](int i) { return visited[i] != stamp && pixels[i] != edge; };
+
+  f.seeds.clear();
+  f.seeds.push_back(seed);
+  while (!f.seeds.empty()) {
+    const int s = f.seeds.back();
+    f.seeds.pop_back();
+    if (!open(s)) continue;
+    const int row = s / kW, start = row * kW, end = start + kW - 1;
+    int l = s, r = s;
+    while (l > start && open(l - 1)) --l;
+    while (r < end && open(r + 1)) ++r;
+    std::fill(visited + l, visited + r + 1, stamp);
+    std::memcpy(pixels + l, f.rows[row & 7].data() + (l - start), static_cast<size_t>(r - l + 1));
+    // One seed for each run of open pixels in the rows above and below.
+    for (int nrow : {row - 1, row + 1}) {
+      if (nrow < 0 || nrow >= kH) continue;
+      const int shift = (nrow - row) * kW;
+      bool in_run = false;
+      for (int i = l + shift; i <= r + shift; ++i) {
+        const bool o = open(i);
+        if (o && !in_run) f.seeds.push_back(i);
+        in_run = o;
+      }
+    }
+  }
+  MarkChanged();
 }
 
 }  // namespace platform::raster

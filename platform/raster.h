@@ -1,6 +1,10 @@
-// Inside the graphics library: the drawing state and the clipped pixel and line
-// primitives that the shapes, fills, images and stroked text are built from.
+// Inside the graphics library: the drawing state and the clipped pixel, line,
+// circle, fill and flood primitives that the shapes, fills, images and stroked
+// text are built from. None of these counts an operation; the public calls do.
 #pragma once
+
+#include <array>
+#include <cstdint>
 
 #include "graph.h"
 
@@ -26,5 +30,31 @@ void CountOp();
 void PlotPixel(int x, int y, int color);
 // A solid line in the colour, 1 or 3 pixels thick, clipped; no style, no current position.
 void DrawLine(int x1, int y1, int x2, int y2, int color, int thickness);
+
+// Line styles as 16-bit on/off masks, the most significant bit first along the line.
+unsigned LineStylePattern(int style, unsigned user_pattern);
+// A line with an on/off mask; endpoints may lie anywhere in 64-bit range.
+void DrawPatternLine(long long x1, long long y1, long long x2, long long y2, int color,
+                     int thickness, unsigned pattern);
+
+// A circle outline: thickness 1 a closed 8-connected ring, 3 the band r-1..r+1.
+// Negative radii draw nothing.
+void DrawCircle(long long cx, long long cy, long long radius, int color, int thickness);
+
+// The colour of every cell of the 8 x 8 fill tile, aligned to the screen: pixel
+// (x, y) takes tile[y & 7][x & 7].
+using FillTile = std::array<std::array<uint8_t, 8>, 8>;
+// The bitmap of a predefined fill style 2..11 (nullptr for any other style).
+const FillPattern* PredefinedPattern(int style);
+// The tile for the current fill style, colour and background colour.
+FillTile CurrentFillTile();
+
+// Fills the rectangle between two corners given in either order, inclusive.
+void FillBar(long long x1, long long y1, long long x2, long long y2, const FillTile& tile);
+// Fills the 4-connected region around the seed that the border colour bounds.
+void FloodRegion(int x, int y, int border, const FillTile& tile);
+
+// The framebuffer changed: the window presents again.
+void MarkChanged();
 
 }  // namespace platform::raster

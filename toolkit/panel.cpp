@@ -1,8 +1,347 @@
-// The control panel of the electron cloud explorer.
+// The control panel of the electron cloud explorer: eight button slots in two
+// rows, their three looks, the poll and the F1 help box. Built on the session
+// helpers (save/restore, rounded frame, arrows, sounds, mouse) and shares
+// HighlightedButton and EscapeButton with the navigation bar.
 #include "toolkit/panel.h"
+
+#include "platform/image_memory.h"
+#include "platform/keyboard.h"
+#include "toolkit/screen_state.h"
+#include "toolkit/session.h"
 
 PanelLabelTable PanelLabels;
 PanelFlagTable PanelEnabled{};
 std::array<MenuRect, 9> PanelRects{};
 int16_t PanelSelected = 1;
 ButtonStyleRecord PanelStyle{};
+
+namespace {
+
+constexpr int kButtonHeight = 32;
+constexpr int kRowGap = 14;
+constexpr int kButtons = 8;
+
+// Key codes: plain keys and the second code of extended keys.
+constexpr char kCtrlS = 19, kEnter = 13, kEsc = 27, kSpace = 32;
+constexpr char kF1 = 59, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kDown = 80, kPgDn = 81;
+
+constexpr const char* kKeysLine = "Keys  ,  ,  ,   - to select button.";
+constexpr const char* kHelpLines[] = {
+    "ENTER - to press select button.",   "OR",
+    "Move the mouse cursor to a button", "and then press any mouse button.",
+    "CTRL+S - Sound ON / OFF",
+};
+
+bool ValidButton(int b) { return b >= 1 && b <= kButtons; }
+
+// Drawn and hit by the mouse: any nonzero flag. Keyboard moves stop only on 1.
+bool Shown(int b) { return ValidButton(b) && PanelEnabled[b] != 0; }
+bool Selectable(int b) { return ValidButton(b) && PanelEnabled[b] == 1; }
+
+void FillPanelStyle() {
+  PanelStyle.NormalFill = 11;
+  PanelStyle.NormalFrame = 1;
+  PanelStyle.NormalText = 3;
+  PanelStyle.PressedFill = 9;
+  PanelStyle.PressedFrame = 12;
+  PanelStyle.PressedText = 15;
+  PanelStyle.PressedThickness = 3;
+  PanelStyle.HighlightFill = 11;
+  PanelStyle.HighlightText = 15;
+  PanelStyle.HighlightFrame = 15;
+  PanelStyle.HighlightThickness = 3;
+  PanelStyle.LineStyle = SolidLn;
+  PanelStyle.NormalThickness = 1;
+  PanelStyle.Pattern = DensityPatterns[8];
+  PanelStyle.Font = SmallFont;
+  PanelStyle.CharSize = 5;
+}
+
+void ComputePanelRects() {
+  const int width = (GetMaxX() / 37) * 8;
+  const int spacing = width / 8;
+  for (int i = 1; i <= kButtons; ++i) {
+    MenuRect& r = PanelRects[i];
+    const bool upper = i <= 4;
+    const int column = upper ? i - 1 : i - 5;
+    r.Top = static_cast<int16_t>(upper ? GetMaxY() - 2 * kButtonHeight - 2 * kRowGap
+                                       : GetMaxY() - kButtonHeight - kRowGap);
+    r.Bottom = static_cast<int16_t>(r.Top + kButtonHeight);
+    r.Left = static_cast<int16_t>(column * width + (column + 1) * spacing);
+    r.Right = static_cast<int16_t>(r.Left + width);
+  }
+}
+
+void BarInner(int b) {
+  const MenuRect& r = PanelRects[b];
+  Bar(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2);
+}
+
+void FrameButton(int b, int color, int thickness) {
+  const MenuRect& r = PanelRects[b];
+  SetColor(color);
+  SetLineStyle(PanelStyle.LineStyle, 0, thickness);
+  DrawRoundedFrame(r.Left, r.Top, r.Right, r.Bottom);
+}
+
+void DrawCaptions(int b, const PanelLabelTable& labels, int color) {
+  const MenuRect& r = PanelRects[b];
+  SetColor(color);
+  SetTextStyle(PanelStyle.Font, HorizDir, PanelStyle.CharSize);
+  const int x = r.Left + (r.Right - r.Left) / 2;
+  const int quarter = (r.Bottom - r.Top) / 4;
+  if (!labels[b].empty()) OutTextXY(x, r.Top + quarter, labels[b]);
+  if (!labels[8 + b].empty()) OutTextXY(x, r.Top + 3 * quarter, labels[8 + b]);
+}
+
+void DrawNormalLook(int b, const PanelLabelTable& labels) {
+  SetColor(PanelStyle.NormalFrame);
+  BarInner(b);
+  FrameButton(b, PanelStyle.NormalFrame, PanelStyle.NormalThickness);
+  DrawCaptions(b, labels, PanelStyle.NormalText);
+}
+
+// Puts the button that HighlightedButton names back into the normal look,
+// wiping its thick frame first.
+void RestorePreviousHighlight() {
+  const int h = HighlightedButton;
+  if (!Shown(h)) return;
+  SetFillPattern(PanelStyle.Pattern, PanelStyle.NormalFill);
+  BarInner(h);
+  FrameButton(h, BackColor, PanelStyle.HighlightThickness);
+  FrameButton(h, PanelStyle.NormalFrame, PanelStyle.NormalThickness);
+  DrawCaptions(h, PanelLabels, PanelStyle.NormalText);
+}
+
+void DrawHighlightedLook(int b) {
+  if (!ValidButton(b)) return;
+  SetFillStyle(SolidFill, BackColor);
+  BarInner(b);
+  SetFillPattern(PanelStyle.Pattern, PanelStyle.HighlightFill);
+  BarInner(b);
+  FrameButton(b, PanelStyle.HighlightFrame, PanelStyle.HighlightThickness);
+  DrawCaptions(b, PanelLabels, PanelStyle.HighlightText);
+}
+
+void DrawPressedLook(int b) {
+  SetFillPattern(PanelStyle.Pattern, BackColor);
+  BarInner(b);
+  SetFillPattern(PanelStyle.Pattern, PanelStyle.PressedFill);
+  BarInner(b);
+  FrameButton(b, PanelStyle.PressedFrame, PanelStyle.PressedThickness);
+  DrawCaptions(b, PanelLabels, PanelStyle.PressedText);
+}
+
+void DrawPanelButtons(const PanelLabelTable& labels) {
+  SetFillPattern(PanelStyle.Pattern, PanelStyle.NormalFill);
+  SetTextJustify(CenterText, CenterText);
+  for (int i = 1; i <= kButtons; ++i) {
+    if (Shown(i)) DrawNormalLook(i, labels);
+  }
+}
+
+int16_t FirstSelectable() {
+  int b = 0;
+  do ++b;
+  while (b <= kButtons && !Selectable(b));
+  return static_cast<int16_t>(b <= kButtons ? b : PanelSelected);
+}
+
+int16_t LastSelectable() {
+  int b = kButtons + 1;
+  do --b;
+  while (b >= 1 && !Selectable(b));
+  return static_cast<int16_t>(b >= 1 ? b : PanelSelected);
+}
+
+// Steps from the selection by step (+1 or -1) with wrap-around until a
+// selectable button is found; with none, the selection stays.
+int16_t StepSelection(int step) {
+  int b = PanelSelected;
+  for (int tries = 0; tries < kButtons; ++tries) {
+    b += step;
+    if (b < 1) b = kButtons;
+    if (b > kButtons) b = 1;
+    if (Selectable(b)) return static_cast<int16_t>(b);
+  }
+  return PanelSelected;
+}
+
+void MoveSelection(int16_t to) {
+  PanelSelected = to;
+  HighlightPanelButton(PanelSelected);
+}
+
+int16_t HandleExtendedKey(char scan) {
+  switch (scan) {
+    case kF1:
+      ShowPanelHelp();
+      break;
+    case kUp:
+    case kLeft:
+      MoveSelection(StepSelection(-1));
+      break;
+    case kRight:
+    case kDown:
+      MoveSelection(StepSelection(+1));
+      break;
+    case kPgUp:
+      MoveSelection(FirstSelectable());
+      break;
+    case kPgDn:
+      MoveSelection(LastSelectable());
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+// One key; the answer is the button it pressed, or 0.
+int16_t HandleKey(char key) {
+  switch (key) {
+    case kSpace:
+    case kEnter: {
+      const int16_t pressed = PanelSelected;
+      PressPanelButton(pressed);
+      return pressed;
+    }
+    case kEsc: {
+      const int16_t pressed = EscapeButton;
+      PressPanelButton(pressed);
+      return pressed;
+    }
+    case kCtrlS:
+      SoundOn = !SoundOn;
+      return 0;
+    case 0:
+      return HandleExtendedKey(ReadKey());
+    default:
+      return 0;
+  }
+}
+
+int16_t PollMouse() {
+  if (!MousePresent) return 0;
+  int x = 0, y = 0, buttons = 0;
+  MouseStatus(x, y, buttons);
+  if (buttons != 1 && buttons != 2) return 0;
+  int16_t result = 0;
+  for (int i = 1; i <= kButtons; ++i) {
+    const MenuRect& r = PanelRects[i];
+    if (Shown(i) && r.Left < x && x < r.Right && r.Top < y && y < r.Bottom) {
+      result = static_cast<int16_t>(i);
+      PanelSelected = result;
+      PressPanelButton(result);
+    }
+  }
+  return result;
+}
+
+void DrawHelpText(int left, int top, int right, int bottom) {
+  const int h = TextHeight("I");
+  SetFillStyle(SolidFill, 9);
+  Bar(left, top, right, bottom);
+  const int cx = GetMaxX() / 2;
+  int y = top;
+  SetColor(11);
+  y += h;
+  OutTextXY(cx, y, "HELP");
+  y += 2 * h;
+  const int xl = cx - TextWidth(kKeysLine) / 2;
+  DrawArrowDown(xl + 50, y - 5, 14, 15);
+  DrawArrowLeft(xl + 85, y + 2, 14, 15);
+  DrawArrowUp(xl + 110, y + 9, 14, 15);
+  DrawArrowRight(xl + 135, y + 2, 14, 15);
+  OutTextXY(cx, y, kKeysLine);
+  for (const char* line : kHelpLines) {
+    y += 2 * h;
+    OutTextXY(cx, y, line);
+  }
+  y += 4 * h;
+  OutTextXY(cx, y, "Press any key ... ");
+}
+
+}  // namespace
+
+void DrawControlPanel(PanelLabelTable labels) {
+  SaveGraphState();
+  FillPanelStyle();
+  PanelSelected = FirstSelectable();
+  ComputePanelRects();
+  if (MousePresent) MouseHide();
+  SetFillStyle(SolidFill, GetBkColor());
+  if (Shown(1)) Bar(0, PanelRects[1].Top - 14, GetMaxX(), GetMaxY());
+  if (Shown(5)) Bar(0, PanelRects[5].Top - 3, GetMaxX(), GetMaxY());
+  DrawPanelButtons(labels);
+  if (MousePresent) MouseShow();
+  HighlightPanelButton(PanelSelected);
+  RestoreGraphState();
+}
+
+void RedrawControlPanel(PanelLabelTable labels) {
+  SaveGraphState();
+  // The cursor is hidden once more here so that the show below balances it.
+  if (MousePresent) MouseHide();
+  SetFillStyle(SolidFill, GetBkColor());
+  Bar(0, PanelRects[1].Top - 5, GetMaxX(), GetMaxY());
+  DrawPanelButtons(labels);
+  if (MousePresent) MouseShow();
+  PanelSelected = FirstSelectable();
+  HighlightPanelButton(PanelSelected);
+  RestoreGraphState();
+}
+
+void HighlightPanelButton(int16_t button) {
+  if (MousePresent) MouseHide();
+  SetTextJustify(CenterText, CenterText);
+  RestorePreviousHighlight();
+  HighlightedButton = button;
+  if (Shown(button)) DrawHighlightedLook(button);
+  SoundPress();
+  if (MousePresent) MouseShow();
+}
+
+void PressPanelButton(int16_t button) {
+  if (MousePresent) MouseHide();
+  SetTextJustify(CenterText, CenterText);
+  RestorePreviousHighlight();
+  if (Shown(button)) DrawPressedLook(button);
+  SoundPress();  // the pressed look stays for the length of this sound
+  DrawHighlightedLook(button);
+  // The button now drawn highlighted is the one the next move must put back.
+  HighlightedButton = button;
+  PanelSelected = button;
+  if (MousePresent) MouseShow();
+}
+
+int16_t PollControlPanel() {
+  int16_t result = PollMouse();
+  if (KeyPressed()) {
+    const int16_t pressed = HandleKey(ReadKey());
+    if (pressed != 0) result = pressed;
+  }
+  return result;
+}
+
+void ShowPanelHelp() {
+  SaveGraphState();
+  SetTextStyle(SmallFont, HorizDir, 6);
+  SetTextJustify(CenterText, CenterText);
+  const int width = TextWidth(kKeysLine) + 40;
+  const int height = 18 * TextHeight("I");
+  const int cx = GetMaxX() / 2, cy = GetMaxY() / 2;
+  const int left = cx - width / 2, top = cy - height / 2;
+  const int right = cx + width / 2, bottom = cy + height / 2;
+  const std::size_t bytes = ImageSize(left, top, right, bottom);
+  void* saved = GetImageMemory(bytes);
+  if (saved != nullptr) {
+    HelpScreen shown;
+    GetImage(left, top, right, bottom, saved);
+    DrawHelpText(left, top, right, bottom);
+    ReadKey();  // the rest of an extended key goes with the flush below
+    PutImage(left, top, saved, CopyPut);
+    FreeImageMemory(saved, bytes);
+  }
+  RestoreGraphState();
+}

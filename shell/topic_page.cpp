@@ -1,0 +1,215 @@
+// The topic page renderer: parses the row markup into runs, lays the runs out
+// with TextWidth, draws the title, rows, drawing and return hint, then waits
+// for a key or click. Relies on the styled-text helpers and WaitForKeyOrClick.
+#include "shell/topic_page.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/graph.h"
+#include "toolkit/navbar.h"
+#include "toolkit/screen_state.h"
+#include "toolkit/session.h"
+
+const char kReturnHint[] = "Press any key or click a mouse button to return.";
+
+namespace {
+
+// Signs written as themselves in the page texts, with the code the small and
+// sans-serif fonts both draw each as; the last few are spelled out in text.
+struct Symbol {
+  std::string_view utf8;
+  const char* code;
+};
+
+constexpr std::array kSymbols = {
+    Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"}, Symbol{"η", "\x9E"}, Symbol{"·", "\xFA"},
+    Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"}, Symbol{"√", "\xFB"}, Symbol{"½", "\xAB"},
+    Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"}, Symbol{"β", "\xE1"}, Symbol{"γ", "\xE2"},
+    Symbol{"Δ", "\xE4"}, Symbol{"σ", "\xE5"}, Symbol{"μ", "\xE6"}, Symbol{"τ", "\xE7"},
+    Symbol{"θ", "\xE9"}, Symbol{"Ω", "\xEA"}, Symbol{"δ", "\xEB"}, Symbol{"∞", "\xEC"},
+    Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"}, Symbol{"ν", "\xEF"}, Symbol{"ρ", "\xF0"},
+    Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"}, Symbol{"ω", "\xF4"}, Symbol{"ħ", "\xF5"},
+    Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"}, Symbol{"→", "\x1A"}, Symbol{"←", "\x1B"},
+    Symbol{"−", "-"},     Symbol{"≥", ">="},    Symbol{"≈", "~"},
+};
+
+// Matches a sign at the start of text; returns its length in bytes, or 0.
+size_t MatchSymbol(std::string_view text, const Symbol*& found) {
+  for (const Symbol& symbol : kSymbols) {
+    if (text.substr(0, symbol.utf8.size()) == symbol.utf8) {
+      found = &symbol;
+      return symbol.utf8.size();
+    }
+  }
+  return 0;
+}
+
+void AppendRun(std::vector<TextRun>& runs, std::string_view text, RunShift shift) {
+  if (text.empty()) return;
+  if (!runs.empty() && runs.back().shift == shift) {
+    runs.back().text += text;
+  } else {
+    runs.push_back({std::string(text), shift});
+  }
+}
+
+// ---- Layout ---------------------------------------------------------------
+
+constexpr int kLeftMargin = 18;
+constexpr int kFirstRowY = 64;
+constexpr int kHintY = 466;
+
+struct RowLayout {
+  TextStyle base;
+  TextStyle shifted;
+  int raise;    // pixels the raised runs sit above the row's centre line
+  int lower;    // pixels the lowered runs sit below it
+  int padding;  // extra room above the row, for its raised figures
+  int height;   // distance to the next row
+};
+
+RowLayout LayoutFor(RowKind kind) {
+  switch (kind) {
+    case RowKind::Bold: return {BodyBoldTextStyle, SmallBoldTextStyle, 5, 4, 0, 19};
+    case RowKind::Formula: return {FormulaTextStyle, SmallTextStyle, 7, 6, 5, 28};
+    case RowKind::FormulaBold: return {FormulaBoldTextStyle, SmallBoldTextStyle, 7, 6, 5, 28};
+    case RowKind::Gap: return {BodyTextStyle, SmallTextStyle, 0, 0, 0, 10};
+    case RowKind::Text: break;
+  }
+  return {BodyTextStyle, SmallTextStyle, 5, 4, 0, 19};
+}
+
+int RunWidth(std::string_view text, const TextStyle& style) {
+  SetTextStyle(style.Font, HorizDir, style.CharSize);
+  return TextWidth(text);
+}
+
+struct PlacedRun {
+  std::string text;
+  int x, y;
+  TextStyle style;
+};
+
+// Places the runs of a row whose centre line is y, each after the one before.
+// A lowered run right after a raised one (or the other way round) is stacked
+// under it, as in a nucleus written with its mass number over its charge.
+std::vector<PlacedRun> PlaceRow(const TopicRow& row, int y, int& right) {
+  const RowLayout layout = LayoutFor(row.kind);
+  std::vector<PlacedRun> placed;
+  int x = kLeftMargin + row.indent;
+  RunShift previous = RunShift::Base;
+  int previous_x = x;
+  int previous_width = 0;
+  for (TextRun& run : ParseRowMarkup(row.text)) {
+    const TextStyle style = run.shift == RunShift::Base ? layout.base : layout.shifted;
+    const bool stacked = run.shift != RunShift::Base && previous != RunShift::Base &&
+                         run.shift != previous;
+    if (stacked) x = previous_x;
+    const int dy = run.shift == RunShift::Raised ? -layout.raise
+                   : run.shift == RunShift::Lowered ? layout.lower
+                                                    : 0;
+    const int width = RunWidth(run.text, style);
+    placed.push_back({std::move(run.text), x, y + dy, style});
+    if (stacked) {
+      x = previous_x + std::max(width, previous_width);
+      previous = RunShift::Base;  // a stack holds two runs
+    } else {
+      previous = run.shift;
+      previous_x = x;
+      previous_width = width;
+      x += width;
+    }
+  }
+  right = x;
+  return placed;
+}
+
+// Calls place(row, centre line) for each row that shows, top to bottom.
+template <typename Place>
+void ForEachRow(const std::vector<TopicRow>& rows, Place place) {
+  int y = kFirstRowY;
+  for (const TopicRow& row : rows) {
+    const RowLayout layout = LayoutFor(row.kind);
+    if (row.kind != RowKind::Gap) place(row, y + layout.padding);
+    y += layout.height;
+  }
+}
+
+void DrawRows(const std::vector<TopicRow>& rows) {
+  ForEachRow(rows, [](const TopicRow& row, int y) {
+    int right = 0;
+    for (const PlacedRun& run : PlaceRow(row, y, right)) {
+      DrawStyledText(run.text, run.x, run.y, run.style);
+    }
+  });
+}
+
+void DrawReturnHint() {
+  TextStyle hint = SmallTextStyle;
+  hint.Color = 1;  // the titles' blue: part of the page frame, not of its content
+  const int x = (GetMaxX() - RunWidth(kReturnHint, hint)) / 2;
+  DrawStyledText(kReturnHint, x, kHintY, hint);
+}
+
+}  // namespace
+
+std::vector<TextRun> ParseRowMarkup(std::string_view text) {
+  std::vector<TextRun> runs;
+  RunShift shift = RunShift::Base;
+  size_t plain_start = 0;
+  size_t i = 0;
+  auto flush_plain = [&](size_t end) {
+    AppendRun(runs, text.substr(plain_start, end - plain_start), shift);
+  };
+  while (i < text.size()) {
+    const Symbol* symbol = nullptr;
+    if (shift == RunShift::Base && (text[i] == '^' || text[i] == '_') && i + 1 < text.size() &&
+        text[i + 1] == '{') {
+      flush_plain(i);
+      shift = text[i] == '^' ? RunShift::Raised : RunShift::Lowered;
+      i += 2;
+      plain_start = i;
+    } else if (shift != RunShift::Base && text[i] == '}') {
+      flush_plain(i);
+      shift = RunShift::Base;
+      plain_start = ++i;
+    } else if (const size_t length = MatchSymbol(text.substr(i), symbol); length > 0) {
+      flush_plain(i);
+      AppendRun(runs, symbol->code, shift);
+      i += length;
+      plain_start = i;
+    } else {
+      ++i;
+    }
+  }
+  flush_plain(text.size());  // an unclosed brace simply runs to the end of the row
+  return runs;
+}
+
+std::vector<RowExtent> LayOutRows(const TopicPage& page) {
+  std::vector<RowExtent> extents;
+  ForEachRow(page.rows, [&extents](const TopicRow& row, int y) {
+    int right = 0;
+    PlaceRow(row, y, right);
+    extents.push_back({right, y});
+  });
+  return extents;
+}
+
+void ShowTopicPage(Topic id) {
+  const TopicPage& page = TopicPageFor(id);
+  ScreenName = "topic";
+  PageTitle = std::string(page.title);
+  ClearScreen();
+  DrawStyledText(page.title, 20, 25, TitleTextStyle);
+  DrawRows(page.rows);
+  if (page.drawing != nullptr) {
+    SaveGraphState();
+    page.drawing();
+    RestoreGraphState();
+  }
+  DrawReturnHint();
+  WaitForKeyOrClick();
+  ClearScreen();
+}

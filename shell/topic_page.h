@@ -1,0 +1,81 @@
+// Topic pages as data: a title, rows of text and formulas written in a small
+// markup, and an optional drawing procedure. One renderer lays out and shows
+// every page, then waits for a key or click.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The seventy topic pages, in catalogue order. The two quizzes are separate pages.
+enum class Topic : uint8_t {
+  StefansLaw, ClassicalRadiation, PlancksTheory,
+  PhotoelectricWhat, LightWaves, PhotonsPhotoelectric, PhotoelectricData, PhotoelectricQuiz,
+  MakingXRays, Bremsstrahlung, KShellXRays, MoseleyPlot,
+  ComptonEffect, ComptonScattering, ComptonExperiment, ComptonQuiz,
+  PhotonsParticleOrWave, MatterAndWaves,
+  WavesAndProbability, WavePackets, UncertaintyPrinciple,
+  SchrodingerWhat, FreeParticle, ParticleInABox, SimpleHarmonicMotion,
+  EmWavesWhat, EmWaveFormulas, MakingEmWaves, EmSpectrum,
+  BalmerSeries, BohrModel, WaveOrbits, HydrogenSchrodinger,
+  QuantumNumbers, PauliExclusion, AtomicTransitions,
+  StimulatedEmission, HeliumNeonLevels, LaserConstruction, LaserOperation,
+  RutherfordIntro, ClosestApproach, ScatteringAngle, AlphaGameInstructions, AlphaGame,
+  NuclearSize, BindingEnergy, NuclearForce,
+  NeutronProtonRatio, DecayModes, DecayRateEquations, CarbonDating,
+  Fusion, PressurizedWaterReactor,
+  LeptonList, LeptonInteractions,
+  QuarkList, BaryonStructure, QuarkConfinement,
+  ForcePhotons, WZBosons, Gluons, Graviton,
+  MassEnergy, Momentum, AngularMomentum, ChargeConservation, BaryonConservation,
+  LeptonConservation, MoreConservationLaws,
+  Count
+};
+constexpr int kTopicCount = static_cast<int>(Topic::Count);
+
+// How a row is set: text in the body styles, formulas in the sans-serif
+// formula styles, or a blank half row.
+enum class RowKind : uint8_t { Text, Bold, Formula, FormulaBold, Gap };
+
+// Row text markup: "^{...}" is raised and "_{...}" lowered in a smaller style;
+// Greek letters and mathematical signs are written as themselves (UTF-8, e.g.
+// "λ_{p}", "E = mc^{2}", "5.67×10^{-8}") and drawn with the stroked fonts'
+// symbol codes (platform/fonts/font_tables.h).
+struct TopicRow {
+  RowKind kind;
+  std::string_view text;
+  int16_t indent = 0;  // pixels to the right of the page's left margin
+};
+
+using TopicDrawing = void (*)();
+
+struct TopicPage {
+  Topic id;
+  std::string_view title;
+  std::vector<TopicRow> rows;
+  TopicDrawing drawing = nullptr;  // drawn after the rows, in its own part of the screen
+};
+
+const TopicPage& TopicPageFor(Topic id);
+void ShowTopicPage(Topic id);
+
+// A row broken into runs that share a position, as the renderer draws them.
+// Exposed for tests of the markup.
+enum class RunShift : uint8_t { Base, Raised, Lowered };
+struct TextRun {
+  std::string text;  // bytes as the font draws them
+  RunShift shift;
+  bool operator==(const TextRun&) const = default;
+};
+std::vector<TextRun> ParseRowMarkup(std::string_view text);
+
+// Where the rows of a page come to lie: each shown row's right end and centre
+// line. The page's rows must end left of x 632 and above its drawing (y 235)
+// or, without one, above the return hint.
+struct RowExtent {
+  int right, centre_y;
+};
+std::vector<RowExtent> LayOutRows(const TopicPage& page);
+
+extern const char kReturnHint[];

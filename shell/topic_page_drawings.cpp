@@ -1,0 +1,177 @@
+// The drawings of the topic pages: radiation curves, a wave packet, the
+// particle in a box, the Balmer lines and a decay curve. Each is computed from
+// the physics it shows; all use only the graphics library (see the header).
+#include "shell/topic_page_drawings.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "lessons/thermal_plot.h"
+#include "platform/graph.h"
+
+namespace {
+
+// Radiation charts share the geometry of the Wien's law introduction.
+constexpr int kChartX = 150, kChartY = 420, kChartHeight = 179, kChartWidth = 220;
+
+void Label(int x, int y, const std::string& text, int colour) {
+  SetColor(colour);
+  SetTextStyle(SmallFont, HorizDir, 5);
+  SetTextJustify(LeftText, CenterText);
+  OutTextXY(x, y, text);
+}
+
+void Curve(int temperature, int colour) {
+  PlotThermalSpectrum(kChartX, kChartY, kChartHeight, kChartWidth, temperature, SolidLn, NormWidth,
+                      1, colour);
+}
+
+}  // namespace
+
+void DrawStefanCurves() {
+  struct Shown { int temperature, colour; };
+  constexpr Shown kCurves[] = {{3000, 4}, {3250, 1}, {3500, 15}};
+  int y = 300;
+  for (const Shown& c : kCurves) {
+    Curve(c.temperature, c.colour);
+    Label(420, y, "T = " + std::to_string(c.temperature) + " K", c.colour);
+    y += 18;
+  }
+  Label(420, y + 10, "At 3500 K: 1.85 times", 15);
+  Label(420, y + 28, "the power of 3000 K", 15);
+}
+
+// The classical law is Planck's without the quantum steps: 1/(e^x - 1)
+// becomes 1/x, in the same pixel units as PlotThermalSpectrum.
+void DrawRayleighJeansCurves() {
+  constexpr int kTemperature = 3000;
+  Curve(kTemperature, 15);
+  const double amplitude = kChartHeight * 1.0e11;
+  const double a = 4800.0 * kChartWidth / kTemperature;
+  SetColor(4);
+  bool pen_down = false;
+  for (int p = 6; p <= kChartWidth + 5; ++p) {
+    const double height = amplitude / (a * std::pow(p, 4));
+    if (height >= kChartHeight + 20) {
+      pen_down = false;
+      continue;
+    }
+    const int y = kChartY - static_cast<int>(std::lround(height));
+    if (pen_down) LineTo(kChartX + p, y); else MoveTo(kChartX + p, y);
+    pen_down = true;
+  }
+  Label(420, 300, "Rayleigh-Jeans", 4);
+  Label(420, 318, "Planck, T = 3000 K", 15);
+}
+
+void DrawPlanckCurve() {
+  Curve(2800, 1);
+  Curve(3200, 15);
+  Label(420, 300, "T = 2800 K", 1);
+  Label(420, 318, "T = 3200 K", 15);
+}
+
+// Nine cosines of nearby wave numbers, weighted by a bell curve, cancel
+// everywhere except near the centre.
+void DrawWavePacket() {
+  constexpr int kLeft = 40, kRight = 600, kCentreY = 340, kAmplitude = 70;
+  constexpr double kWaveNumber = 0.25, kSpread = 0.02;
+  SetColor(8);
+  Line(kLeft, kCentreY, kRight, kCentreY);
+  double total_weight = 0;
+  for (int j = -4; j <= 4; ++j) total_weight += std::exp(-(j * j) / 4.0);
+  SetColor(1);
+  const int centre = (kLeft + kRight) / 2;
+  for (int x = kLeft; x <= kRight; ++x) {
+    double sum = 0;
+    for (int j = -4; j <= 4; ++j) {
+      sum += std::exp(-(j * j) / 4.0) * std::cos((kWaveNumber + j * kSpread) * (x - centre));
+    }
+    const int y = kCentreY - static_cast<int>(std::lround(kAmplitude * sum / total_weight));
+    if (x == kLeft) MoveTo(x, y); else LineTo(x, y);
+  }
+  Label(kLeft, 425, "sum of nine waves of nearby wavelengths", 1);
+}
+
+// The well's first three levels, E grows as n squared, each drawn with its
+// wave function sin(n pi x / L) around it.
+void DrawParticleInABox() {
+  constexpr int kLeft = 200, kRight = 440, kBottom = 440, kTop = 240;
+  constexpr int kLevelStep = 20, kWaveAmplitude = 16;
+  SetColor(15);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(kLeft, kTop, kLeft, kBottom);
+  Line(kLeft, kBottom, kRight, kBottom);
+  Line(kRight, kBottom, kRight, kTop);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  for (int n = 1; n <= 3; ++n) {
+    const int level = kBottom - kLevelStep * n * n;
+    SetColor(8);
+    Line(kLeft, level, kRight, level);
+    SetColor(1);
+    for (int x = kLeft; x <= kRight; ++x) {
+      const double phase = n * std::numbers::pi * (x - kLeft) / (kRight - kLeft);
+      const int y = level - static_cast<int>(std::lround(kWaveAmplitude * std::sin(phase)));
+      if (x == kLeft) MoveTo(x, y); else LineTo(x, y);
+    }
+    Label(kRight + 12, level, "n = " + std::to_string(n) + "   E = " + std::to_string(n * n) + " E1",
+          15);
+  }
+}
+
+// The four visible lines of hydrogen on a wavelength scale, in the colours
+// the eye sees them.
+void DrawBalmerLines() {
+  constexpr int kLeft = 60, kRight = 580, kBase = 400, kTop = 280;
+  constexpr double kShortest = 380, kLongest = 720;
+  auto x_of = [](double nm) {
+    return kLeft + static_cast<int>(std::lround((nm - kShortest) / (kLongest - kShortest) *
+                                                (kRight - kLeft)));
+  };
+  SetColor(15);
+  Line(kLeft, kBase, kRight, kBase);
+  for (int nm = 400; nm <= 700; nm += 50) {
+    Line(x_of(nm), kBase, x_of(nm), kBase + 5);
+    Label(x_of(nm) - 12, kBase + 16, std::to_string(nm), 15);
+  }
+  Label(kLeft, kBase + 34, "wavelength (nm)", 15);
+  struct Line_ { double nm; int colour; const char* name; };
+  constexpr Line_ kLines[] = {{656.3, 4, "656.3"}, {486.1, 3, "486.1"}, {434.0, 1, "434.0"},
+                              {410.2, 5, "410.2"}};
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  for (const Line_& l : kLines) {
+    SetColor(l.colour);
+    Line(x_of(l.nm), kTop, x_of(l.nm), kBase - 2);
+  }
+  SetLineStyle(SolidLn, 0, NormWidth);
+  int y = kTop - 14;
+  for (const Line_& l : kLines) {
+    Label(x_of(l.nm) - 18, y, l.name, l.colour);
+    y = y == kTop - 14 ? kTop - 28 : kTop - 14;  // stagger the close lines' labels
+  }
+}
+
+// N/N0 = e^(-t ln2 / half-life) over five half-lives, with each half-life marked.
+void DrawDecayCurve() {
+  constexpr int kLeft = 100, kBase = 430, kHeight = 170, kHalfLife = 80, kHalfLives = 5;
+  SetColor(15);
+  Line(kLeft, kBase, kLeft + kHalfLife * kHalfLives, kBase);
+  Line(kLeft, kBase, kLeft, kBase - kHeight);
+  Label(kLeft - 36, kBase - kHeight, "N0", 15);
+  for (int k = 1; k <= kHalfLives; ++k) {
+    const int x = kLeft + k * kHalfLife;
+    const int y = kBase - static_cast<int>(std::lround(kHeight * std::pow(0.5, k)));
+    SetColor(8);
+    Line(x, kBase, x, y);
+    Line(kLeft, y, x, y);
+    Label(x - 4, kBase + 12, std::to_string(k), 15);
+  }
+  Label(kLeft + kHalfLife * kHalfLives + 10, kBase, "t / half-life", 15);
+  SetColor(4);
+  for (int x = 0; x <= kHalfLife * kHalfLives; ++x) {
+    const double fraction = std::exp(-std::numbers::ln2 * x / kHalfLife);
+    const int y = kBase - static_cast<int>(std::lround(kHeight * fraction));
+    if (x == 0) MoveTo(kLeft, y); else LineTo(kLeft + x, y);
+  }
+}

@@ -1,0 +1,200 @@
+// The topic catalogue walked as a user walks it: every submenu's title, items,
+// item font and highlight recall, every topic page's title, and the fonts
+// after leaving the own-triplex submenus. Also the topic page data and markup.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "shell/catalogue.h"
+#include "shell/choices.h"
+#include "shell/topic_page.h"
+#include "tests/unit/test_catalogue_driver.h"
+#include "toolkit/screen_state.h"
+
+namespace {
+
+// The catalogue as the user should find it. Items open a page (its title), a
+// lesson ("@lesson"), or a submenu ("#NAME").
+struct ExpectedMenu {
+  std::string title;
+  int font;  // item font shown: 0 default, 1 triplex
+  std::vector<std::pair<std::string, std::string>> items;  // text, what it opens
+};
+
+const std::map<std::string, ExpectedMenu> kTree = {
+    {"FOUNDATIONS", {"QUANTUM MECHANICS", 0, {{"1. THERMAL RADIATION", "#THERMAL"}, {"2. PHOTOELECTRIC EFFECT", "#PHOTO"}, {"3. X RAYS", "#XRAYS"}, {"4. COMPTON EFFECT", "#COMPTON"}, {"5. QUIT", ""}}}},
+    {"THERMAL", {"THERMAL RADIATION", 0, {{"1. WIEN'S LAW", "@wien"}, {"2. STEFAN'S LAW", "STEFAN'S  LAW"}, {"3. RAYLEIGH-JEANS THEORY", "Classical Thermal Radiation"}, {"4. PLANCK'S THEORY", "PLANCK'S  THEORY"}, {"5. QUIT", ""}}}},
+    {"PHOTO", {"PHOTOELECTRIC EFFECT", 0, {{"1. What is it ?", "WHAT IS THE PHOTOELECTRIC EFFECT?"}, {"2. Wave Explantion", "LIGHT WAVES"}, {"3. Photon Explantion", "PHOTONS and the PHOTOELECTRIC EFFECT"}, {"4. Data and Problem", "PHOTOELECTRIC EFFECT"}, {"5. Quiz", "QUIZ"}, {"6. Quit", ""}}}},
+    {"XRAYS", {"X RAYS", 0, {{"1. Making X Rays", "MAKING  X  RAYS"}, {"2. Bremsstrahlung", "BREMSSTRAHLUNG  X  RAYS"}, {"3. K - Shell Electrons", "K SHELL X RAYS"}, {"4. Mosley's Plot", "MOSELEY'S  X  RAY  PLOT"}, {"5. Quit", ""}}}},
+    {"COMPTON", {"COMPTON EFFECT", 0, {{"1. What is it ?", "COMPTON  EFFECT"}, {"2. Theory", "COMPTON  SCATTERING"}, {"3. Experimental Results", "COMPTON EXPERIMENT"}, {"4. Quiz", "QUIZ"}, {"5. Quit", ""}}}},
+    {"PARTICLES", {"PARTICLES AND WAVES", 0, {{"1. Photons", "PHOTONS: Particle or Wave?"}, {"2. Particles", "MATTER  and  WAVES"}, {"3. Quit", ""}}}},
+    {"WAVEFN", {"WAVE FUNCTION", 0, {{"1. Waves and Probability", "WAVES  and  PROBABILITY"}, {"2. Wave Packet", "WAVE PACKETS"}, {"3. Uncertainty Principle", "UNCERTAINTY  PRINCIPLE"}, {"4. Quit", ""}}}},
+    {"SCHRODINGER", {"SCHRODINGER EQUATION", 0, {{"1. What is it ?", "WHAT IS THE SCHRODINGER EQUATION?"}, {"2. Free Particles", "FREE PARTICLE SCHRODINGER EQUATION"}, {"3. Square Well / Box", "PARTICLE IN A BOX"}, {"4. Simple Harmonic Motion", "SIMPLE HARMONIC MOTION"}, {"5. Quit", ""}}}},
+    {"EMWAVES", {"ELECTROMAGNETIC WAVES", 1, {{"1. What Are Electromagnetic Waves ?", "WHAT ARE ELECTROMAGNETIC WAVES ?"}, {"2. Formulas", "EM  WAVE  FORMULAS"}, {"3. Making EM Waves", "MAKING ELECTROMAGNETIC WAVES ?"}, {"4. The Electromagnetic Spectrum", "THE  ELECTROMAGNETIC  SPECTRUM"}, {"5. Quit", ""}}}},
+    {"HYDROGEN", {"HYDROGEN ATOMS", 1, {{"1. The Spectrum", "HYDROGEN SPECTRUM-BALMER SERIES"}, {"2. Bohr's Model", "BOHR'S MODEL OF HYDROGEN"}, {"3. Wave Orbits", "HYDROGEN - WAVE ORBITS"}, {"4. Schrodinger Equation", "HYDROGEN - SCHRODINGER EQUATION"}, {"5. Electron Clouds", "@clouds"}, {"6. Quit", ""}}}},
+    {"LARGER", {"LARGER ATOMS", 1, {{"1. Quantum Numbers", "QUANTUM  NUMBERS"}, {"2. Pauli's Exlusion Principe", "PAULI'S EXCLUSION PRINCIPLE"}, {"3. Atomic Transitions", "ATOMIC  TRANSITIONS"}, {"4. Quit", ""}}}},
+    {"LASERS", {"LASERS", 1, {{"1. Stimulated Emission", "STIMLUATED EMISSION"}, {"2. Helium and Neon Energy Levels", "HELIUM  ENERGY  LEVELS"}, {"3. Laser Construction", "HELIUM-NEON LASER CONSTRUCTION"}, {"4. Watch It Operate", "LASER  OPERATION"}, {"5. Quit", ""}}}},
+    {"RUTHERFORD", {"RUTHERFORD SCATTERING", 1, {{"1. Introduction", "INTRO to RUTHERFORD SCATTERING"}, {"2. Distance of Closest Approach", "DISTANCE of CLOSEST APPROACH"}, {"3. Scattering angle", "SCATTERING  ANGLE"}, {"4. Game Instructions and Secret Trick", "ALPHA PARTICLE GAME INSTRUCTIONS"}, {"5. Play the Game", "ALPHA PARTICLE GAME"}, {"6. Quit", ""}}}},
+    {"STRUCTURE", {"NUCLEAR STRUCTURE", 1, {{"1. Size / Shape / Density", "NUCLEAR SIZE AND SHAPE"}, {"2. Mass and Binding Energy", "NUCLEAR MASS AND BINDING ENERGY"}, {"3. Nuclear Force", "THE  NUCLEAR  FORCE"}, {"4. Quit", ""}}}},
+    {"DECAY", {"RADIOACTIVE DECAY", 1, {{"1. Z-N Curve", "NEUTRON-PROTON  RATIO"}, {"2. Decay Modes", "NUCLEAR  DECAY  MODES"}, {"3. Decay Rate Equations", "DECAY RATE EQUATIONS"}, {"4. Carbon Dating", "CARBON DATING"}, {"5. Quit", ""}}}},
+    {"REACTORS", {"REACTORS", 1, {{"1. Fusion", "FUSION"}, {"2. Uranium Reactions", "@fission"}, {"3. PWR (Pressurized Water Reactor)", "PRESSURIZED WATER REACTOR"}, {"4. Quit", ""}}}},
+    {"LEPTONS", {"LEPTONS", 0, {{"1. Lepton List", "LEPTON  LIST"}, {"2. Lepton Interactions", "LEPTON  INTERACTIONS"}, {"3. Quit", ""}}}},
+    {"QUARKS", {"QUARKS - STANDARD MODEL", 1, {{"1. List of Quarks", "LIST  OF  QUARKS"}, {"2. Meson Structure", "@meson"}, {"3. Baryon Structure", "BARYON  STRUCTURE"}, {"4. Observing a Quark: Confinement", "QUARK  CONFINEMENT"}, {"5. Quit", ""}}}},
+    {"FORCES", {"FORCE CARRIERS", 0, {{"1. Photon", "PHOTONS"}, {"2. W and Z Bosons", "W  and  Z  BOSONS"}, {"3. Gluons", "GLUONS"}, {"4. Graviton", "GRAVITON"}, {"5. Quit", ""}}}},
+    {"CONSERVATION", {"CONSERVATION  LAWS", 0, {{"1. Mass-Energy", "Mass and Energy"}, {"2. Momentum", "Momentum"}, {"3. Angular Momentum", "ANGULAR MOMENTUM"}, {"4. Charge", "CHARGE CONSERVATION"}, {"5. Baryons", "BARYON  CONSERVATION"}, {"6. Leptons", "LEPTON  CONSERVATION"}, {"7. Others", "More Conservation Laws"}, {"8. Quit", ""}}}},
+};
+
+// Area menus: their item font and the submenus of items 1..4.
+struct ExpectedArea {
+  int font;
+  std::vector<std::string> submenus;
+};
+const ExpectedArea kAreas[4] = {
+    {0, {"FOUNDATIONS", "PARTICLES", "WAVEFN", "SCHRODINGER"}},
+    {1, {"EMWAVES", "HYDROGEN", "LARGER", "LASERS"}},
+    {1, {"RUTHERFORD", "STRUCTURE", "DECAY", "REACTORS"}},
+    {0, {"LEPTONS", "QUARKS", "FORCES", "CONSERVATION"}},
+};
+
+const std::set<std::string> kOwnTriplex = {"EMWAVES", "LASERS", "RUTHERFORD", "REACTORS", "QUARKS"};
+
+class CatalogueWalk : public ScriptedTest {
+ protected:
+  // Expects the menu `name` on screen with item `selected` highlighted.
+  std::function<void()> MenuShown(const std::string& name, int selected) {
+    return [this, name, selected] {
+      const ExpectedMenu& m = kTree.at(name);
+      SCOPED_TRACE("menu " + name + " expecting item " + std::to_string(selected));
+      EXPECT_EQ(ScreenName, "menu");
+      EXPECT_EQ(MenuTitle, m.title);
+      ASSERT_EQ(MenuCount, static_cast<int>(m.items.size()));
+      for (int k = 1; k <= MenuCount; ++k) EXPECT_EQ(MenuItems[k], m.items[k - 1].first);
+      EXPECT_EQ(MenuSelected, selected);
+      EXPECT_EQ(MenuStyle.Font, m.font);
+      EXPECT_EQ(MenuStyle.CharSize, 2);
+      ++menus_seen;
+    };
+  }
+
+  // Visits every item of the submenu, then leaves it with Esc.
+  void Walk(const std::string& name, int shown_selected) {
+    const ExpectedMenu& m = kTree.at(name);
+    int selected = shown_selected;
+    for (size_t k = 1; k < m.items.size(); ++k) {
+      const std::string& opens = m.items[k - 1].second;
+      if (opens.starts_with("@") && opens != "@wien") continue;  // other lessons: their own tests
+      Then('0' + static_cast<int>(k), MenuShown(name, selected));
+      if (opens == "@wien") {
+        Then(27, [] { EXPECT_EQ(ScreenName, "wien-intro"); });
+      } else if (opens.starts_with("#")) {
+        Walk(opens.substr(1), 1);
+      } else {
+        Then(' ', [this, opens] {
+          EXPECT_EQ(ScreenName, "topic");
+          EXPECT_EQ(PageTitle, opens);
+          pages_seen.push_back(PageTitle);
+        });
+      }
+      selected = static_cast<int>(k);
+    }
+    Then(27, MenuShown(name, selected));
+  }
+
+  int menus_seen = 0;
+  std::vector<std::string> pages_seen;
+};
+
+TEST_F(CatalogueWalk, EveryMenuAndPageUnderEveryArea) {
+  for (int area = 1; area <= 4; ++area) {
+    for (int item = 1; item <= 4; ++item) {
+      SCOPED_TRACE("area " + std::to_string(area) + " item " + std::to_string(item));
+      backend.steps.clear();
+      backend.next = 0;
+      MenuStyle.Font = static_cast<int16_t>(kAreas[area - 1].font);  // as the area menu sets it
+      Walk(kAreas[area - 1].submenus[item - 1], 1);
+      ASSERT_NO_THROW(RunAreaSubmenu(area, item));
+      EXPECT_EQ(backend.next, backend.steps.size()) << "left the submenu before the script ended";
+      // Own-triplex submenus put the default font back; the others leave the area's.
+      const std::string& name = kAreas[area - 1].submenus[item - 1];
+      EXPECT_EQ(MenuStyle.Font, kOwnTriplex.contains(name) ? 0 : kAreas[area - 1].font);
+      EXPECT_EQ(MenuStyle.CharSize, 2);
+    }
+  }
+  EXPECT_EQ(pages_seen.size(), 70u);
+  EXPECT_EQ(std::count(pages_seen.begin(), pages_seen.end(), std::string("QUIZ")), 2);
+  EXPECT_EQ(std::set<std::string>(pages_seen.begin(), pages_seen.end()).size(), 69u);
+}
+
+TEST_F(CatalogueWalk, LessonEntryClearsTheChoiceAndRecallsItsItem) {
+  Then('1', MenuShown("FOUNDATIONS", 1));
+  Then('1', MenuShown("THERMAL", 1));
+  Then(27, [] { EXPECT_EQ(ScreenName, "wien-intro"); });
+  Then(kDown, [] {
+    EXPECT_EQ(MenuSelected, 1);
+    EXPECT_EQ(ThermalRadiationChoice, 0);  // cleared after the lesson, before the menu polls
+  });
+  Then('5', MenuShown("THERMAL", 2));
+  Then(27, MenuShown("FOUNDATIONS", 1));
+  RunAreaSubmenu(1, 1);
+  EXPECT_EQ(backend.next, backend.steps.size());
+}
+
+TEST_F(CatalogueWalk, NoMenuOrPollResultBelowTheLastItemLeaves) {
+  // 9 and 0 are no items of LEPTONS, 3 is its last: only 3 leaves.
+  Then('9', MenuShown("LEPTONS", 1));
+  Then('0', MenuShown("LEPTONS", 1));
+  Then('3', MenuShown("LEPTONS", 1));
+  RunAreaSubmenu(4, 1);
+  EXPECT_EQ(backend.next, backend.steps.size());
+}
+
+class TopicPageLayout : public NullBackendTest {
+ protected:
+  void SetUp() override {
+    NullBackendTest::SetUp();
+    StartGraphics();
+  }
+};
+
+TEST_F(TopicPageLayout, EveryTopicHasItsOwnPageWhoseRowsFitTheScreen) {
+  for (int i = 0; i < kTopicCount; ++i) {
+    const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
+    SCOPED_TRACE(std::string(page.title));
+    EXPECT_EQ(page.id, static_cast<Topic>(i));
+    const std::vector<RowExtent> rows = LayOutRows(page);
+    EXPECT_GE(rows.size(), 3u);
+    std::vector<std::string_view> shown;
+    for (const TopicRow& row : page.rows) {
+      if (row.kind != RowKind::Gap) shown.push_back(row.text);
+    }
+    ASSERT_EQ(rows.size(), shown.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+      EXPECT_LE(rows[k].right, 632) << "row \"" << shown[k] << "\"";
+    }
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.back().centre_y + 10, page.drawing ? 235 : 450);
+  }
+}
+
+struct MarkupCase {
+  const char* text;
+  std::vector<TextRun> runs;
+};
+
+TEST(TopicPages, MarkupSplitsRaisedLoweredAndSymbolRuns) {
+  using enum RunShift;
+  const MarkupCase cases[] = {
+      {"E = mc^{2}", {{"E = mc", Base}, {"2", Raised}}},
+      {"λ_{p} T", {{"\xA2", Base}, {"p", Lowered}, {" T", Base}}},
+      {"^{238}_{92}U", {{"238", Raised}, {"92", Lowered}, {"U", Base}}},
+      {"e^{-λt}", {{"e", Base}, {"-\xA2t", Raised}}},
+      {"2 ^ 3 and x_1", {{"2 ^ 3 and x_1", Base}}},  // no brace: plain text
+      {"T^{4", {{"T", Base}, {"4", Raised}}},      // unclosed: runs to the end
+      {"5.67×10^{-8} W/(m^{2}·K)", {{"5.67\xFC" "10", Base}, {"-8", Raised}, {" W/(m", Base},
+                                    {"2", Raised}, {"\xFA" "K)", Base}}},
+      {"315 °C, ≥ 2", {{"315 \xF8" "C, >= 2", Base}}},
+  };
+  for (const MarkupCase& c : cases) EXPECT_EQ(ParseRowMarkup(c.text), c.runs) << c.text;
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+// The scripted backend driven directly, as the program's polls drive it: idle
+// points, polls N, mouse states with a key in the same poll, key-after, memory,
+// the hang guard, the end of the script, the virtual clock, and the outputs.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "platform/framebuffer.h"
+#include "platform/headless/dump.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/image_memory.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/program_exit.h"
+#include "platform/speaker.h"
+#include "platform/trace.h"
+#include "toolkit/menu.h"
+#include "toolkit/screen_state.h"
+#include "lessons/cloud_renderer.h"
+#include "lessons/electron_clouds.h"
+#include "shell/choices.h"
+
+namespace fs = std::filesystem;
+using headless::HeadlessBackend;
+using headless::HeadlessOptions;
+
+namespace {
+
+// The exit code ExitProgram was called with, or -1 when body returned.
+int ExitCodeOf(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const platform::ProgramExit& exit) {
+    return exit.code;
+  }
+  return -1;
+}
+
+class ScriptDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/velmora-driver-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    out_dir = pattern;
+    platform::ClearKeyboard();
+    platform::SetImageMemoryLimit(-1);
+  }
+  void TearDown() override {
+    platform::SetBackend(nullptr);
+    platform::ClearKeyboard();
+    platform::SetImageMemoryLimit(-1);
+    fs::remove_all(out_dir);
+  }
+
+  HeadlessBackend& Start(const std::string& script, HeadlessOptions options = {}) {
+    std::istringstream in(script);
+    options.out_dir = out_dir;
+    backend.emplace(options, headless::ParseScript(in, "t.txt"));
+    platform::SetBackend(&*backend);
+    return *backend;
+  }
+
+  void GraphicsOps(int n) {
+    for (int i = 0; i < n; ++i) backend->AfterGraphicsOp();
+  }
+
+  std::string out_dir;
+  std::optional<HeadlessBackend> backend;
+};
+
+TEST_F(ScriptDriverTest, KeyIsSeenByTheAnsweringTestAndPollsDelayTheNextCommands) {
+  Start("key a\npolls 3\nkey Up\n");
+  EXPECT_TRUE(KeyPressed());  // the first idle point puts 'a' in and answers with it
+  EXPECT_EQ(ReadKey(), 'a');
+  EXPECT_FALSE(KeyPressed());  // runs "polls 3"
+  EXPECT_FALSE(KeyPressed());
+  EXPECT_FALSE(KeyPressed());
+  EXPECT_TRUE(KeyPressed());  // the third idle point after "polls 3"
+  EXPECT_EQ(ReadKey(), 0);
+  EXPECT_EQ(ReadKey(), 72);
+  EXPECT_EQ(backend->IdlePointsSeen(), 5);
+  EXPECT_EQ(ExitCodeOf([] { KeyPressed(); }), headless::kExitScriptUsedUp);
+}
+
+TEST_F(ScriptDriverTest, ReadKeyWaitsThroughIdlePointsAndStopsWhenTheScriptIsUsedUp) {
+  Start("polls 2\nkey Esc\n");
+  EXPECT_EQ(ReadKey(), 27);
+  EXPECT_EQ(backend->IdlePointsSeen(), 3);
+  EXPECT_EQ(ExitCodeOf([] { ReadKey(); }), headless::kExitScriptUsedUp);
+
+  Start("");
+  EXPECT_EQ(ExitCodeOf([] { KeyPressed(); }), headless::kExitScriptUsedUp);
+}
+
+TEST_F(ScriptDriverTest, SnapDumpAndMemoryRunAtOnceInTheSameTurn) {
+  Start("memory 100\nsnap s\ndump d\nkey x\nmemory none\nkey y\n");
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_TRUE(fs::exists(out_dir + "/s.png"));
+  EXPECT_TRUE(fs::exists(out_dir + "/d.json"));
+  EXPECT_EQ(GetImageMemory(101), nullptr);
+  void* fits = GetImageMemory(100);
+  EXPECT_NE(fits, nullptr);
+  FreeImageMemory(fits, 100);
+  EXPECT_EQ(ReadKey(), 'x');
+  EXPECT_TRUE(KeyPressed());  // "memory none" then "key y"
+  void* big = GetImageMemory(1 << 20);
+  EXPECT_NE(big, nullptr);
+  FreeImageMemory(big, 1 << 20);
+}
+
+TEST_F(ScriptDriverTest, MouseKeyArrivesInThePollThatReadsTheState) {
+  Start("mouse 10 20 1 CtrlS\nmouse 10 20 0\n");
+  int buttons = 0, x = 0, y = 0;
+  ASSERT_TRUE(MouseDriverReset(buttons));
+  EXPECT_FALSE(KeyPressed());  // P1 sets the state and answers no key
+  MouseDriverStatus(x, y, buttons);  // P2 reads the button down...
+  EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(10, 20, 1));
+  EXPECT_TRUE(KeyPressed());  // ...and finds Ctrl+S waiting: no idle point
+  EXPECT_EQ(ReadKey(), 19);
+  EXPECT_EQ(backend->IdlePointsSeen(), 1);
+  MouseDriverStatus(x, y, buttons);  // P3: the state stays
+  EXPECT_EQ(buttons, 1);
+  EXPECT_FALSE(KeyPressed());  // P3's keyboard test runs "mouse 10 20 0"
+  MouseDriverStatus(x, y, buttons);
+  EXPECT_EQ(buttons, 0);
+  EXPECT_FALSE(platform::KeyWaiting());
+}
+
+TEST_F(ScriptDriverTest, MouseKeyWithoutAStatusCallArrivesAtTheNextIdlePoint) {
+  Start("mouse 5 6 2 F1\nkey z\n");
+  EXPECT_FALSE(KeyPressed());
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_EQ(ReadKey(), 0);
+  EXPECT_EQ(ReadKey(), 59);
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_EQ(ReadKey(), 'z');
+}
+
+TEST_F(ScriptDriverTest, MousePositionIsClampedToTheDriverRanges) {
+  Start("mouse 1000 -5 3\nmouse 300 150 0\nmouse 300 10 0\n");
+  int buttons = 0, x = 0, y = 0;
+  ASSERT_TRUE(MouseDriverReset(buttons));
+  MouseDriverSetVerticalRange(100, 200);
+  KeyPressed();
+  MouseDriverStatus(x, y, buttons);
+  EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(639, 100, 3));
+  KeyPressed();
+  MouseDriverStatus(x, y, buttons);
+  EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(300, 150, 0));
+  MouseDriverSetVerticalRange(500, 600);  // past the bottom edge: the pointer stays on screen
+  KeyPressed();
+  MouseDriverStatus(x, y, buttons);
+  EXPECT_EQ(y, 479);
+}
+
+TEST_F(ScriptDriverTest, MouseResetAnswersAsTheOptionsSay) {
+  struct Case {
+    bool no_mouse, mouse_late;
+    bool first, second;
+  };
+  for (Case c : {Case{false, false, true, true}, Case{true, false, false, false},
+                 Case{false, true, false, true}}) {
+    HeadlessOptions options;
+    options.no_mouse = c.no_mouse;
+    options.mouse_late = c.mouse_late;
+    HeadlessBackend& b = Start("", options);
+    EXPECT_EQ(b.MouseResetAnswers(), c.first) << c.no_mouse << c.mouse_late;
+    EXPECT_EQ(b.MouseResetAnswers(), c.second) << c.no_mouse << c.mouse_late;
+  }
+}
+
+TEST_F(ScriptDriverTest, KeyAfterArrivesOnceTheGraphicsOperationsHaveRun) {
+  Start("key-after 3 q\nkey-after 0 w\n");
+  EXPECT_FALSE(KeyPressed());  // key-after ends the turn without a key
+  GraphicsOps(2);
+  EXPECT_FALSE(platform::KeyWaiting());
+  GraphicsOps(1);
+  EXPECT_TRUE(platform::KeyWaiting());  // wherever the program is: no idle point
+  EXPECT_EQ(backend->IdlePointsSeen(), 1);
+  EXPECT_EQ(ReadKey(), 'q');
+  EXPECT_TRUE(KeyPressed());  // key-after 0: at once, seen by this test
+  EXPECT_EQ(ReadKey(), 'w');
+}
+
+TEST_F(ScriptDriverTest, HangGuardCountsOperationsSinceTheLastIdlePoint) {
+  HeadlessOptions options;
+  options.max_steps = 5;
+  Start("polls 10\n", options);
+  GraphicsOps(4);
+  KeyPressed();
+  GraphicsOps(4);
+  KeyPressed();
+  EXPECT_EQ(ExitCodeOf([&] { GraphicsOps(5); }), headless::kExitHangGuard);
+}
+
+TEST_F(ScriptDriverTest, VirtualClockAdvancesOnlyInDelayAndStampsTheLogs) {
+  HeadlessBackend& b = Start("");
+  std::FILE* log = std::tmpfile();
+  ASSERT_NE(log, nullptr);
+  platform::Traces().sound = log;
+  Sound(1000);
+  b.Pace(60.0);
+  Delay(15);
+  NoSound();
+  Delay(-5);
+  platform::Traces().sound = nullptr;
+  EXPECT_EQ(b.NowMs(), 15u);
+  std::rewind(log);
+  char text[64] = {};
+  size_t n = std::fread(text, 1, sizeof text - 1, log);
+  std::fclose(log);
+  EXPECT_EQ(std::string(text, n), "0 tone 1000\n15 off\n");
+}
+
+TEST_F(ScriptDriverTest, SnapshotIsAPalettedPngOfIndicesAndThePaletteInForce) {
+  platform::Framebuffer& screen = platform::Screen();
+  for (int y = 0; y < platform::kScreenHeight; ++y) {
+    for (int x = 0; x < platform::kScreenWidth; ++x) {
+      screen.pixels[static_cast<size_t>(y) * platform::kScreenWidth + x] =
+          static_cast<uint8_t>((x / 7 + y * 3) % 16);
+    }
+  }
+  screen.ega = platform::kDefaultEgaPalette;
+  screen.ega[0] = 15;
+  screen.ega[15] = 0;
+  Start("snap picture\nkey a\n");
+  KeyPressed();
+
+  std::FILE* file = std::fopen((out_dir + "/picture.png").c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, file);
+  png_read_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  EXPECT_EQ(png_get_image_width(png, info), 640u);
+  EXPECT_EQ(png_get_image_height(png, info), 480u);
+  EXPECT_EQ(png_get_color_type(png, info), PNG_COLOR_TYPE_PALETTE);
+  EXPECT_EQ(png_get_bit_depth(png, info), 8);
+  png_colorp palette = nullptr;
+  int colours = 0;
+  png_get_PLTE(png, info, &palette, &colours);
+  ASSERT_EQ(colours, 16);
+  EXPECT_EQ(std::make_tuple(palette[0].red, palette[0].green, palette[0].blue),
+            std::make_tuple(170, 170, 255));
+  EXPECT_EQ(std::make_tuple(palette[15].red, palette[15].green, palette[15].blue),
+            std::make_tuple(0, 0, 0));
+  EXPECT_EQ(std::make_tuple(palette[6].red, palette[6].green, palette[6].blue),
+            std::make_tuple(170, 85, 0));
+  png_bytepp rows = png_get_rows(png, info);
+  int mismatches = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      mismatches += rows[y][x] != screen.pixels[static_cast<size_t>(y) * 640 + x];
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(file);
+}
+
+TEST(ScriptDump, JsonStringEscapesQuotesControlAndHighBytes) {
+  EXPECT_EQ(headless::JsonString("plain text"), "\"plain text\"");
+  EXPECT_EQ(headless::JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
+  EXPECT_EQ(headless::JsonString(std::string("\n\t\x01\x7f", 4)),
+            "\"\\u000a\\u0009\\u0001\\u007f\"");
+  EXPECT_EQ(headless::JsonString(std::string("\xa2\xfa\x00", 3)), "\"\\u00a2\\u00fa\\u0000\"");
+}
+
+TEST(ScriptDump, FieldsOfTheMenuAndOfTheScreenShown) {
+  MenuTitle = "VELMORA";
+  MenuCount = 2;
+  MenuItems[1] = "1. QUANTUM";
+  MenuItems[2] = "2. \"ATOMS\"";
+  MenuItems[3] = "3. NOT SHOWN";
+  MenuSelected = 2;
+  ScreenName = "menu";
+  std::string menu = headless::DumpJson();
+  EXPECT_NE(menu.find("\"menu_items\": [\"1. QUANTUM\", \"2. \\\"ATOMS\\\"\"]"),
+            std::string::npos) << menu;
+  for (const char* field : {"\"screen\": \"menu\"", "\"menu_title\": \"VELMORA\"",
+                            "\"menu_count\": 2", "\"menu_selected\": 2", "\"sound_on\": ",
+                            "\"mouse_present\": ", "\"mouse_visible\": ", "\"mouse_x\": ",
+                            "\"mouse_y\": ", "\"mouse_y_min\": ", "\"mouse_y_max\": ",
+                            "\"selected_button\": ", "\"highlighted_button\": ",
+                            "\"escape_button\": ", "\"panel_selected\": ",
+                            "\"image_memory_in_use\": "}) {
+    EXPECT_NE(menu.find(field), std::string::npos) << field;
+  }
+  for (const char* absent : {"page_title", "temperature", "sweep_end"}) {
+    EXPECT_EQ(menu.find(absent), std::string::npos) << absent;
+  }
+
+  ScreenName = "clouds-explorer";
+  HydrogenAtomsChoice = 3;
+  CloudL = 2;
+  CloudM = -1;
+  CloudSweepEnd = 411;
+  std::string clouds = headless::DumpJson();
+  for (const char* field : {"\"n\": 3", "\"l\": 2", "\"m\": -1", "\"sweep_end\": 411"}) {
+    EXPECT_NE(clouds.find(field), std::string::npos) << field;
+  }
+
+  ScreenName = "topic";
+  PageTitle = "Wien\xa2s law";
+  EXPECT_NE(headless::DumpJson().find("\"page_title\": \"Wien\\u00a2s law\""),
+            std::string::npos);
+  ScreenName = "title";
+  MenuCount = 0;
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+// The help box shared by the menu widget and the navigation bar. Relies on the
+// graphics library's image operations and the session's SoundRefuse.
+#include "toolkit/help_box.h"
+
+#include "platform/graph.h"
+#include "platform/image_memory.h"
+#include "platform/keyboard.h"
+#include "toolkit/session.h"
+
+namespace {
+constexpr int kHelpBoxColour = 9;
+}
+
+HelpBox CenteredHelpBox(int width, int height) {
+  int x = GetMaxX() / 2, y = GetMaxY() / 2;
+  return HelpBox{x - width / 2, y - height / 2, x + width / 2, y + height / 2, 0, nullptr};
+}
+
+bool OpenHelpBox(HelpBox& box) {
+  box.Bytes = ImageSize(box.Left, box.Top, box.Right, box.Bottom);
+  box.Saved = GetImageMemory(box.Bytes);
+  if (box.Saved == nullptr) {
+    SoundRefuse();
+    return false;
+  }
+  GetImage(box.Left, box.Top, box.Right, box.Bottom, box.Saved);
+  SetFillStyle(SolidFill, kHelpBoxColour);
+  Bar(box.Left, box.Top, box.Right, box.Bottom);
+  return true;
+}
+
+void CloseHelpBox(HelpBox& box) {
+  ReadKey();  // an extended key's second code is left for the caller's flush
+  PutImage(box.Left, box.Top, box.Saved, CopyPut);
+  FreeImageMemory(box.Saved, box.Bytes);
+  box.Saved = nullptr;
+}

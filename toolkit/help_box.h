@@ -1,0 +1,25 @@
+// The light blue help box shared by the menu widget and the navigation bar:
+// it saves the screen under itself, waits for one key and puts the screen back.
+// Relies on the image buffers of platform/image_memory.h.
+#pragma once
+
+#include <cstddef>
+
+struct HelpBox {
+  int Left, Top, Right, Bottom;
+  std::size_t Bytes;
+  void* Saved;
+};
+
+// A box of the given size centred on the screen, nothing saved yet.
+HelpBox CenteredHelpBox(int width, int height);
+// Saves what lies under the box and paints it; without memory for the saved
+// image it plays SoundRefuse, leaves the screen alone and answers false.
+bool OpenHelpBox(HelpBox& box);
+// Waits for one key (only its first code), then puts the saved screen back.
+void CloseHelpBox(HelpBox& box);
+
+struct HelpLine {
+  int Advance;  // in line heights, before the line
+  const char* Text;
+};
