@@ -12,7 +12,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xwin import Display, LineReader, XServer, cpu_seconds, write_png  # noqa: E402
+from xwin import (Display, LineReader, XServer, bursts, cpu_seconds, read_samples,  # noqa: E402
+                  tone_half_periods, write_png)
 
 PROBE = sys.argv[2]
 OUT = os.environ.get("VELMORA_WINDOW_OUT", tempfile.mkdtemp(prefix="velmora-window-"))
@@ -181,22 +182,17 @@ def test_sound_on_disk(xs):
     p.out.wait_for(lambda l: l.startswith("paint 2"), 2.0)
     time.sleep(0.3)
     check(p.close() == 0, "exit 0")
-    with open(raw, "rb") as f:
-        data = f.read()
-    samples = [int.from_bytes(data[i:i + 2], "little", signed=True) for i in range(0, len(data) - 1, 2)]
-    rate = 44100
-    signs = [(i, 1 if s > 0 else -1) for i, s in enumerate(samples) if s != 0]
-    crossings = [signs[k][0] for k in range(1, len(signs)) if signs[k][1] != signs[k - 1][1]]
-    gaps = [b - a for a, b in zip(crossings, crossings[1:])]
-    high = [i for i, g in enumerate(gaps) if abs(g - rate / 2000) <= 2]
-    low = [i for i, g in enumerate(gaps) if abs(g - rate / 1000) <= 3]
+    sounds = bursts(read_samples(raw), 44100)
+    check(len(sounds) == 1, f"one press sound: {len(sounds)}")
+    samples = sounds[0] if sounds else []
+    high = tone_half_periods(samples, 44100, 1000)
+    low = tone_half_periods(samples, 44100, 500)
     check(len(samples) > 0 and max(abs(s) for s in samples) < 16000, "a moderate volume")
     check(26 <= len(high) <= 33, f"about 15 ms of 1000 Hz: {len(high)} half periods")
     check(12 <= len(low) <= 17, f"then about 15 ms of 500 Hz: {len(low)} half periods")
     check(bool(high and low) and max(high) < min(low), "1000 Hz first, then 500 Hz")
-    peak_step = max(abs(samples[i + 1] - samples[i]) for i in range(len(samples) - 1))
-    first = signs[0][0] if signs else 0
-    check(abs(samples[first]) < 1000, f"the tone fades in (first sample {samples[first]}, swing {peak_step})")
+    first = next((s for s in samples if s != 0), 0)
+    check(0 < abs(first) < 1000, f"the tone fades in: first sample {first}")
 
 
 def test_no_display():

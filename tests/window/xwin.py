@@ -313,3 +313,47 @@ class LineReader:
         self._fill()
         lines, self.lines = self.lines, []
         return lines
+
+
+def raw_grab(display, x, y, w, h):
+    """The root window's pixels as raw bytes, for cheap change detection."""
+    image = display.x.XGetImage(display.dpy, display.root, x, y, w, h, 0xFFFFFFFF, ZPixmap)
+    data = ctypes.string_at(image.contents.data, image.contents.bytes_per_line * h)
+    display.x.XDestroyImage(image)
+    return data
+
+
+def read_samples(path):
+    """Signed 16-bit little-endian mono samples, as the disk audio driver writes them."""
+    with open(path, "rb") as f:
+        data = f.read()
+    return [int.from_bytes(data[i:i + 2], "little", signed=True) for i in range(0, len(data) - 1, 2)]
+
+
+def tone_half_periods(samples, rate, hz):
+    """Indices (in order) of the half periods of about hz among the sign changes."""
+    signs = [(i, 1 if s > 0 else -1) for i, s in enumerate(samples) if s != 0]
+    crossings = [signs[k][0] for k in range(1, len(signs)) if signs[k][1] != signs[k - 1][1]]
+    gaps = [b - a for a, b in zip(crossings, crossings[1:])]
+    half = rate / (2 * hz)
+    return [i for i, g in enumerate(gaps) if abs(g - half) <= max(2, half / 15)]
+
+
+def bursts(samples, rate, gap_ms=10):
+    """The sounding stretches of samples, split where silence lasts gap_ms or more."""
+    gap = rate * gap_ms // 1000
+    runs, current, quiet = [], [], 0
+    for s in samples:
+        if s == 0:
+            quiet += 1
+            if current and quiet >= gap:
+                runs.append(current[:len(current) - quiet + 1])
+                current = []
+            elif current:
+                current.append(s)
+            continue
+        quiet = 0
+        current.append(s)
+    if current:
+        runs.append(current)
+    return runs
