@@ -98,8 +98,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError("unknown option '" + std::string(arg) + "'");
     } else if (!cl.script_path.empty()) {
-      throw UsageError("more than one SCRIPT: '" + cl.script_path + "' and '" +
-                       std::string(arg) + "'");
+      throw UsageError("more than one SCRIPT: '" + cl.script_path + "' and '" + std::string(arg) +
+                       "'");
     } else {
       cl.script_path = arg;
     }
@@ -113,6 +113,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 }
 
 std::vector<headless::Command> ReadScript(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    throw headless::ScriptError(path + ": is a folder, not a script");
+  }
   std::ifstream in(path);
   if (!in) throw headless::ScriptError(path + ": cannot be read: " + std::strerror(errno));
   return headless::ParseScript(in, path);
@@ -148,6 +152,8 @@ int Run(const CommandLine& cl, std::vector<headless::Command> script) {
   } catch (const platform::ProgramExit& exit) {
     code = exit.code;
   }
+  // A script may end while a help box or an animation holds its buffers.
+  platform::ReleaseAllImageMemory();
   std::fflush(stdout);
   CloseLogs();
   platform::SetBackend(nullptr);

@@ -49,8 +49,8 @@ void DrawTicks(int x0, int y0, int width) {
 
 }  // namespace
 
-void PlotThermalSpectrum(int x0, int y0, int height, int width, int temperature,
-                         int line_style, int thickness, int step, int colour) {
+void PlotThermalSpectrum(int x0, int y0, int height, int width, int temperature, int line_style,
+                         int thickness, int step, int colour) {
   SetColor(colour);
   SetLineStyle(line_style, 0, thickness);
   SetTextStyle(SmallFont, HorizDir, 5);

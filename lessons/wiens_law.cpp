@@ -100,15 +100,20 @@ WienPage RunIntroPage() {
   ClearScreen();
   SetEscapeAheadBar();
   DrawStyledText("WIEN'S  LAW", 20, 26, TitleTextStyle);
-  for (int i = 0; i < 6; ++i) DrawStyledText(kIntroUpperRows[i], 18, kIntroUpperY[i], BodyTextStyle);
+  for (int i = 0; i < 6; ++i)
+    DrawStyledText(kIntroUpperRows[i], 18, kIntroUpperY[i], BodyTextStyle);
   DrawIntroCurves();
-  for (int i = 0; i < 6; ++i) DrawStyledText(kIntroLowerRows[i], 18, kIntroLowerY[i], BodyTextStyle);
+  for (int i = 0; i < 6; ++i)
+    DrawStyledText(kIntroLowerRows[i], 18, kIntroLowerY[i], BodyTextStyle);
   DrawIntroLaw();
   for (;;) {
     switch (PollUntilAnswer()) {
-      case kHigherSlot: return WienPage::Explorer;  // "Ahead"
-      case kQuitSlot: return WienPage::Leave;       // "Escape"
-      default: break;
+      case kHigherSlot:
+        return WienPage::Explorer;  // "Ahead"
+      case kQuitSlot:
+        return WienPage::Leave;  // "Escape"
+      default:
+        break;
     }
   }
 }
@@ -149,7 +154,8 @@ void ClampTemperature() {
 // the way up and down on the way down).
 void StepTemperature(int16_t slot) {
   const int t = WienTemperature;
-  WienTemperature = static_cast<int16_t>(slot == kHigherSlot ? (101 * t + 50) / 100 : (99 * t + 49) / 100);
+  WienTemperature =
+      static_cast<int16_t>(slot == kHigherSlot ? (101 * t + 50) / 100 : (99 * t + 49) / 100);
   ClampTemperature();
 }
 
@@ -190,7 +196,7 @@ WienPage RunExplorerPage() {
 // ---- Worked example -----------------------------------------------------
 
 struct SolutionRow {
-  const char* text;  // drawn after a lambda, whose subscript p sits at x = 104
+  const char* text;  // begins with a lambda, whose subscript p goes at x = 104
   int16_t x, y;
 };
 
@@ -225,19 +231,26 @@ WienPage RunExamplePage() {
                  BodyTextStyle);
   for (;;) {
     switch (PollUntilAnswer()) {
-      case 4: return WienPage::Explorer;  // "Back"
-      case 5: return WienPage::Leave;     // "Escape"
-      default: break;
+      case 4:
+        return WienPage::Explorer;  // "Back"
+      case 5:
+        return WienPage::Leave;  // "Escape"
+      default:
+        break;
     }
   }
 }
 
 WienPage RunPage(WienPage page) {
   switch (page) {
-    case WienPage::Intro: return RunIntroPage();
-    case WienPage::Explorer: return RunExplorerPage();
-    case WienPage::Example: return RunExamplePage();
-    case WienPage::Leave: break;
+    case WienPage::Intro:
+      return RunIntroPage();
+    case WienPage::Explorer:
+      return RunExplorerPage();
+    case WienPage::Example:
+      return RunExamplePage();
+    case WienPage::Leave:
+      break;
   }
   return WienPage::Leave;
 }

@@ -1,13 +1,14 @@
 // The graphics library's operations (all but text): session, colours, lines,
 // shapes, fills, images and settings. Each counts as one operation; the pixel
 // work is done by the primitives of raster.h, which count nothing.
+#include "platform/graph.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
-#include "platform/graph.h"
 #include "platform/raster.h"
 
 using platform::Screen;
@@ -24,16 +25,14 @@ constexpr int kLastPutMode = NotPut;
 
 bool screen_open = false;
 
-int ClampToInt(long long v) {
-  return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
+int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
 // Line in the current colour, style and thickness; no current position.
 void StyledLine(long long x1, long long y1, long long x2, long long y2) {
   const auto& s = State();
-  platform::raster::DrawPatternLine(x1, y1, x2, y2, s.color, s.line.Thickness,
-                                    platform::raster::LineStylePattern(s.line.LineStyle,
-                                                                       s.line.Pattern));
+  platform::raster::DrawPatternLine(
+      x1, y1, x2, y2, s.color, s.line.Thickness,
+      platform::raster::LineStylePattern(s.line.LineStyle, s.line.Pattern));
 }
 
 // Draws to the point and makes it the current position.
@@ -75,11 +74,16 @@ ImageRect Normalise(int x1, int y1, int x2, int y2) {
 template <typename T>
 T Combine(T dst, T src, int mode, T low_bits) {
   switch (mode) {
-    case XorPut: return dst ^ (src & low_bits);
-    case OrPut: return dst | (src & low_bits);
-    case AndPut: return dst & src & low_bits;
-    case NotPut: return ~src & low_bits;
-    default: return src & low_bits;
+    case XorPut:
+      return dst ^ (src & low_bits);
+    case OrPut:
+      return dst | (src & low_bits);
+    case AndPut:
+      return dst & src & low_bits;
+    case NotPut:
+      return ~src & low_bits;
+    default:
+      return src & low_bits;
   }
 }
 

@@ -12,4 +12,6 @@ namespace platform {
 std::size_t ImageMemoryInUse();
 // limit < 0: no limit.
 void SetImageMemoryLimit(long long limit);
+// After the program has ended: frees every block still held.
+void ReleaseAllImageMemory();
 }  // namespace platform

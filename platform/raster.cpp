@@ -169,16 +169,20 @@ void PlotPixel(int x, int y, int color) {
 
 unsigned LineStylePattern(int style, unsigned user_pattern) {
   switch (style) {
-    case 1: return 0xCCCC;  // dotted
-    case 2: return 0xFE38;  // centre: long dash, short dash
-    case 3: return 0xF8F8;  // dashed
-    case 4: return user_pattern & 0xFFFF;
-    default: return 0xFFFF;
+    case 1:
+      return 0xCCCC;  // dotted
+    case 2:
+      return 0xFE38;  // centre: long dash, short dash
+    case 3:
+      return 0xF8F8;  // dashed
+    case 4:
+      return user_pattern & 0xFFFF;
+    default:
+      return 0xFFFF;
   }
 }
 
-void DrawPatternLine(i64 x1, i64 y1, i64 x2, i64 y2, int color, int thickness,
-                     unsigned pattern) {
+void DrawPatternLine(i64 x1, i64 y1, i64 x2, i64 y2, int color, int thickness, unsigned pattern) {
   const uint8_t c = static_cast<uint8_t>(color & 15);
   bool touched = false;
   if (thickness < 3) {
@@ -262,7 +266,8 @@ void FillBar(i64 x1, i64 y1, i64 x2, i64 y2, const FillTile& tile) {
     std::array<std::array<uint8_t, kW>, 8> rows;
     for (int r = 0; r < 8; ++r)
       for (size_t i = 0; i < width; ++i) rows[r][i] = tile[r][(x1 + static_cast<i64>(i)) & 7];
-    for (i64 y = y1; y <= y2; ++y) std::memcpy(Row(static_cast<int>(y)) + x1, rows[y & 7].data(), width);
+    for (i64 y = y1; y <= y2; ++y)
+      std::memcpy(Row(static_cast<int>(y)) + x1, rows[y & 7].data(), width);
   }
   MarkChanged();
 }

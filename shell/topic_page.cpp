@@ -31,7 +31,7 @@ constexpr std::array kSymbols = {
     Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"}, Symbol{"ν", "\xEF"}, Symbol{"ρ", "\xF0"},
     Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"}, Symbol{"ω", "\xF4"}, Symbol{"ħ", "\xF5"},
     Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"}, Symbol{"→", "\x1A"}, Symbol{"←", "\x1B"},
-    Symbol{"−", "-"},     Symbol{"≥", ">="},    Symbol{"≈", "~"},
+    Symbol{"−", "-"},    Symbol{"≥", ">="},   Symbol{"≈", "~"},
 };
 
 // Matches a sign at the start of text; returns its length in bytes, or 0.
@@ -71,11 +71,16 @@ struct RowLayout {
 
 RowLayout LayoutFor(RowKind kind) {
   switch (kind) {
-    case RowKind::Bold: return {BodyBoldTextStyle, SmallBoldTextStyle, 5, 4, 0, 19};
-    case RowKind::Formula: return {FormulaTextStyle, SmallTextStyle, 7, 6, 5, 28};
-    case RowKind::FormulaBold: return {FormulaBoldTextStyle, SmallBoldTextStyle, 7, 6, 5, 28};
-    case RowKind::Gap: return {BodyTextStyle, SmallTextStyle, 0, 0, 0, 10};
-    case RowKind::Text: break;
+    case RowKind::Bold:
+      return {BodyBoldTextStyle, SmallBoldTextStyle, 5, 4, 0, 19};
+    case RowKind::Formula:
+      return {FormulaTextStyle, SmallTextStyle, 7, 6, 5, 28};
+    case RowKind::FormulaBold:
+      return {FormulaBoldTextStyle, SmallBoldTextStyle, 7, 6, 5, 28};
+    case RowKind::Gap:
+      return {BodyTextStyle, SmallTextStyle, 0, 0, 0, 10};
+    case RowKind::Text:
+      break;
   }
   return {BodyTextStyle, SmallTextStyle, 5, 4, 0, 19};
 }
@@ -103,10 +108,10 @@ std::vector<PlacedRun> PlaceRow(const TopicRow& row, int y, int& right) {
   int previous_width = 0;
   for (TextRun& run : ParseRowMarkup(row.text)) {
     const TextStyle style = run.shift == RunShift::Base ? layout.base : layout.shifted;
-    const bool stacked = run.shift != RunShift::Base && previous != RunShift::Base &&
-                         run.shift != previous;
+    const bool stacked =
+        run.shift != RunShift::Base && previous != RunShift::Base && run.shift != previous;
     if (stacked) x = previous_x;
-    const int dy = run.shift == RunShift::Raised ? -layout.raise
+    const int dy = run.shift == RunShift::Raised    ? -layout.raise
                    : run.shift == RunShift::Lowered ? layout.lower
                                                     : 0;
     const int width = RunWidth(run.text, style);

@@ -30,7 +30,9 @@ void Curve(int temperature, int colour) {
 }  // namespace
 
 void DrawStefanCurves() {
-  struct Shown { int temperature, colour; };
+  struct Shown {
+    int temperature, colour;
+  };
   constexpr Shown kCurves[] = {{3000, 4}, {3250, 1}, {3500, 15}};
   int y = 300;
   for (const Shown& c : kCurves) {
@@ -58,7 +60,10 @@ void DrawRayleighJeansCurves() {
       continue;
     }
     const int y = kChartY - static_cast<int>(std::lround(height));
-    if (pen_down) LineTo(kChartX + p, y); else MoveTo(kChartX + p, y);
+    if (pen_down)
+      LineTo(kChartX + p, y);
+    else
+      MoveTo(kChartX + p, y);
     pen_down = true;
   }
   Label(420, 300, "Rayleigh-Jeans", 4);
@@ -72,26 +77,29 @@ void DrawPlanckCurve() {
   Label(420, 318, "T = 3200 K", 15);
 }
 
-// Nine cosines of nearby wave numbers, weighted by a bell curve, cancel
+// Thirteen cosines of nearby wave numbers, weighted by a bell curve, cancel
 // everywhere except near the centre.
 void DrawWavePacket() {
   constexpr int kLeft = 40, kRight = 600, kCentreY = 340, kAmplitude = 70;
-  constexpr double kWaveNumber = 0.25, kSpread = 0.02;
+  constexpr double kWaveNumber = 0.25, kSpread = 0.012;  // repeats only every 520 pixels
   SetColor(8);
   Line(kLeft, kCentreY, kRight, kCentreY);
   double total_weight = 0;
-  for (int j = -4; j <= 4; ++j) total_weight += std::exp(-(j * j) / 4.0);
+  for (int j = -6; j <= 6; ++j) total_weight += std::exp(-(j * j) / 4.0);
   SetColor(1);
   const int centre = (kLeft + kRight) / 2;
   for (int x = kLeft; x <= kRight; ++x) {
     double sum = 0;
-    for (int j = -4; j <= 4; ++j) {
+    for (int j = -6; j <= 6; ++j) {
       sum += std::exp(-(j * j) / 4.0) * std::cos((kWaveNumber + j * kSpread) * (x - centre));
     }
     const int y = kCentreY - static_cast<int>(std::lround(kAmplitude * sum / total_weight));
-    if (x == kLeft) MoveTo(x, y); else LineTo(x, y);
+    if (x == kLeft)
+      MoveTo(x, y);
+    else
+      LineTo(x, y);
   }
-  Label(kLeft, 425, "sum of nine waves of nearby wavelengths", 1);
+  Label(kLeft, 425, "sum of thirteen waves of nearby wavelengths", 1);
 }
 
 // The well's first three levels, E grows as n squared, each drawn with its
@@ -113,10 +121,13 @@ void DrawParticleInABox() {
     for (int x = kLeft; x <= kRight; ++x) {
       const double phase = n * std::numbers::pi * (x - kLeft) / (kRight - kLeft);
       const int y = level - static_cast<int>(std::lround(kWaveAmplitude * std::sin(phase)));
-      if (x == kLeft) MoveTo(x, y); else LineTo(x, y);
+      if (x == kLeft)
+        MoveTo(x, y);
+      else
+        LineTo(x, y);
     }
-    Label(kRight + 12, level, "n = " + std::to_string(n) + "   E = " + std::to_string(n * n) + " E1",
-          15);
+    Label(kRight + 12, level,
+          "n = " + std::to_string(n) + "   E = " + std::to_string(n * n) + " E1", 15);
   }
 }
 
@@ -126,8 +137,8 @@ void DrawBalmerLines() {
   constexpr int kLeft = 60, kRight = 580, kBase = 400, kTop = 280;
   constexpr double kShortest = 380, kLongest = 720;
   auto x_of = [](double nm) {
-    return kLeft + static_cast<int>(std::lround((nm - kShortest) / (kLongest - kShortest) *
-                                                (kRight - kLeft)));
+    return kLeft + static_cast<int>(
+                       std::lround((nm - kShortest) / (kLongest - kShortest) * (kRight - kLeft)));
   };
   SetColor(15);
   Line(kLeft, kBase, kRight, kBase);
@@ -136,9 +147,13 @@ void DrawBalmerLines() {
     Label(x_of(nm) - 12, kBase + 16, std::to_string(nm), 15);
   }
   Label(kLeft, kBase + 34, "wavelength (nm)", 15);
-  struct Line_ { double nm; int colour; const char* name; };
-  constexpr Line_ kLines[] = {{656.3, 4, "656.3"}, {486.1, 3, "486.1"}, {434.0, 1, "434.0"},
-                              {410.2, 5, "410.2"}};
+  struct Line_ {
+    double nm;
+    int colour;
+    const char* name;
+  };
+  constexpr Line_ kLines[] = {
+      {656.3, 4, "656.3"}, {486.1, 3, "486.1"}, {434.0, 1, "434.0"}, {410.2, 5, "410.2"}};
   SetLineStyle(SolidLn, 0, ThickWidth);
   for (const Line_& l : kLines) {
     SetColor(l.colour);
@@ -172,6 +187,9 @@ void DrawDecayCurve() {
   for (int x = 0; x <= kHalfLife * kHalfLives; ++x) {
     const double fraction = std::exp(-std::numbers::ln2 * x / kHalfLife);
     const int y = kBase - static_cast<int>(std::lround(kHeight * fraction));
-    if (x == 0) MoveTo(kLeft, y); else LineTo(kLeft + x, y);
+    if (x == 0)
+      MoveTo(kLeft, y);
+    else
+      LineTo(kLeft + x, y);
   }
 }

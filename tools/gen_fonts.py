@@ -5,6 +5,9 @@ the program needs neither package. Run from the repository root:
 
     python3 tools/gen_fonts.py            # rewrite platform/fonts/*.cpp
 
+It reads the Debian packages hershey-fonts-data and console-data, which only a
+regeneration needs.
+
 The per-font choices (source file, scale, spacing, extra codes) are the tables
 below; platform/fonts/font_tables.h documents the resulting code map.
 """

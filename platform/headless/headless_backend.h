@@ -15,7 +15,7 @@
 namespace headless {
 
 // Exit codes of the driver itself; the program's own are 0 and 1.
-constexpr int kExitBadInput = 2;     // bad command line, script line or output
+constexpr int kExitBadInput = 2;  // bad command line, script line or output
 constexpr int kExitScriptUsedUp = 3;
 constexpr int kExitHangGuard = 4;
 
@@ -23,10 +23,10 @@ constexpr long long kDefaultMaxSteps = 20'000'000;
 
 struct HeadlessOptions {
   std::string out_dir = ".";
-  bool no_mouse = false;    // both mouse resets fail
-  bool mouse_late = false;  // the first mouse reset fails, later ones answer
-  bool no_vga = false;      // the 640 x 480 mode cannot be set
-  bool no_driver = false;   // registering the graphics driver fails
+  bool no_mouse = false;                   // both mouse resets fail
+  bool mouse_late = false;                 // the first mouse reset fails, later ones answer
+  bool no_vga = false;                     // the 640 x 480 mode cannot be set
+  bool no_driver = false;                  // registering the graphics driver fails
   long long max_steps = kDefaultMaxSteps;  // graphics operations between idle points
 };
 

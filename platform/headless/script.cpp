@@ -18,15 +18,15 @@ constexpr Keystroke Plain(unsigned char code) { return {false, code}; }
 constexpr Keystroke Extended(unsigned char scan) { return {true, scan}; }
 
 constexpr std::array<NamedKey, 26> kNamedKeys = {{
-    {"Enter", Plain(13)},     {"Esc", Plain(27)},       {"Space", Plain(32)},
-    {"Tab", Plain(9)},        {"Backspace", Plain(8)},  {"CtrlS", Plain(19)},
-    {"F1", Extended(59)},     {"F2", Extended(60)},     {"F3", Extended(61)},
-    {"F4", Extended(62)},     {"F5", Extended(63)},     {"F6", Extended(64)},
-    {"F7", Extended(65)},     {"F8", Extended(66)},     {"F9", Extended(67)},
-    {"F10", Extended(68)},    {"Up", Extended(72)},     {"Down", Extended(80)},
-    {"Left", Extended(75)},   {"Right", Extended(77)},  {"PgUp", Extended(73)},
-    {"PgDn", Extended(81)},   {"Home", Extended(71)},   {"End", Extended(79)},
-    {"Ins", Extended(82)},    {"Del", Extended(83)},
+    {"Enter", Plain(13)},   {"Esc", Plain(27)},      {"Space", Plain(32)},
+    {"Tab", Plain(9)},      {"Backspace", Plain(8)}, {"CtrlS", Plain(19)},
+    {"F1", Extended(59)},   {"F2", Extended(60)},    {"F3", Extended(61)},
+    {"F4", Extended(62)},   {"F5", Extended(63)},    {"F6", Extended(64)},
+    {"F7", Extended(65)},   {"F8", Extended(66)},    {"F9", Extended(67)},
+    {"F10", Extended(68)},  {"Up", Extended(72)},    {"Down", Extended(80)},
+    {"Left", Extended(75)}, {"Right", Extended(77)}, {"PgUp", Extended(73)},
+    {"PgDn", Extended(81)}, {"Home", Extended(71)},  {"End", Extended(79)},
+    {"Ins", Extended(82)},  {"Del", Extended(83)},
 }};
 
 // A whole token as a decimal integer within [min, max].
@@ -103,8 +103,7 @@ class LineParser {
     return *key;
   }
 
-  long long Number(const std::string& word, long long min, long long max,
-                   const char* what) const {
+  long long Number(const std::string& word, long long min, long long max, const char* what) const {
     auto value = ParseNumber(word, min, max);
     if (!value) {
       Fail(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
@@ -163,7 +162,8 @@ class LineParser {
   Command ParseOutput(CommandKind kind) const {
     ExpectArguments(1, 1, kind == CommandKind::Snap ? "snap NAME" : "dump NAME");
     if (!SafeOutputName(words_[1])) {
-      Fail("NAME '" + words_[1] + "' may hold only letters, digits, '-', '_' and '.' "
+      Fail("NAME '" + words_[1] +
+           "' may hold only letters, digits, '-', '_' and '.' "
            "and must not start with '.'");
     }
     Command c;

@@ -51,6 +51,16 @@ def test_running_out_of_script_exits_3_with_snapshot_and_dump():
              d["menu_count"]), "(screen, menu title, item count)")
 
 
+def test_script_may_end_while_a_help_box_holds_its_buffer():
+    # Under the sanitizers a buffer left behind would turn exit 3 into a leak report.
+    r = run(to_main().key("F1").polls(2).dump("help"))
+    check_eq(r.rc, SCRIPT_USED_UP, "exit code (stderr %r)" % r.stderr[-200:])
+    d = r.dump("help")
+    check(d["screen"] == "help" and d["image_memory_in_use"] > 0,
+          "dump while the help box is up: %r" % {k: d[k] for k in ("screen",
+                                                                   "image_memory_in_use")})
+
+
 def test_hang_guard_exits_4_before_the_first_idle_point():
     r = run(to_main().dump("m"), "--max-steps", "5")
     check_eq(r.rc, HANG_GUARD, "exit code")

@@ -31,8 +31,8 @@ class ScriptedBackend : public NullBackend {
  public:
   std::vector<ScriptStep> steps;
   size_t next = 0;
-  std::vector<int> tones;           // every tone started since the last idle point
-  std::vector<int> tones_before;    // the tones heard before this idle point
+  std::vector<int> tones;         // every tone started since the last idle point
+  std::vector<int> tones_before;  // the tones heard before this idle point
 
   void IdlePoint() override {
     NullBackend::IdlePoint();

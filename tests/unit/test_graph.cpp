@@ -9,7 +9,6 @@
 
 #include "null_backend.h"
 #include "platform/graph.h"
-#include "platform/raster.h"
 
 namespace {
 
@@ -96,8 +95,8 @@ TEST_F(GraphTest, PaletteAndColoursAreMasked) {
   SetPalette(3, 0x7F);
   EXPECT_EQ(Screen().ega[3], 0x3F);
   SetPalette(16, 1);  // no such entry: nothing changes
-  EXPECT_EQ(Screen().ega, (std::array<uint8_t, 16>{0, 1, 2, 0x3F, 4, 5, 20, 7, 56, 57, 58, 59,
-                                                    60, 61, 62, 63}));
+  EXPECT_EQ(Screen().ega,
+            (std::array<uint8_t, 16>{0, 1, 2, 0x3F, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63}));
   EXPECT_NE(GraphResult(), grOk);
   SetColor(18);
   EXPECT_EQ(GetColor(), 2);
@@ -113,16 +112,35 @@ TEST_F(GraphTest, EveryOperationCountsOnce) {
   FillSettingsType fs;
   std::vector<uint8_t> img(ImageSize(0, 0, 3, 3));
   const std::vector<void (*)()> ops = {
-      [] { SetColor(1); },          [] { GetColor(); },           [] { SetBkColor(1); },
-      [] { GetBkColor(); },         [] { SetPalette(1, 1); },     [] { MoveTo(1, 1); },
-      [] { MoveRel(1, 1); },        [] { LineTo(5, 5); },         [] { LineRel(2, 2); },
-      [] { GetX(); },               [] { GetY(); },               [] { Line(0, 0, 9, 9); },
-      [] { Rectangle(1, 1, 8, 8); }, [] { Circle(50, 50, 20); },  [] { PutPixel(1, 1, 1); },
-      [] { GetPixel(1, 1); },       [] { SetFillStyle(1, 2); },   [] { SetFillStyle(12, 2); },
-      [] { Bar(0, 0, 9, 9); },      [] { FloodFill(50, 50, 15); }, [] { ClearDevice(); },
-      [] { GetMaxX(); },            [] { GetMaxY(); },            [] { GraphResult(); },
-      [] { SetLineStyle(0, 0, 3); }, [] { SetGraphMode(2); },     [] { RegisterDriver(); },
-      [] { RegisterFont(1); },      [] { ImageSize(0, 0, 3, 3); },
+      [] { SetColor(1); },
+      [] { GetColor(); },
+      [] { SetBkColor(1); },
+      [] { GetBkColor(); },
+      [] { SetPalette(1, 1); },
+      [] { MoveTo(1, 1); },
+      [] { MoveRel(1, 1); },
+      [] { LineTo(5, 5); },
+      [] { LineRel(2, 2); },
+      [] { GetX(); },
+      [] { GetY(); },
+      [] { Line(0, 0, 9, 9); },
+      [] { Rectangle(1, 1, 8, 8); },
+      [] { Circle(50, 50, 20); },
+      [] { PutPixel(1, 1, 1); },
+      [] { GetPixel(1, 1); },
+      [] { SetFillStyle(1, 2); },
+      [] { SetFillStyle(12, 2); },
+      [] { Bar(0, 0, 9, 9); },
+      [] { FloodFill(50, 50, 15); },
+      [] { ClearDevice(); },
+      [] { GetMaxX(); },
+      [] { GetMaxY(); },
+      [] { GraphResult(); },
+      [] { SetLineStyle(0, 0, 3); },
+      [] { SetGraphMode(2); },
+      [] { RegisterDriver(); },
+      [] { RegisterFont(1); },
+      [] { ImageSize(0, 0, 3, 3); },
   };
   for (size_t i = 0; i < ops.size(); ++i) {
     const long long before = backend.graphics_ops;
@@ -188,14 +206,14 @@ TEST_F(GraphTest, ExtremeLinesAreSafeAndCorrectOnScreen) {
     int x1, y1, x2, y2;
     int expected;  // pixels lit on the screen
   } cases[] = {
-      {INT_MIN, 5, INT_MAX, 5, 640},        // across at row 5
-      {7, INT_MAX, 7, INT_MIN, 480},        // down column 7
+      {INT_MIN, 5, INT_MAX, 5, 640},              // across at row 5
+      {7, INT_MAX, 7, INT_MIN, 480},              // down column 7
       {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 480},  // the main diagonal
       {INT_MIN, INT_MAX, INT_MIN, INT_MIN, 0},
-      {-10, -10, -1, 1000, 0},              // passes left of the screen
+      {-10, -10, -1, 1000, 0},  // passes left of the screen
       {640, 0, 2000, 479, 0},
-      {-5, 479, 700, 479, 640},             // along the bottom edge
-      {639, -5, 639, 485, 480},             // along the right edge
+      {-5, 479, 700, 479, 640},  // along the bottom edge
+      {639, -5, 639, 485, 480},  // along the right edge
   };
   for (const auto& c : cases) {
     ClearDevice();
@@ -442,9 +460,11 @@ TEST_F(GraphTest, FloodFillInsideAThinCircleDoesNotLeak) {
     Circle(200, 200, r);
     const int outline = Count(15);
     SetFillStyle(SolidFill, 2);
-    for (auto [x, y] : std::vector<std::pair<int, int>>{
-             {200, 200}, {200 + r - 3, 200}, {200 - r + 3, 200}, {200, 200 + r - 3},
-             {200, 200 - r + 3}})
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{200, 200},
+                                                        {200 + r - 3, 200},
+                                                        {200 - r + 3, 200},
+                                                        {200, 200 + r - 3},
+                                                        {200, 200 - r + 3}})
       FloodFill(x, y, 15);
     EXPECT_EQ(Count(15), outline) << r;
     EXPECT_EQ(Count(2, 0, 0, 639, 200 - r) + Count(2, 0, 200 + r, 639, 479), 0) << r;
@@ -462,7 +482,8 @@ TEST_F(GraphTest, FloodFillUsesTheScreenAlignedPattern) {
   SetFillPattern(checker, 11);
   FloodFill(12, 12, 15);
   for (int y = 6; y <= 29; ++y)
-    for (int x = 6; x <= 29; ++x) ASSERT_EQ(Pixel(x, y), (x + y) % 2 == 0 ? 11 : 0) << x << "," << y;
+    for (int x = 6; x <= 29; ++x)
+      ASSERT_EQ(Pixel(x, y), (x + y) % 2 == 0 ? 11 : 0) << x << "," << y;
   EXPECT_EQ(Pixel(4, 4), 0);
   EXPECT_EQ(Count(11, 31, 0, 639, 479), 0);
 }
@@ -487,6 +508,12 @@ TEST_F(GraphTest, ImageSizeHoldsHeaderAndOneBytePerPixel) {
   EXPECT_EQ(ImageSize(5, 5, 5, 5), 5u);
   EXPECT_EQ(ImageSize(INT_MIN, 0, INT_MAX, 0), 0u);  // cannot be held
   EXPECT_NE(GraphResult(), grOk);
+  // No buffer can be sized for it, so GetImage must not write into the one given.
+  std::array<uint8_t, 8> buffer;
+  buffer.fill(0xEE);
+  GetImage(INT_MIN, 0, INT_MAX, 0, buffer.data());
+  EXPECT_EQ(buffer, (std::array<uint8_t, 8>{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE}));
+  EXPECT_NE(GraphResult(), grOk);
 }
 
 TEST_F(GraphTest, ImageRoundTripAndOffScreenParts) {
@@ -505,14 +532,16 @@ TEST_F(GraphTest, ImageRoundTripAndOffScreenParts) {
   ASSERT_EQ(w, 14);
   ASSERT_EQ(h, 14);
   const std::vector<std::pair<int, int>> places = {
-      {-10, 50}, {630, 50}, {300, -10}, {300, 470}, {-13, -13}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}};
+      {-10, 50},  {630, 50},          {300, -10},        {300, 470},
+      {-13, -13}, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}};
   std::vector<uint8_t> expected(640 * 480, 0);
   for (auto [px, py] : places) {
     PutImage(px, py, img.data(), CopyPut);
     for (long long y = 0; y < h; ++y)
       for (long long x = 0; x < w; ++x) {
         const long long sx = px + x, sy = py + y;
-        if (sx >= 0 && sy >= 0 && sx < 640 && sy < 480) expected[sy * 640 + sx] = img[4 + y * w + x];
+        if (sx >= 0 && sy >= 0 && sx < 640 && sy < 480)
+          expected[sy * 640 + sx] = img[4 + y * w + x];
       }
   }
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), Screen().pixels.begin()));

@@ -10,6 +10,8 @@
 #include <functional>
 #include <sstream>
 
+#include "lessons/cloud_renderer.h"
+#include "lessons/electron_clouds.h"
 #include "platform/framebuffer.h"
 #include "platform/headless/dump.h"
 #include "platform/headless/headless_backend.h"
@@ -19,11 +21,9 @@
 #include "platform/program_exit.h"
 #include "platform/speaker.h"
 #include "platform/trace.h"
+#include "shell/choices.h"
 #include "toolkit/menu.h"
 #include "toolkit/screen_state.h"
-#include "lessons/cloud_renderer.h"
-#include "lessons/electron_clouds.h"
-#include "shell/choices.h"
 
 namespace fs = std::filesystem;
 using headless::HeadlessBackend;
@@ -117,7 +117,7 @@ TEST_F(ScriptDriverTest, MouseKeyArrivesInThePollThatReadsTheState) {
   Start("mouse 10 20 1 CtrlS\nmouse 10 20 0\n");
   int buttons = 0, x = 0, y = 0;
   ASSERT_TRUE(MouseDriverReset(buttons));
-  EXPECT_FALSE(KeyPressed());  // P1 sets the state and answers no key
+  EXPECT_FALSE(KeyPressed());        // P1 sets the state and answers no key
   MouseDriverStatus(x, y, buttons);  // P2 reads the button down...
   EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(10, 20, 1));
   EXPECT_TRUE(KeyPressed());  // ...and finds Ctrl+S waiting: no idle point
@@ -280,15 +280,14 @@ TEST(ScriptDump, FieldsOfTheMenuAndOfTheScreenShown) {
   MenuSelected = 2;
   ScreenName = "menu";
   std::string menu = headless::DumpJson();
-  EXPECT_NE(menu.find("\"menu_items\": [\"1. QUANTUM\", \"2. \\\"ATOMS\\\"\"]"),
-            std::string::npos) << menu;
-  for (const char* field : {"\"screen\": \"menu\"", "\"menu_title\": \"VELMORA\"",
-                            "\"menu_count\": 2", "\"menu_selected\": 2", "\"sound_on\": ",
-                            "\"mouse_present\": ", "\"mouse_visible\": ", "\"mouse_x\": ",
-                            "\"mouse_y\": ", "\"mouse_y_min\": ", "\"mouse_y_max\": ",
-                            "\"selected_button\": ", "\"highlighted_button\": ",
-                            "\"escape_button\": ", "\"panel_selected\": ",
-                            "\"image_memory_in_use\": "}) {
+  EXPECT_NE(menu.find("\"menu_items\": [\"1. QUANTUM\", \"2. \\\"ATOMS\\\"\"]"), std::string::npos)
+      << menu;
+  for (const char* field :
+       {"\"screen\": \"menu\"", "\"menu_title\": \"VELMORA\"", "\"menu_count\": 2",
+        "\"menu_selected\": 2", "\"sound_on\": ", "\"mouse_present\": ", "\"mouse_visible\": ",
+        "\"mouse_x\": ", "\"mouse_y\": ", "\"mouse_y_min\": ", "\"mouse_y_max\": ",
+        "\"selected_button\": ", "\"highlighted_button\": ", "\"escape_button\": ",
+        "\"panel_selected\": ", "\"image_memory_in_use\": "}) {
     EXPECT_NE(menu.find(field), std::string::npos) << field;
   }
   for (const char* absent : {"page_title", "temperature", "sweep_end"}) {
@@ -307,8 +306,7 @@ TEST(ScriptDump, FieldsOfTheMenuAndOfTheScreenShown) {
 
   ScreenName = "topic";
   PageTitle = "Wien\xa2s law";
-  EXPECT_NE(headless::DumpJson().find("\"page_title\": \"Wien\\u00a2s law\""),
-            std::string::npos);
+  EXPECT_NE(headless::DumpJson().find("\"page_title\": \"Wien\\u00a2s law\""), std::string::npos);
   ScreenName = "title";
   MenuCount = 0;
 }

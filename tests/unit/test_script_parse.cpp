@@ -38,14 +38,12 @@ TEST(ScriptKeyNames, NamesAndRawCodes) {
     int code;
   };
   const Case cases[] = {
-      {"a", false, 'a'},      {"5", false, '5'},        {"#", false, '#'},
-      {"Enter", false, 13},   {"Esc", false, 27},       {"Space", false, 32},
-      {"Tab", false, 9},      {"Backspace", false, 8},  {"CtrlS", false, 19},
-      {"F1", true, 59},       {"F10", true, 68},        {"Up", true, 72},
-      {"Down", true, 80},     {"Left", true, 75},       {"Right", true, 77},
-      {"PgUp", true, 73},     {"PgDn", true, 81},       {"Home", true, 71},
-      {"End", true, 79},      {"Ins", true, 82},        {"Del", true, 83},
-      {"code:200", false, 200}, {"code:0", false, 0},   {"code:0,59", true, 59},
+      {"a", false, 'a'},    {"5", false, '5'},        {"#", false, '#'},    {"Enter", false, 13},
+      {"Esc", false, 27},   {"Space", false, 32},     {"Tab", false, 9},    {"Backspace", false, 8},
+      {"CtrlS", false, 19}, {"F1", true, 59},         {"F10", true, 68},    {"Up", true, 72},
+      {"Down", true, 80},   {"Left", true, 75},       {"Right", true, 77},  {"PgUp", true, 73},
+      {"PgDn", true, 81},   {"Home", true, 71},       {"End", true, 79},    {"Ins", true, 82},
+      {"Del", true, 83},    {"code:200", false, 200}, {"code:0", false, 0}, {"code:0,59", true, 59},
   };
   for (const Case& c : cases) {
     auto key = ParseKeyName(c.name);
@@ -53,8 +51,8 @@ TEST(ScriptKeyNames, NamesAndRawCodes) {
     EXPECT_EQ(key->extended, c.extended) << c.name;
     EXPECT_EQ(key->code, c.code) << c.name;
   }
-  for (const char* bad : {"", "NoSuchKey", "enter", "F11", "F0", "code:", "code:256",
-                          "code:-1", "code:1,59", "code:0,", "code:0,300", "code:x", "\x7f"}) {
+  for (const char* bad : {"", "NoSuchKey", "enter", "F11", "F0", "code:", "code:256", "code:-1",
+                          "code:1,59", "code:0,", "code:0,300", "code:x", "\x7f"}) {
     EXPECT_FALSE(ParseKeyName(bad).has_value()) << bad;
   }
 }
@@ -102,10 +100,28 @@ TEST(ScriptParse, CommandsWithTheirArguments) {
 
 TEST(ScriptParse, BadLinesNameFileAndLine) {
   const char* bad_lines[] = {
-      "frobnicate 1", "key NoSuchKey", "key", "key a b", "mouse 10 20", "mouse 10 20 8",
-      "mouse 10 20 1 NoSuchKey", "mouse 10 20 1 a b", "mouse x 20 1", "polls many",
-      "polls -1", "polls 3.5", "key-after 5", "key-after x Esc", "memory lots", "memory -1",
-      "memory", "snap", "snap ../outside", "snap a/b", "dump .hidden", "dump a b",
+      "frobnicate 1",
+      "key NoSuchKey",
+      "key",
+      "key a b",
+      "mouse 10 20",
+      "mouse 10 20 8",
+      "mouse 10 20 1 NoSuchKey",
+      "mouse 10 20 1 a b",
+      "mouse x 20 1",
+      "polls many",
+      "polls -1",
+      "polls 3.5",
+      "key-after 5",
+      "key-after x Esc",
+      "memory lots",
+      "memory -1",
+      "memory",
+      "snap",
+      "snap ../outside",
+      "snap a/b",
+      "dump .hidden",
+      "dump a b",
   };
   for (const char* bad : bad_lines) {
     std::string error = ErrorOf(std::string("# a comment\n\n") + bad + "\nkey Space\n");

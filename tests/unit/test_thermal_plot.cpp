@@ -48,8 +48,10 @@ struct PeakCase {
 
 TEST_F(ThermalPlot, CurvesPeakWherePlancksLawPutsThem) {
   const PeakCase cases[] = {
-      {409, 379, 179, 220, 2500, 85, 28}, {409, 379, 179, 220, 3000, 71, 70},
-      {200, 330, 200, 180, 2200, 79, 45}, {200, 330, 200, 180, 3000, 58, 214},
+      {409, 379, 179, 220, 2500, 85, 28},
+      {409, 379, 179, 220, 3000, 71, 70},
+      {200, 330, 200, 180, 2200, 79, 45},
+      {200, 330, 200, 180, 3000, 58, 214},
   };
   for (const PeakCase& c : cases) {
     SCOPED_TRACE("T = " + std::to_string(c.t) + " K, W = " + std::to_string(c.w));
@@ -116,7 +118,7 @@ TEST_F(ThermalPlot, LabelsSitAtTheirFixedOffsets) {
   // time x y font size hjust vjust colour text
   const std::vector<std::string> want = {
       " 204 142 2 5 0 0 14 ENERGY\n", " 225 357 2 5 0 0 14 WAVELENGTH (nanometers)\n",
-      " 240 344 2 5 0 0 14 1000\n",    " 300 344 2 5 0 0 14 2000\n",
+      " 240 344 2 5 0 0 14 1000\n",   " 300 344 2 5 0 0 14 2000\n",
       " 360 344 2 5 0 0 14 3000\n",
   };
   ASSERT_EQ(lines.size(), want.size());

@@ -29,8 +29,7 @@ class WienLesson : public ScriptedTest {
       EXPECT_EQ(ScreenName, "wien-explorer");
       temperatures.push_back(WienTemperature);
       const auto& t = backend.tones_before;
-      limits.push_back(t.size() >= 5 &&
-                       std::vector<int>(t.end() - 5, t.end()) == kTickLimitTones);
+      limits.push_back(t.size() >= 5 && std::vector<int>(t.end() - 5, t.end()) == kTickLimitTones);
     };
   }
   std::vector<int> temperatures;
@@ -38,14 +37,14 @@ class WienLesson : public ScriptedTest {
 };
 
 TEST_F(WienLesson, TemperatureStepsOnePercentAndClampsWithTheLimitSounds) {
-  Then(kEnter, On("wien-intro"));  // "Ahead"
+  Then(kEnter, On("wien-intro"));                       // "Ahead"
   for (int i = 0; i < 16; ++i) Then(kEnter, Record());  // "Higher" is highlighted
   Then(kEsc, Record());
-  Then(kLeft, On("wien-example"));   // Escape -> Back
-  Then(kEnter);                      // "Back": the explorer again, at 2600 K
+  Then(kLeft, On("wien-example"));  // Escape -> Back
+  Then(kEnter);                     // "Back": the explorer again, at 2600 K
   Then(kEnter, [] {
     EXPECT_EQ(WienTemperature, 2600);
-    EXPECT_EQ(SelectedButton, 4);    // came by "Back", so "Lower" is the one highlighted
+    EXPECT_EQ(SelectedButton, 4);  // came by "Back", so "Lower" is the one highlighted
     EXPECT_EQ(HighlightedButton, 4);
   });
   for (int i = 0; i < 17; ++i) Then(kEnter, Record());
@@ -54,10 +53,11 @@ TEST_F(WienLesson, TemperatureStepsOnePercentAndClampsWithTheLimitSounds) {
   RunLesson();
 
   const std::vector<int> want = {
-      2600, 2626, 2652, 2679, 2706, 2733, 2760, 2788, 2816, 2844, 2872, 2901, 2930, 2959, 2989,
-      3000, 3000,  // up, clamped twice
-      2574, 2548, 2523, 2498, 2473, 2448, 2424, 2400, 2376, 2352, 2328, 2305, 2282, 2259, 2236,
-      2214, 2200, 2200};  // down from 2600 after "Back", clamped twice
+      2600, 2626, 2652, 2679, 2706, 2733, 2760, 2788, 2816, 2844,
+      2872, 2901, 2930, 2959, 2989, 3000, 3000,  // up, clamped twice
+      2574, 2548, 2523, 2498, 2473, 2448, 2424, 2400, 2376, 2352,
+      2328, 2305, 2282, 2259, 2236, 2214, 2200, 2200};  // down from 2600 after "Back", clamped
+                                                        // twice
   EXPECT_EQ(temperatures, want);
   ASSERT_EQ(limits.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
@@ -97,7 +97,7 @@ TEST_F(WienLesson, GoingBackAndForthDoesNotDeepenTheStack) {
   for (int i = 0; i < 40; ++i) {
     Then(kEsc, depth_on("wien-explorer", explorer_depth));  // "Quit"
     Then(kLeft, depth_on("wien-example", example_depth));
-    Then(kEnter);                                            // "Back"
+    Then(kEnter);  // "Back"
   }
   Then(kEsc, On("wien-explorer"));
   Then(kEsc, On("wien-example"));  // leaves the lesson straight from the example
