@@ -154,6 +154,7 @@ bool SdlBackend::PresentIfChanged() {
   const bool moved = cursor && (mouse.x != shown_x_ || mouse.y != shown_y_);
   if (!needs_redraw_ && fb.version == shown_version_ && cursor == shown_cursor_ && !moved) return false;
 
+  const double started = ClockMs();
   std::array<uint32_t, 16> colours;
   for (size_t i = 0; i < colours.size(); ++i) {
     Rgb rgb = EgaToRgb(fb.ega[i]);
@@ -167,6 +168,7 @@ bool SdlBackend::PresentIfChanged() {
   SDL_Rect dst{view_.x, view_.y, view_.w, view_.h};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+  present_ms_ = 0.75 * present_ms_ + 0.25 * (ClockMs() - started);
 
   needs_redraw_ = false;
   shown_version_ = fb.version;
@@ -300,7 +302,9 @@ void SdlBackend::IdlePoint() {
 void SdlBackend::WaitUntil(double deadline_ms) {
   for (;;) {
     PumpEvents();
-    PresentIfChanged();
+    // A present that would outlast the wait stretches it (and the tone of a
+    // 15 ms beep with it): leave it to the next chance instead.
+    if (deadline_ms - ClockMs() > 2 * present_ms_) PresentIfChanged();
     double left = deadline_ms - ClockMs();
     if (left <= 0) return;
     SDL_Event event;

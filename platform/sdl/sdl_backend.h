@@ -76,6 +76,7 @@ class SdlBackend : public Backend {
   bool activity_ = true;
   uint64_t version_at_idle_ = 0;
 
+  double present_ms_ = 0;  // how long a present takes, smoothed
   unsigned ops_ = 0;
   double last_service_ms_ = 0;  // last present and event pump
   double next_frame_ms_ = 0;    // deadline of the next animation frame

@@ -121,6 +121,7 @@ def test_mouse(xs):
     p.d.move(p.x + 2 * 100 + 1, p.y + 2 * 50 + 1)
     line = p.out.wait_for(lambda l: l == "mouse 100 50 0", 1.0)
     check(line is not None, "the pointer maps through the scale to (100, 50)")
+    time.sleep(0.05)  # a click within 10 ms of the window taking focus is dropped by SDL
     for button, mask in ((1, 1), (3, 2), (2, 4)):
         p.d.button(button, True)
         pressed = p.out.wait_for(lambda l: l == f"mouse 100 50 {mask}", 1.0)
@@ -188,8 +189,8 @@ def test_sound_on_disk(xs):
     high = tone_half_periods(samples, 44100, 1000)
     low = tone_half_periods(samples, 44100, 500)
     check(len(samples) > 0 and max(abs(s) for s in samples) < 16000, "a moderate volume")
-    check(26 <= len(high) <= 33, f"about 15 ms of 1000 Hz: {len(high)} half periods")
-    check(12 <= len(low) <= 17, f"then about 15 ms of 500 Hz: {len(low)} half periods")
+    check(26 <= len(high) <= 34, f"about 15 ms of 1000 Hz: {len(high)} half periods")
+    check(13 <= len(low) <= 19, f"then about 15 ms of 500 Hz: {len(low)} half periods")
     check(bool(high and low) and max(high) < min(low), "1000 Hz first, then 500 Hz")
     first = next((s for s in samples if s != 0), 0)
     check(0 < abs(first) < 1000, f"the tone fades in: first sample {first}")

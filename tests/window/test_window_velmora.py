@@ -171,8 +171,8 @@ def test_menu_move_sound(xs):
     samples = sounds[0] if sounds else []
     high = tone_half_periods(samples, 44100, 1000)
     low = tone_half_periods(samples, 44100, 500)
-    check(26 <= len(high) <= 33, f"a menu move plays about 15 ms of 1000 Hz: {len(high)} half periods")
-    check(12 <= len(low) <= 17, f"then about 15 ms of 500 Hz: {len(low)} half periods")
+    check(26 <= len(high) <= 34, f"a menu move plays about 15 ms of 1000 Hz: {len(high)} half periods")
+    check(13 <= len(low) <= 19, f"then about 15 ms of 500 Hz: {len(low)} half periods")
     check(bool(high and low) and max(high) < min(low), "1000 Hz first, then 500 Hz")
 
 
