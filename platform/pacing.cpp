@@ -17,6 +17,8 @@ double RateHz(PaceKind kind) {
       return 30.0;
     case PaceKind::CloudColumn:
       return 40.0;
+    case PaceKind::TopicAnimation:
+      return 30.0;
   }
   return 60.0;
 }

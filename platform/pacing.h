@@ -8,6 +8,7 @@ enum class PaceKind {
   FissionDropFrame,  // one frame of the splitting drop
   QuarkFrame,        // one frame of the quark and gluon animation
   CloudColumn,       // one column of the electron cloud sweep
+  TopicAnimation,    // one frame of an animated or played topic page
 };
 
 void PaceFrame(PaceKind kind);
