@@ -55,7 +55,7 @@ void DrawRayleighJeansCurves() {
   bool pen_down = false;
   for (int p = 6; p <= kChartWidth + 5; ++p) {
     const double height = amplitude / (a * std::pow(p, 4));
-    if (height >= kChartHeight + 20) {
+    if (height >= kChartHeight + 5) {  // stay below the page's rows
       pen_down = false;
       continue;
     }
