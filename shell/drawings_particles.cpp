@@ -19,12 +19,12 @@ namespace particles {
 namespace {
 
 // CODATA 2018 and Particle Data Group values.
-constexpr double kHbarC = 0.1973269804;         // GeV fm
+constexpr double kHbarC = 0.1973269804;  // GeV fm
 constexpr double kFineStructure = 7.2973525693e-3;
-constexpr double kGravitation = 6.67430e-11;    // m^3 / (kg s^2)
+constexpr double kGravitation = 6.67430e-11;  // m^3 / (kg s^2)
 constexpr double kProtonMassKg = 1.67262192369e-27;
-constexpr double kHbar = 1.054571817e-34;       // J s
-constexpr double kLightSpeed = 299792458.0;     // m / s
+constexpr double kHbar = 1.054571817e-34;        // J s
+constexpr double kLightSpeed = 299792458.0;      // m / s
 constexpr double kFermiConstant = 1.1663788e-5;  // GeV^-2, in units of (hbar c)^3
 constexpr double kProtonMassGeV = 0.93827208816;
 constexpr double kElectronMassMeV = 0.51099895;
@@ -35,14 +35,22 @@ struct ParticleNumbers {
 };
 
 constexpr std::array kParticles = {
-    ParticleNumbers{"e-", "e^{-}", -1, 0, 1, 0, 0},    ParticleNumbers{"e+", "e^{+}", 1, 0, -1, 0, 0},
-    ParticleNumbers{"ve", "ν_{e}", 0, 0, 1, 0, 0},     ParticleNumbers{"~ve", "ν̄_{e}", 0, 0, -1, 0, 0},
-    ParticleNumbers{"mu-", "μ^{-}", -1, 0, 0, 1, 0},   ParticleNumbers{"mu+", "μ^{+}", 1, 0, 0, -1, 0},
-    ParticleNumbers{"vm", "ν_{μ}", 0, 0, 0, 1, 0},     ParticleNumbers{"~vm", "ν̄_{μ}", 0, 0, 0, -1, 0},
-    ParticleNumbers{"g", "γ", 0, 0, 0, 0, 0},          ParticleNumbers{"p", "p", 1, 1, 0, 0, 0},
-    ParticleNumbers{"n", "n", 0, 1, 0, 0, 0},          ParticleNumbers{"pi+", "π^{+}", 1, 0, 0, 0, 0},
-    ParticleNumbers{"pi-", "π^{-}", -1, 0, 0, 0, 0},   ParticleNumbers{"pi0", "π^{0}", 0, 0, 0, 0, 0},
-    ParticleNumbers{"K0", "K^{0}", 0, 0, 0, 0, 1},     ParticleNumbers{"K+", "K^{+}", 1, 0, 0, 0, 1},
+    ParticleNumbers{"e-", "e^{-}", -1, 0, 1, 0, 0},
+    ParticleNumbers{"e+", "e^{+}", 1, 0, -1, 0, 0},
+    ParticleNumbers{"ve", "ν_{e}", 0, 0, 1, 0, 0},
+    ParticleNumbers{"~ve", "ν̄_{e}", 0, 0, -1, 0, 0},
+    ParticleNumbers{"mu-", "μ^{-}", -1, 0, 0, 1, 0},
+    ParticleNumbers{"mu+", "μ^{+}", 1, 0, 0, -1, 0},
+    ParticleNumbers{"vm", "ν_{μ}", 0, 0, 0, 1, 0},
+    ParticleNumbers{"~vm", "ν̄_{μ}", 0, 0, 0, -1, 0},
+    ParticleNumbers{"g", "γ", 0, 0, 0, 0, 0},
+    ParticleNumbers{"p", "p", 1, 1, 0, 0, 0},
+    ParticleNumbers{"n", "n", 0, 1, 0, 0, 0},
+    ParticleNumbers{"pi+", "π^{+}", 1, 0, 0, 0, 0},
+    ParticleNumbers{"pi-", "π^{-}", -1, 0, 0, 0, 0},
+    ParticleNumbers{"pi0", "π^{0}", 0, 0, 0, 0, 0},
+    ParticleNumbers{"K0", "K^{0}", 0, 0, 0, 0, 1},
+    ParticleNumbers{"K+", "K^{+}", 1, 0, 0, 0, 1},
     ParticleNumbers{"L", "Λ", 0, 1, 0, 0, -1},
 };
 
@@ -158,8 +166,8 @@ std::string ReactionMarkup(std::string_view reaction) {
 }
 
 bool KeepsTheConservedNumbers(std::string_view reaction) {
-  for (Quantity q : {Quantity::Charge, Quantity::BaryonNumber, Quantity::ElectronNumber,
-                     Quantity::MuonNumber}) {
+  for (Quantity q :
+       {Quantity::Charge, Quantity::BaryonNumber, Quantity::ElectronNumber, Quantity::MuonNumber}) {
     const Tally t = TallyOf(reaction, q);
     if (t.before != t.after) return false;
   }
@@ -346,7 +354,8 @@ void DrawReactionTable(const std::vector<std::string_view>& reactions,
                        const std::vector<std::pair<Quantity, std::string_view>>& shown) {
   constexpr int kTop = 250, kStep = 25, kVerdictX = 548;
   Bold(24, kTop, "reaction");
-  for (size_t c = 0; c < shown.size(); ++c) Bold(320 + 110 * static_cast<int>(c), kTop, shown[c].second);
+  for (size_t c = 0; c < shown.size(); ++c)
+    Bold(320 + 110 * static_cast<int>(c), kTop, shown[c].second);
   Bold(kVerdictX, kTop, "verdict");
   SetColor(kGrey);
   Line(24, kTop + 12, 630, kTop + 12);
@@ -384,19 +393,21 @@ void DrawLeptonTable() {
     const int y = 250 + 4 + 24 * (2 * generation) + 12;
     Line(24, y, 630, y);
   }
-  Text(24, 428, "Neutrinos do have mass (they oscillate), but under 1 eV/c^{2}.",
-       kBlue);
+  Text(24, 428, "Neutrinos do have mass (they oscillate), but under 1 eV/c^{2}.", kBlue);
 }
 
 void DrawMuonDecay() {
-  DrawWeakDecay({.x = 120, .before = "μ^{-}", .after = "ν_{μ}", .bottom = "", .top = "", .spectators = 0});
+  DrawWeakDecay(
+      {.x = 120, .before = "μ^{-}", .after = "ν_{μ}", .bottom = "", .top = "", .spectators = 0});
   // Which forces each kind of lepton feels.
   struct Feels {
     std::string_view force;
     bool charged, neutral;
   };
-  constexpr Feels kForces[] = {
-      {"strong", false, false}, {"electromagnetic", true, false}, {"weak", true, true}, {"gravity", true, true}};
+  constexpr Feels kForces[] = {{"strong", false, false},
+                               {"electromagnetic", true, false},
+                               {"weak", true, true},
+                               {"gravity", true, true}};
   Bold(360, 262, "feels");
   Bold(520, 262, "e μ τ");
   Bold(595, 262, "ν");
@@ -418,7 +429,8 @@ void DrawQuarkMasses() {
   auto x_of = [](double mev) { return kLeft + Round(std::log10(mev) * kDecade); };
   SetColor(kInk);
   Line(kLeft, kAxisY, kLeft + 6 * kDecade, kAxisY);
-  constexpr std::string_view kTicks[] = {"1 MeV", "10 MeV", "100 MeV", "1 GeV", "10 GeV", "100 GeV", "1 TeV"};
+  constexpr std::string_view kTicks[] = {"1 MeV",  "10 MeV",  "100 MeV", "1 GeV",
+                                         "10 GeV", "100 GeV", "1 TeV"};
   for (int d = 0; d <= 6; ++d) {
     const int x = kLeft + d * kDecade;
     SetColor(kInk);
@@ -431,8 +443,8 @@ void DrawQuarkMasses() {
     bool up_type;
   };
   constexpr Quark kQuarks[] = {
-      {"u  2.2 MeV", 2.16, true},     {"c  1.27 GeV", 1273, true}, {"t  172.6 GeV", 172570, true},
-      {"d  4.7 MeV", 4.70, false},    {"s  93.5 MeV", 93.5, false}, {"b  4.18 GeV", 4183, false},
+      {"u  2.2 MeV", 2.16, true},  {"c  1.27 GeV", 1273, true},  {"t  172.6 GeV", 172570, true},
+      {"d  4.7 MeV", 4.70, false}, {"s  93.5 MeV", 93.5, false}, {"b  4.18 GeV", 4183, false},
   };
   for (const Quark& q : kQuarks) {
     const int x = x_of(q.mev);
@@ -483,7 +495,13 @@ void DrawBaryons() {
 
 // V(r) with its string part k r dashed, and the string breaking into two mesons.
 void DrawConfinement() {
-  const Axes a{.left = 60, .bottom = 400, .width = 260, .height = 150, .x_max = 2.0, .y_min = -1.0, .y_max = 2.0};
+  const Axes a{.left = 60,
+               .bottom = 400,
+               .width = 260,
+               .height = 150,
+               .x_max = 2.0,
+               .y_min = -1.0,
+               .y_max = 2.0};
   SetColor(kGrey);
   Line(a.left, a.Y(0), a.left + a.width, a.Y(0));
   DrawAxes(a, "r (fm)", "V (GeV)");
@@ -495,7 +513,8 @@ void DrawConfinement() {
     Centred(a.X(r), a.bottom + 10, label, kGrey);
   }
   for (int v : {-1, 0, 1, 2}) Text(a.left - 24, a.Y(v), Signed(v), kGrey);
-  Plot(a, [](double r) { return kStringTension * r; }, 0.02, kGrey);
+  Plot(
+      a, [](double r) { return kStringTension * r; }, 0.02, kGrey);
   Plot(a, QuarkPotential, 0.02, kBlue);
   Text(a.X(0.9), a.Y(QuarkPotential(0.9)) + 16, "V = -a/r + k r", kBlue);
   Text(a.X(0.35), a.Y(kStringTension * 0.35) - 18, "k r", kGrey);
@@ -541,21 +560,34 @@ void DrawPhotonExchange() {
   TimeArrow(30, 430, 262);
 
   constexpr double kCoulomb = 8.9875517923e9, kCharge = 1.602176634e-19, kBohr = 5.29177210903e-11;
-  const Axes a{.left = 380, .bottom = 410, .width = 230, .height = 140, .x_max = 5.0, .y_min = 0, .y_max = 10.0};
+  const Axes a{.left = 380,
+               .bottom = 410,
+               .width = 230,
+               .height = 140,
+               .x_max = 5.0,
+               .y_min = 0,
+               .y_max = 10.0};
   DrawAxes(a, "r / a_{0}", "F (10^{-8} N)");
   for (int r = 1; r <= 5; ++r) {
     SetColor(kInk);
     Line(a.X(r), a.bottom, a.X(r), a.bottom + 4);
     Centred(a.X(r), a.bottom + 10, std::to_string(r), kGrey);
   }
-  auto force = [&](double r) { return kCoulomb * kCharge * kCharge / std::pow(r * kBohr, 2) / 1e-8; };
+  auto force = [&](double r) {
+    return kCoulomb * kCharge * kCharge / std::pow(r * kBohr, 2) / 1e-8;
+  };
   Plot(a, force, 0.5, kBlue);
   Disc(a.X(1), a.Y(force(1)), 3, kRed);
   Text(a.X(1) + 8, a.Y(force(1)), Scientific(force(1) * 1e-8, 3) + " N", kRed);
 }
 
 void DrawBetaDecayThroughW() {
-  DrawWeakDecay({.x = 150, .before = "d", .after = "u", .bottom = "n (udd)", .top = "p (uud)", .spectators = 2});
+  DrawWeakDecay({.x = 150,
+                 .before = "d",
+                 .after = "u",
+                 .bottom = "n (udd)",
+                 .top = "p (uud)",
+                 .spectators = 2});
   // Ranges from the carriers' masses.
   struct Carrier {
     std::string_view name;
@@ -633,9 +665,9 @@ void DrawForceStrengths() {
     int colour;
   };
   const Shown bars[] = {{"strong", s.strong, kRed},
-                      {"electromagnetic", s.electromagnetic, kBlue},
-                      {"weak", s.weak, kGreen},
-                      {"gravity", s.gravity, kInk}};
+                        {"electromagnetic", s.electromagnetic, kBlue},
+                        {"weak", s.weak, kGreen},
+                        {"gravity", s.gravity, kInk}};
   Text(24, 250, "strength between two protons (log scale)", kGrey);
   int y = 280;
   for (const Shown& b : bars) {
@@ -688,7 +720,13 @@ void DrawBetaSpectrum() {
   constexpr double kQ = 0.782;  // MeV: (m_n - m_p - m_e) c^2
   double peak = 0;
   for (int i = 1; i < 200; ++i) peak = std::max(peak, BetaSpectrum(kQ * i / 200, kQ));
-  const Axes a{.left = 70, .bottom = 410, .width = 320, .height = 140, .x_max = 0.9, .y_min = 0, .y_max = 1.1};
+  const Axes a{.left = 70,
+               .bottom = 410,
+               .width = 320,
+               .height = 140,
+               .x_max = 0.9,
+               .y_min = 0,
+               .y_max = 1.1};
   DrawAxes(a, "electron energy (MeV)", "number of electrons");
   for (int k = 0; k <= 4; ++k) {
     char label[8];
@@ -697,7 +735,8 @@ void DrawBetaSpectrum() {
     Line(a.X(0.2 * k), a.bottom, a.X(0.2 * k), a.bottom + 4);
     Centred(a.X(0.2 * k), a.bottom + 10, label, kGrey);
   }
-  Plot(a, [&](double t) { return BetaSpectrum(t, kQ) / peak; }, 0.0, kBlue);
+  Plot(
+      a, [&](double t) { return BetaSpectrum(t, kQ) / peak; }, 0.0, kBlue);
   SetColor(kRed);
   SetLineStyle(SolidLn, 0, ThickWidth);
   Line(a.X(kQ), a.bottom, a.X(kQ), a.Y(1.0));
@@ -745,15 +784,15 @@ void DrawSpinCones() {
 }
 
 void DrawChargeReactions() {
-  DrawReactionTable({"n -> p e- ~ve", "pi+ -> mu+ vm", "pi0 -> g g", "p p -> p n pi+", "n -> p g",
-                     "e- -> ve g"},
-                    {{Quantity::Charge, "charge"}});
+  DrawReactionTable(
+      {"n -> p e- ~ve", "pi+ -> mu+ vm", "pi0 -> g g", "p p -> p n pi+", "n -> p g", "e- -> ve g"},
+      {{Quantity::Charge, "charge"}});
 }
 
 void DrawBaryonReactions() {
-  DrawReactionTable({"n -> p e- ~ve", "L -> p pi-", "p p -> p n pi+", "p -> e+ pi0", "n -> pi+ pi-",
-                     "p -> e+ g"},
-                    {{Quantity::BaryonNumber, "B"}, {Quantity::Charge, "charge"}});
+  DrawReactionTable(
+      {"n -> p e- ~ve", "L -> p pi-", "p p -> p n pi+", "p -> e+ pi0", "n -> pi+ pi-", "p -> e+ g"},
+      {{Quantity::BaryonNumber, "B"}, {Quantity::Charge, "charge"}});
 }
 
 void DrawLeptonReactions() {

@@ -55,7 +55,7 @@ void DrawRayleighJeansCurves() {
   bool pen_down = false;
   for (int p = 6; p <= kChartWidth + 5; ++p) {
     const double height = amplitude / (a * std::pow(p, 4));
-    if (height >= kChartHeight + 20) {
+    if (height >= kChartHeight + 5) {  // stay below the page's rows
       pen_down = false;
       continue;
     }
@@ -82,6 +82,7 @@ void DrawPlanckCurve() {
 void DrawWavePacket() {
   constexpr int kLeft = 40, kRight = 600, kCentreY = 340, kAmplitude = 70;
   constexpr double kWaveNumber = 0.25, kSpread = 0.012;  // repeats only every 520 pixels
+  SetLineStyle(SolidLn, 0, NormWidth);
   SetColor(8);
   Line(kLeft, kCentreY, kRight, kCentreY);
   double total_weight = 0;

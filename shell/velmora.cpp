@@ -41,7 +41,8 @@ constexpr std::array<AreaMenu, kAreas> kAreaMenus = {{
       "4. Reactors", "5. Quit"},
      true},
     {"ELEMENTARY PARTICLES",
-     {"1. Leptons", "2. Quarks", "3. Force Carriers", "4. Conservation Laws", "5. Quit"}, false},
+     {"1. Leptons", "2. Quarks", "3. Force Carriers", "4. Conservation Laws", "5. Quit"},
+     false},
 }};
 
 void WriteMenuTable(const char* title, const std::array<const char*, kItems>& items) {

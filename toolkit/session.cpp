@@ -81,8 +81,8 @@ TextStyle LeftCentred(int16_t color, int16_t font, int16_t size, bool bold) {
 }
 
 void SetStyleInstances() {
-  MenuBannerStyle = BannerStyle{1, 11, 14, SolidLn, ThickWidth, TriplexFont, 4, false,
-                                DensityPatterns[4]};
+  MenuBannerStyle =
+      BannerStyle{1, 11, 14, SolidLn, ThickWidth, TriplexFont, 4, false, DensityPatterns[4]};
   TitleTextStyle = LeftCentred(1, SansSerifFont, 2, false);
   BodyTextStyle = LeftCentred(15, SmallFont, 6, false);
   BodyBoldTextStyle = LeftCentred(15, SmallFont, 6, true);

@@ -57,6 +57,18 @@ TEST_F(MenuTest, ItemsStackUpFromFifteenPixelsAboveTheBottom) {
   }
 }
 
+TEST_F(MenuTest, ACountBeyondTheRectangleTableShowsOnlyTenItems) {
+  Show(12, 12);
+  EXPECT_EQ(MenuItemRects[1].Top, 29) << "ten items, the first under the banner";
+  EXPECT_EQ(MenuItemRects[10].Top, 434);
+  platform::PushExtendedKey(kDown);
+  EXPECT_EQ(RunMenu(), 0);
+  EXPECT_EQ(MenuSelected, 1);
+  EXPECT_EQ(TopFrame(1), 12);
+  CloseMenu();
+  EXPECT_EQ(Count(0, 74, 24, 561, 479), (561 - 74 + 1) * (479 - 24 + 1)) << "all ten wiped";
+}
+
 TEST_F(MenuTest, DrawingAMenuBeepsOnceForItsHighlight) {
   MenuCount = 3;
   MenuSelected = 2;
@@ -75,12 +87,12 @@ struct KeyCase {
 };
 
 const KeyCase kKeys[] = {
-    {1, {0, kDown}, 0, 2, 1},   {5, {0, kDown}, 0, 1, 1},   {5, {0, kRight}, 0, 1, 1},
-    {1, {0, kUp}, 0, 5, 1},     {1, {0, kLeft}, 0, 5, 1},   {3, {0, kUp}, 0, 2, 1},
-    {2, {0, kPgDn}, 0, 5, 1},   {4, {0, kPgUp}, 0, 1, 1},   {2, {'3'}, 3, 3, 1},
-    {2, {'5'}, 5, 5, 1},        {2, {'6'}, 0, 2, 0},        {2, {'9'}, 0, 2, 0},
-    {2, {'0'}, 0, 2, 0},        {2, {kEsc}, 5, 5, 1},       {4, {kEnter}, 4, 4, 1},
-    {3, {kSpace}, 3, 3, 1},     {2, {0, 71}, 0, 2, 0},      {2, {'\t'}, 0, 2, 0},
+    {1, {0, kDown}, 0, 2, 1}, {5, {0, kDown}, 0, 1, 1}, {5, {0, kRight}, 0, 1, 1},
+    {1, {0, kUp}, 0, 5, 1},   {1, {0, kLeft}, 0, 5, 1}, {3, {0, kUp}, 0, 2, 1},
+    {2, {0, kPgDn}, 0, 5, 1}, {4, {0, kPgUp}, 0, 1, 1}, {2, {'3'}, 3, 3, 1},
+    {2, {'5'}, 5, 5, 1},      {2, {'6'}, 0, 2, 0},      {2, {'9'}, 0, 2, 0},
+    {2, {'0'}, 0, 2, 0},      {2, {kEsc}, 5, 5, 1},     {4, {kEnter}, 4, 4, 1},
+    {3, {kSpace}, 3, 3, 1},   {2, {0, 71}, 0, 2, 0},    {2, {'\t'}, 0, 2, 0},
 };
 
 TEST_F(MenuTest, KeysMoveWrapChooseOrAreIgnored) {
@@ -91,8 +103,8 @@ TEST_F(MenuTest, KeysMoveWrapChooseOrAreIgnored) {
     } else {
       platform::PushKey(static_cast<unsigned char>(k.codes[0]));
     }
-    std::string what = "from " + std::to_string(k.selected) + ", key " +
-                       std::to_string(k.codes.back());
+    std::string what =
+        "from " + std::to_string(k.selected) + ", key " + std::to_string(k.codes.back());
     EXPECT_EQ(RunMenu(), k.result) << what;
     EXPECT_EQ(MenuSelected, k.selected_after) << what;
     EXPECT_EQ(Presses(), k.presses) << what;
@@ -125,8 +137,8 @@ TEST_F(MenuTest, AClickChoosesOnlyStrictlyInsideWithOneButton) {
   for (const ClickCase& c : kClicks) {
     Show(5, 4);
     Pointer(c.x, c.y, c.buttons);
-    std::string what = std::to_string(c.x) + ", " + std::to_string(c.y) + " buttons " +
-                       std::to_string(c.buttons);
+    std::string what =
+        std::to_string(c.x) + ", " + std::to_string(c.y) + " buttons " + std::to_string(c.buttons);
     EXPECT_EQ(RunMenu(), c.result) << what;
     EXPECT_EQ(MenuSelected, 4) << what << ": a click leaves the selection";
     if (c.result != 0) {

@@ -23,9 +23,7 @@ class NavbarTest : public ToolkitTest {
     backend.tones.clear();
   }
   // The colour of a slot's top frame line: 15 highlighted, 1 plain, 0 absent.
-  int TopFrame(int slot) const {
-    return Pixel(ButtonRects[slot].Left + 20, ButtonRects[slot].Top);
-  }
+  int TopFrame(int slot) const { return Pixel(ButtonRects[slot].Left + 20, ButtonRects[slot].Top); }
   int Presses() const {
     int n = 0;
     for (int hz : Tones()) n += hz == 1000;
@@ -96,14 +94,23 @@ TEST_F(NavbarTest, ArrowsAndPagesStepOverTheSlotsKeysMayStopOn) {
   for (const StepCase& s : kSteps) {
     Bar(s.flags, s.from);
     Type(s.key);
-    std::string what = std::string(s.flags) + " from " + std::to_string(s.from) + " key " +
-                       std::to_string(s.key);
+    std::string what =
+        std::string(s.flags) + " from " + std::to_string(s.from) + " key " + std::to_string(s.key);
     EXPECT_EQ(PollNavigationBar(), 0) << what;
     EXPECT_EQ(SelectedButton, s.to) << what;
     EXPECT_EQ(HighlightedButton, s.to) << what;
     EXPECT_EQ(TopFrame(s.to), 15) << what;
     EXPECT_EQ(Presses(), 1) << what;
   }
+}
+
+TEST_F(NavbarTest, PressingASlotThatIsNotShownDrawsNoButtonThere) {
+  Bar("000011", 4);
+  platform::PushKey(kEnter);
+  EXPECT_EQ(PollNavigationBar(), 4);
+  const MenuRect& r = ButtonRects[4];
+  EXPECT_EQ(Count(0, r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1),
+            (r.Right - r.Left + 3) * (r.Bottom - r.Top + 3));
 }
 
 TEST_F(NavbarTest, SteppingWithNoKeyStopLeavesTheSelectionAndReturns) {
@@ -143,8 +150,8 @@ TEST_F(NavbarTest, AClickPressesOnlyAShownButtonStrictlyInsideWithOneButton) {
   for (const ClickCase& c : kClicks) {
     Bar("000011", 6);
     Pointer(c.x, c.y, c.buttons);
-    std::string what = std::to_string(c.x) + ", " + std::to_string(c.y) + " buttons " +
-                       std::to_string(c.buttons);
+    std::string what =
+        std::to_string(c.x) + ", " + std::to_string(c.y) + " buttons " + std::to_string(c.buttons);
     EXPECT_EQ(PollNavigationBar(), c.result) << what;
     EXPECT_EQ(SelectedButton, c.result == 0 ? 6 : c.result) << what;
   }

@@ -68,8 +68,8 @@ TEST_F(ToolkitTest, ArrowHeadsScaleWithTheShaftWithinTwoToEight) {
     platform::Screen().pixels.fill(0);
     arrow.draw(100, 100, arrow.length, 4);
     Box got = Extent(4);
-    EXPECT_EQ(got, arrow.extent) << arrow.name << ": extent x " << got.x1 << ".." << got.x2 << ", y "
-                          << got.y1 << ".." << got.y2;
+    EXPECT_EQ(got, arrow.extent) << arrow.name << ": extent x " << got.x1 << ".." << got.x2
+                                 << ", y " << got.y1 << ".." << got.y2;
     EXPECT_EQ(GetColor(), 4) << arrow.name << " leaves its colour set";
     LineSettingsType line{};
     GetLineSettings(line);
@@ -217,7 +217,12 @@ struct StartCase {
 
 const StartCase kStarts[] = {
     {"no driver", false, true, {true, true}, 0, false, ""},
-    {"no VGA", true, false, {true, true}, 1, false,
+    {"no VGA",
+     true,
+     false,
+     {true, true},
+     1,
+     false,
      "ERROR.  I could not find a VGA screen.\nProgram aborted.\n"},
     {"mouse", true, true, {true, true}, -1, true, ""},
     {"late mouse", true, true, {false, true}, -1, true, ""},

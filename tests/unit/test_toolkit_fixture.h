@@ -24,7 +24,7 @@ class RecordingBackend : public NullBackend {
  public:
   std::vector<std::pair<uint32_t, int>> tones;  // (time, hz), hz 0 = off
   int resets = 0;
-  std::vector<bool> reset_answers;  // answers of the resets in turn; then mouse_answers
+  std::vector<bool> reset_answers;   // answers of the resets in turn; then mouse_answers
   std::function<void(int)> on_idle;  // called with the idle point's number, from 1
 
   void Tone(int hz) override { tones.emplace_back(now_ms, hz); }
@@ -97,8 +97,8 @@ class ToolkitTest : public ::testing::Test {
     Box b{640, 480, -1, -1};
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x)
-        if (Pixel(x, y) == colour) b = {std::min(b.x1, x), std::min(b.y1, y),
-                                        std::max(b.x2, x), std::max(b.y2, y)};
+        if (Pixel(x, y) == colour)
+          b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x), std::max(b.y2, y)};
     return b;
   }
   // The tones heard, without their times.
