@@ -139,6 +139,8 @@ def test_desktop_entry_launches_the_installed_program_with_its_icon():
     categories = d.get("Categories", "").split(";")
     check({"Education", "Science"} <= set(categories), "categories %r" % categories)
     check_eq(d.get("Exec", "").split()[0], "velmora", "program started")
+    # The window's class is the program's file name; docks match it to this entry.
+    check_eq(d.get("StartupWMClass"), "velmora", "StartupWMClass")
     for s in SIZES:
         check(os.path.isfile(installed("share/icons/hicolor/%dx%d/apps/%s.png"
                                        % (s, s, d.get("Icon")))),
