@@ -18,10 +18,10 @@
 namespace quantum {
 namespace {
 constexpr double kPi = std::numbers::pi;
-constexpr double kPlanckEv = 4.135667696e-15;    // h in eV·s
-constexpr double kHcEvNm = 1239.84198;           // h·c in eV·nm
-constexpr double kRydbergHz = 3.2898419603e15;   // R·c
-constexpr double kComptonPm = 2.42631024;        // h/(m·c) of the electron
+constexpr double kPlanckEv = 4.135667696e-15;   // h in eV·s
+constexpr double kHcEvNm = 1239.84198;          // h·c in eV·nm
+constexpr double kRydbergHz = 3.2898419603e15;  // R·c
+constexpr double kComptonPm = 2.42631024;       // h/(m·c) of the electron
 constexpr double kElectronRestEv = 0.51099895e6;
 }  // namespace
 
@@ -79,8 +79,8 @@ double OscillatorWave(int n, double xi) {
   double previous = 0;
   double current = std::pow(kPi, -0.25) * std::exp(-xi * xi / 2);
   for (int k = 0; k < n; ++k) {
-    const double next =
-        std::sqrt(2.0 / (k + 1)) * xi * current - std::sqrt(static_cast<double>(k) / (k + 1)) * previous;
+    const double next = std::sqrt(2.0 / (k + 1)) * xi * current -
+                        std::sqrt(static_cast<double>(k) / (k + 1)) * previous;
     previous = current;
     current = next;
   }
@@ -368,7 +368,8 @@ void DrawComptonCollision() {
   WavyArrow(kX + 8, kY - 5, kX + Round(kOut * std::cos(theta)), kY - Round(kOut * std::sin(theta)),
             17, kViolet);
   Label(kX + 80, kY - 122, "scattered photon, λ' > λ", kViolet);
-  Arrow(kX + 4, kY + 4, kX + Round(70 * std::cos(recoil)), kY + Round(70 * std::sin(recoil)), kBlue);
+  Arrow(kX + 4, kY + 4, kX + Round(70 * std::cos(recoil)), kY + Round(70 * std::sin(recoil)),
+        kBlue);
   Label(kX + 44, kY + 62, "recoiling electron", kBlue);
   SetColor(kBlue);
   SetFillStyle(SolidFill, kBlue);
@@ -395,12 +396,14 @@ void DrawStoppingVoltages() {
     double work_function;
     int colour;
   };
-  constexpr Metal kMetals[] = {{"sodium, φ = 2.28 eV", 2.28, kBlue}, {"zinc, φ = 4.3 eV", 4.3, kRed}};
+  constexpr Metal kMetals[] = {{"sodium, φ = 2.28 eV", 2.28, kBlue},
+                               {"zinc, φ = 4.3 eV", 4.3, kRed}};
   int y = 300;
   for (const Metal& m : kMetals) {
     const double threshold = m.work_function / quantum::kPlanckEv / 1e14;
-    Plot(c, [&](double f) { return quantum::StoppingVoltage(f * 1e14, m.work_function); },
-         threshold, 16, m.colour);
+    Plot(
+        c, [&](double f) { return quantum::StoppingVoltage(f * 1e14, m.work_function); }, threshold,
+        16, m.colour);
     Label(450, y, m.name, m.colour);
     Label(450, y + 14, "threshold " + Fixed(threshold, 1) + "×10^{14} Hz", m.colour);
     y += 40;
@@ -433,7 +436,8 @@ void DrawBremsstrahlungSpectra() {
     const double line = std::pow(v.kv / kKEdgeKv - 1, 1.67);
     const auto spectrum = [&](double pm) {
       const auto peak = [pm](double at) { return std::exp(-(pm - at) * (pm - at) / 0.5); };
-      return scale * quantum::KramersIntensity(pm, v.kv) + line * (peak(kKAlpha) + 0.25 * peak(kKBeta));
+      return scale * quantum::KramersIntensity(pm, v.kv) +
+             line * (peak(kKAlpha) + 0.25 * peak(kKBeta));
     };
     const double cutoff = quantum::CutoffWavelengthPm(v.kv);
     Plot(c, spectrum, cutoff, 120, v.colour);
@@ -455,18 +459,20 @@ void DrawMoseleyPlot() {
     int z;
     double kev;
   };
-  constexpr Element kMeasured[] = {{"Al", 13, 1.4867}, {"Ca", 20, 3.6917}, {"Fe", 26, 6.4038},
-                                   {"Cu", 29, 8.0478}, {"Zr", 40, 15.7751}, {"Mo", 42, 17.4793},
+  constexpr Element kMeasured[] = {{"Al", 13, 1.4867},  {"Ca", 20, 3.6917},  {"Fe", 26, 6.4038},
+                                   {"Cu", 29, 8.0478},  {"Zr", 40, 15.7751}, {"Mo", 42, 17.4793},
                                    {"Ag", 47, 22.1629}, {"Sn", 50, 25.2713}};
   const Chart c{110, 420, 360, 155, 10, 50, 0, 2.5};
   Axes(c, 5, 0, 0.5, 1, "atomic number Z", "√f  (10^{9} Hz^{½})");
-  Plot(c, [](double z) { return quantum::MoseleyRootFrequency(z) / 1e9; }, 10, 50, kBlue);
+  Plot(
+      c, [](double z) { return quantum::MoseleyRootFrequency(z) / 1e9; }, 10, 50, kBlue);
   for (const Element& e : kMeasured) {
     const int x = c.X(e.z), y = c.Y(std::sqrt(e.kev * 1000 / quantum::kPlanckEv) / 1e9);
     SetColor(kRed);
     Line(x - 3, y - 3, x + 3, y + 3);
     Line(x - 3, y + 3, x + 3, y - 3);
-    const bool below = &e - kMeasured == 5 || &e - kMeasured == 7;  // Mo and Sn crowd their neighbours
+    const bool below =
+        &e - kMeasured == 5 || &e - kMeasured == 7;  // Mo and Sn crowd their neighbours
     Label(below ? x + 6 : x - 8, below ? y + 10 : y - 14, e.symbol, kRed);
   }
   Label(480, 300, "line: Moseley's law", kBlue);
@@ -538,7 +544,8 @@ void DrawDoubleSlitDots() {
     }
   }
   const Chart c{kLeft, 440, kWidth, 40, -kWidth / 2.0, kWidth / 2.0, 0, 1};
-  Plot(c, [](double x) { return quantum::DoubleSlitIntensity(x / kFringe); }, c.x0, c.x1, kBlue);
+  Plot(
+      c, [](double x) { return quantum::DoubleSlitIntensity(x / kFringe); }, c.x0, c.x1, kBlue);
   Label(20, 420, "wave intensity", kBlue);
 }
 
@@ -562,9 +569,10 @@ void DrawProbabilityDensity() {
     const double x = (px - density.left) / static_cast<double>(density.width);
     Line(px, density.bottom - 1, px, density.Y(psi(x) * psi(x)));
   }
-  Plot(density, [&](double x) { return psi(x) * psi(x); }, 0, 1, kRed);
-  Label(density.X(kB) + 6, density.Y(1.9),
-        "P = " + Fixed(quantum::BoxProbability(2, kA, kB), 2), kGreen);
+  Plot(
+      density, [&](double x) { return psi(x) * psi(x); }, 0, 1, kRed);
+  Label(density.X(kB) + 6, density.Y(1.9), "P = " + Fixed(quantum::BoxProbability(2, kA, kB), 2),
+        kGreen);
 }
 
 // Two packets built like the wave packet of the page before: a narrow spread
@@ -621,15 +629,17 @@ void DrawOscillatorLevels() {
   SetLineStyle(SolidLn, 0, NormWidth);
   const Chart c{150, 440, 300, 195, -3.6, 3.6, 0, 4.6};
   SetColor(kInk);
-  Plot(c, [](double x) { return x * x / 2; }, c.x0, c.x1, kInk);
+  Plot(
+      c, [](double x) { return x * x / 2; }, c.x0, c.x1, kInk);
   Line(c.X(0), c.bottom, c.X(0), c.bottom + 4);
   for (int n = 0; n <= 3; ++n) {
     const double energy = n + 0.5;
     const double turning = std::sqrt(2 * energy);
     SetColor(kGrey);
     Line(c.X(-turning), c.Y(energy), c.X(turning), c.Y(energy));
-    Plot(c, [n, energy](double x) { return energy + 0.55 * quantum::OscillatorWave(n, x); }, c.x0,
-         c.x1, kBlue);
+    Plot(
+        c, [n, energy](double x) { return energy + 0.55 * quantum::OscillatorWave(n, x); }, c.x0,
+        c.x1, kBlue);
     const std::string name = n == 0 ? "½" : std::to_string(2 * n + 1) + "/2";
     Label(c.left + c.width + 14, c.Y(energy), "n = " + std::to_string(n) + "   E = " + name + " ħω",
           kInk);

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -55,6 +56,13 @@ void AppendRun(std::vector<TextRun>& runs, std::string_view text, RunShift shift
 }
 
 // ---- Layout ---------------------------------------------------------------
+
+// A key a played drawing handed on to the page's wait, if any.
+struct HandedKey {
+  bool waiting = false, extended = false;
+  unsigned char code = 0;
+};
+HandedKey handed_key;
 
 constexpr int kLeftMargin = 18;
 constexpr int kFirstRowY = 64;
@@ -192,6 +200,10 @@ std::vector<TextRun> ParseRowMarkup(std::string_view text) {
   return runs;
 }
 
+void HandKeyToPageWait(unsigned char code, bool extended) {
+  handed_key = {true, extended, code};
+}
+
 std::vector<RowExtent> LayOutRows(const TopicPage& page) {
   std::vector<RowExtent> extents;
   ForEachRow(page.rows, [&extents](const TopicRow& row, int y) {
@@ -215,6 +227,13 @@ void ShowTopicPage(Topic id) {
     RestoreGraphState();
   }
   DrawReturnHint();
+  if (handed_key.waiting) {
+    if (handed_key.extended)
+      platform::PushExtendedKey(handed_key.code);
+    else
+      platform::PushKey(handed_key.code);
+    handed_key = {};
+  }
   WaitForKeyOrClick();
   ClearScreen();
 }

@@ -82,6 +82,7 @@ void DrawPlanckCurve() {
 void DrawWavePacket() {
   constexpr int kLeft = 40, kRight = 600, kCentreY = 340, kAmplitude = 70;
   constexpr double kWaveNumber = 0.25, kSpread = 0.012;  // repeats only every 520 pixels
+  SetLineStyle(SolidLn, 0, NormWidth);
   SetColor(8);
   Line(kLeft, kCentreY, kRight, kCentreY);
   double total_weight = 0;

@@ -29,7 +29,8 @@ TEST(QuantumFormulas, BremsstrahlungEndsAtTheCutOffAndPeaksAtOneAndAHalfTimesIt)
     EXPECT_EQ(quantum::KramersIntensity(cutoff * 0.99, kv), 0.0);
     double best = 0, best_at = 0;
     for (double pm = cutoff; pm < 4 * cutoff; pm += 0.01) {
-      if (quantum::KramersIntensity(pm, kv) > best) best = quantum::KramersIntensity(pm, kv), best_at = pm;
+      if (quantum::KramersIntensity(pm, kv) > best)
+        best = quantum::KramersIntensity(pm, kv), best_at = pm;
     }
     EXPECT_NEAR(best_at, 1.5 * cutoff, 0.02) << kv << " kV";
   }
@@ -67,7 +68,7 @@ TEST(QuantumFormulas, TwoSlitPattern) {
   EXPECT_DOUBLE_EQ(quantum::DoubleSlitIntensity(0), 1.0);
   EXPECT_NEAR(quantum::DoubleSlitIntensity(0.5), 0.0, 1e-12);  // a dark fringe
   EXPECT_NEAR(quantum::DoubleSlitIntensity(5), 0.0, 1e-12);    // the single slit's first zero
-  EXPECT_GT(quantum::DoubleSlitIntensity(1), 0.8);              // the next bright fringe, dimmer
+  EXPECT_GT(quantum::DoubleSlitIntensity(1), 0.8);             // the next bright fringe, dimmer
   EXPECT_LT(quantum::DoubleSlitIntensity(1), 1.0);
 }
 
@@ -83,7 +84,8 @@ TEST(QuantumFormulas, OscillatorStatesAreOrthonormalWithTheirKnownCentres) {
   for (int m = 0; m <= 3; ++m) {
     for (int n = 0; n <= 3; ++n) {
       double sum = 0;
-      for (double xi = -8; xi <= 8; xi += 0.001) sum += quantum::OscillatorWave(m, xi) * quantum::OscillatorWave(n, xi) * 0.001;
+      for (double xi = -8; xi <= 8; xi += 0.001)
+        sum += quantum::OscillatorWave(m, xi) * quantum::OscillatorWave(n, xi) * 0.001;
       EXPECT_NEAR(sum, m == n ? 1.0 : 0.0, 1e-6) << m << ", " << n;
     }
   }
