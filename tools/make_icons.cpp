@@ -100,8 +100,8 @@ bool EncodeIcon(std::FILE* file, int size) {
   png_set_tRNS(png, info, alpha, 16, nullptr);
   png_write_info(png, info);
   for (int y = 0; y < size; ++y)
-    png_write_row(png, platform::Screen().pixels.data() +
-                           static_cast<size_t>(y) * platform::kScreenWidth);
+    png_write_row(
+        png, platform::Screen().pixels.data() + static_cast<size_t>(y) * platform::kScreenWidth);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;

@@ -11,6 +11,7 @@ but a check needed a tool this machine lacks (each is named on the output).
 """
 
 import configparser
+import gzip
 import os
 import re
 import shutil
@@ -115,7 +116,8 @@ def test_cmake_install_lays_out_the_program_and_its_files():
                 "share/metainfo/%s.metainfo.xml" % APP_ID,
                 "share/man/man1/velmora.1.gz", "share/man/man1/velmora-script.1.gz",
                 "share/doc/velmora/README.md", "share/doc/velmora/NOTICE",
-                "share/doc/velmora/LICENSE"]
+                "share/doc/velmora/LICENSE", "share/doc/velmora/copyright",
+                "share/doc/velmora/changelog.gz"]
     expected += ["share/icons/hicolor/%dx%d/apps/%s.png" % (s, s, APP_ID) for s in SIZES]
     if WINDOW:
         expected.append("bin/velmora")
@@ -137,6 +139,8 @@ def test_desktop_entry_launches_the_installed_program_with_its_icon():
     categories = d.get("Categories", "").split(";")
     check({"Education", "Science"} <= set(categories), "categories %r" % categories)
     check_eq(d.get("Exec", "").split()[0], "velmora", "program started")
+    # The window's class is the program's file name; docks match it to this entry.
+    check_eq(d.get("StartupWMClass"), "velmora", "StartupWMClass")
     for s in SIZES:
         check(os.path.isfile(installed("share/icons/hicolor/%dx%d/apps/%s.png"
                                        % (s, s, d.get("Icon")))),
@@ -149,13 +153,16 @@ def test_desktop_entry_launches_the_installed_program_with_its_icon():
     check(r.returncode == 0 and not problems, "desktop-file-validate: %s" % problems)
 
 
-def test_metainfo_is_valid_and_matches_the_desktop_entry_and_version():
+def test_metainfo_and_changelog_are_valid_and_name_this_version():
     path = installed("share/metainfo/%s.metainfo.xml" % APP_ID)
     root = ET.parse(path).getroot()
     check_eq(root.findtext("id"), APP_ID, "component id")
     check_eq(root.findtext("launchable"), APP_ID + ".desktop", "launchable desktop id")
     check_eq(root.find("releases/release").get("version"), project_version(),
              "newest release in the metainfo")
+    with gzip.open(installed("share/doc/velmora/changelog.gz"), "rt") as f:
+        check_eq(f.readline().split()[:2], ["velmora", "(%s)" % project_version()],
+                 "newest entry of the changelog")
     r = run(need("appstreamcli", "appstream"), "validate", "--no-net", path)
     check_eq(r.returncode, 0, "appstreamcli validate exit code:\n" + r.stdout + r.stderr)
 
