@@ -10,6 +10,8 @@
 
 namespace {
 
+// With the fine structure the lines land within 0.002 nm of the measured
+// ones, so the drawing's labels to 0.1 nm agree with them (434.0, not 434.1).
 TEST(AtomsPhysics, BalmerLinesMatchTheMeasuredWavelengthsInAir) {
   struct Case {
     int n;
@@ -17,7 +19,7 @@ TEST(AtomsPhysics, BalmerLinesMatchTheMeasuredWavelengthsInAir) {
   };
   const Case cases[] = {{3, 656.279}, {4, 486.133}, {5, 434.047}, {6, 410.174}, {7, 397.007}};
   for (const Case& c : cases) {
-    EXPECT_NEAR(AirWavelengthNm(BalmerVacuumNm(c.n)), c.measured_nm, 0.015) << "n = " << c.n;
+    EXPECT_NEAR(AirWavelengthNm(BalmerVacuumNm(c.n)), c.measured_nm, 0.002) << "n = " << c.n;
   }
   EXPECT_NEAR(AirWavelengthNm(BalmerVacuumNm(1000000)), 364.6, 0.05);  // the series limit
 }
