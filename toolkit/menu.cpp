@@ -8,6 +8,7 @@
 
 #include "platform/keyboard.h"
 #include "toolkit/help_box.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 
@@ -25,21 +26,6 @@ constexpr int kMaxMenuItems = 10;  // the size of the rectangle table
 constexpr int kItemPitch = 45;
 constexpr int kItemHeight = 30;
 constexpr int kCornerCut = 3;
-
-// Extended key scan codes (after a 0) and plain key codes.
-enum : unsigned char {
-  kCtrlS = 19,
-  kEnter = 13,
-  kEsc = 27,
-  kSpace = 32,
-  kF1 = 59,
-  kUp = 72,
-  kPgUp = 73,
-  kLeft = 75,
-  kRight = 77,
-  kDown = 80,
-  kPgDn = 81,
-};
 
 struct ItemLook {
   int16_t fill, frame, text;

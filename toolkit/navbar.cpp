@@ -7,6 +7,7 @@
 
 #include "platform/keyboard.h"
 #include "toolkit/help_box.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 
@@ -24,20 +25,6 @@ constexpr int kSlots = 6;
 constexpr int kButtonHeight = 28;
 constexpr int kButtonGap = 14;
 constexpr int kCornerCut = 4;
-
-enum : unsigned char {
-  kCtrlS = 19,
-  kEnter = 13,
-  kEsc = 27,
-  kSpace = 32,
-  kF1 = 59,
-  kUp = 72,
-  kPgUp = 73,
-  kLeft = 75,
-  kRight = 77,
-  kDown = 80,
-  kPgDn = 81,
-};
 
 // Only slots 1..6 have rectangles; the shared highlight may name a panel
 // button (7 or 8) that this bar must not draw.

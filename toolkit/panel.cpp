@@ -6,6 +6,7 @@
 
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 
@@ -22,8 +23,6 @@ constexpr int kRowGap = 14;
 constexpr int kButtons = 8;
 
 // Key codes: plain keys and the second code of extended keys.
-constexpr char kCtrlS = 19, kEnter = 13, kEsc = 27, kSpace = 32;
-constexpr char kF1 = 59, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kDown = 80, kPgDn = 81;
 
 constexpr const char* kKeysLine = "Keys  ,  ,  ,   - to select button.";
 constexpr const char* kHelpLines[] = {

@@ -1,0 +1,80 @@
+// velmora: the courseware in a real window. Parses the few window options,
+// installs the SDL backend and runs the program's main routine.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/program_exit.h"
+#include "platform/sdl/sdl_backend.h"
+#include "shell/velmora.h"
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "unknown"
+#endif
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: velmora [--fullscreen] [--scale N]\n"
+    "  --fullscreen  start full screen (Alt+Enter or F11 toggles)\n"
+    "  --scale N     window scale factor 1..16 (default: the largest that fits)\n"
+    "  --help        show this help\n"
+    "  --version     show the version\n";
+
+int Refuse(const std::string& why) {
+  std::fprintf(stderr, "velmora: %s\n%s", why.c_str(), kUsage);
+  return 2;
+}
+
+bool ParseScale(const char* text, int& scale) {
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || value < 1 || value > 16) return false;
+  scale = static_cast<int>(value);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::sdl::WindowOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("velmora %s\n", VELMORA_VERSION);
+      return 0;
+    }
+    if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (arg == "--scale" || arg.rfind("--scale=", 0) == 0) {
+      const char* value = nullptr;
+      if (arg == "--scale") {
+        if (i + 1 >= argc) return Refuse("--scale needs a number");
+        value = argv[++i];
+      } else {
+        value = argv[i] + std::strlen("--scale=");
+      }
+      if (!ParseScale(value, options.scale)) return Refuse("bad scale '" + std::string(value) + "'");
+    } else {
+      return Refuse("unknown option '" + arg + "'");
+    }
+  }
+
+  platform::sdl::SdlBackend backend(options);
+  platform::SetBackend(&backend);
+  int code = 0;
+  try {
+    code = VelmoraMain();
+  } catch (const platform::ProgramExit& exit) {
+    code = exit.code;
+  }
+  std::fflush(stdout);
+  platform::SetBackend(nullptr);
+  return code;
+}

@@ -1,0 +1,48 @@
+// The arrow as a small picture: 'X' outline, '.' fill, blank transparent.
+#include "platform/sdl/cursor.h"
+
+#include <cstddef>
+
+#include "platform/framebuffer.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr const char* kArrow[] = {
+    "X",
+    "XX",
+    "X.X",
+    "X..X",
+    "X...X",
+    "X....X",
+    "X.....X",
+    "X......X",
+    "X.......X",
+    "X........X",
+    "X.....XXXXX",
+    "X..X..X",
+    "X.X X..X",
+    "XX  X..X",
+    "X    X..X",
+    "     X..X",
+    "      X..X",
+    "      X..X",
+    "       XX",
+};
+
+}  // namespace
+
+void DrawCursor(uint32_t* argb, int x, int y) {
+  int row = 0;
+  for (const char* line : kArrow) {
+    int py = y + row++;
+    if (py < 0 || py >= kScreenHeight) continue;
+    for (int col = 0; line[col] != '\0'; ++col) {
+      int px = x + col;
+      if (px < 0 || px >= kScreenWidth || line[col] == ' ') continue;
+      argb[static_cast<size_t>(py) * kScreenWidth + px] = line[col] == 'X' ? kCursorOutline : kCursorFill;
+    }
+  }
+}
+
+}  // namespace platform::sdl

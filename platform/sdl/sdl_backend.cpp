@@ -1,0 +1,381 @@
+// The window backend: presentation on change (and at least once a frame while
+// the program draws), event collection at every poll, wait, frame and batch of
+// drawing, blocking waits when nothing happens, and the audio callback.
+#include "platform/sdl/sdl_backend.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/framebuffer.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/program_exit.h"
+#include "platform/sdl/cursor.h"
+#include "platform/sdl/keys.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr double kFrameMs = 16.0;      // one display frame at 60 Hz
+constexpr int kIdleWaitMs = 20;        // shorter waits cost measurable CPU
+constexpr unsigned kOpsPerClockCheck = 128;
+constexpr int kSampleRate = 44100;
+constexpr int kAudioBufferSamples = 512;
+constexpr double kAudioIdleCloseMs = 3000;  // silence after which the device is closed
+
+int ButtonBit(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+// SDL falls back to drivers that draw into memory when no display is there; a
+// window nobody can see would leave the user with a program running blind.
+// They are used only when asked for by name (SDL_VIDEODRIVER).
+bool ShowsOnAScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return true;
+  for (const char* invisible : {"offscreen", "dummy", "evdev"}) {
+    if (SDL_strcasecmp(driver, invisible) == 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(WindowOptions options)
+    : options_(options), start_(std::chrono::steady_clock::now()) {}
+
+SdlBackend::~SdlBackend() {
+  CloseScreen();
+  SDL_Quit();
+}
+
+double SdlBackend::ClockMs() const {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+}
+
+uint32_t SdlBackend::NowMs() { return static_cast<uint32_t>(ClockMs()); }
+
+uint32_t SdlBackend::ClockSeed() {
+  auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+  return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}
+
+bool SdlBackend::OpenScreen() {
+  if (window_ != nullptr) return true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "velmora: no window: %s\n", SDL_GetError());
+    return false;
+  }
+  video_ = true;
+  if (!ShowsOnAScreen()) {
+    std::fputs("velmora: no display to open a window on\n", stderr);
+    CloseScreen();
+    return false;
+  }
+  int scale = options_.scale;
+  if (scale <= 0) {
+    SDL_Rect desk;
+    scale = SDL_GetDisplayUsableBounds(0, &desk) == 0 ? StartScale(desk.w, desk.h) : 1;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * scale, kScreenHeight * scale, flags);
+  if (window_ != nullptr) {
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer_ != nullptr) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
+  }
+  if (texture_ == nullptr) {
+    std::fprintf(stderr, "velmora: no window: %s\n", SDL_GetError());
+    CloseScreen();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
+  SDL_ShowCursor(SDL_DISABLE);  // the driver draws its own arrow
+  SDL_StartTextInput();
+  argb_.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
+  UpdateViewport();
+  needs_redraw_ = true;
+  PresentIfChanged();
+  audio_subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;  // none: run silent
+  return true;
+}
+
+void SdlBackend::CloseScreen() {
+  CloseAudio();
+  if (audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audio_subsystem_ = false;
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  video_ = false;
+}
+
+void SdlBackend::UpdateViewport() {
+  int w = kScreenWidth, h = kScreenHeight;
+  if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  view_ = FitPicture(w, h);
+}
+
+void SdlBackend::ToggleFullscreen() {
+  if (window_ == nullptr) return;
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  UpdateViewport();
+  needs_redraw_ = true;
+}
+
+bool SdlBackend::PresentIfChanged() {
+  if (texture_ == nullptr) return false;
+  const Framebuffer& fb = Screen();
+  const MouseState& mouse = Mouse();
+  const bool cursor = MouseCursorVisible();
+  const bool moved = cursor && (mouse.x != shown_x_ || mouse.y != shown_y_);
+  if (!needs_redraw_ && fb.version == shown_version_ && cursor == shown_cursor_ && !moved) return false;
+
+  const double started = ClockMs();
+  std::array<uint32_t, 16> colours;
+  for (size_t i = 0; i < colours.size(); ++i) {
+    Rgb rgb = EgaToRgb(fb.ega[i]);
+    colours[i] = 0xFF000000u | (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b;
+  }
+  for (size_t i = 0; i < argb_.size(); ++i) argb_[i] = colours[fb.pixels[i] & 15];
+  if (cursor) DrawCursor(argb_.data(), mouse.x, mouse.y);
+  SDL_UpdateTexture(texture_, nullptr, argb_.data(), kScreenWidth * 4);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect dst{view_.x, view_.y, view_.w, view_.h};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+  present_ms_ = 0.75 * present_ms_ + 0.25 * (ClockMs() - started);
+
+  needs_redraw_ = false;
+  shown_version_ = fb.version;
+  shown_cursor_ = cursor;
+  shown_x_ = mouse.x;
+  shown_y_ = mouse.y;
+  return true;
+}
+
+void SdlBackend::PumpEvents() {
+  if (!video_) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  last_service_ms_ = ClockMs();
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event) {
+  activity_ = true;
+  switch (event.type) {
+    case SDL_QUIT:
+      ExitProgram(0);
+    case SDL_KEYDOWN:
+      HandleKeyDown(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      for (char c : TranslateText(event.text.text)) PushKey(static_cast<unsigned char>(c));
+      break;
+    case SDL_MOUSEMOTION:
+      HandleMouseMotion(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.state == SDL_PRESSED) {
+        buttons_ |= ButtonBit(event.button.button);
+      } else {
+        buttons_ &= ~ButtonBit(event.button.button);
+      }
+      HandleMouseMotion(event.button.x, event.button.y);
+      MouseButtonsChanged(buttons_);
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+      needs_redraw_ = true;  // exposed, resized, restored: draw the picture again
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
+  KeyAction action = TranslateKeyDown(key.keysym.sym, key.keysym.scancode, key.keysym.mod);
+  switch (action.kind) {
+    case KeyAction::Code:
+      PushKey(action.value);
+      break;
+    case KeyAction::Extended:
+      PushExtendedKey(action.value);
+      break;
+    case KeyAction::ToggleFullscreen:
+      if (key.repeat == 0) ToggleFullscreen();
+      break;
+    case KeyAction::None:
+      break;
+  }
+}
+
+void SdlBackend::HandleMouseMotion(int wx, int wy) {
+  // Window coordinates to renderer output pixels (they differ on high-DPI
+  // displays), then through the letterbox to screen pixels.
+  int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
+  SDL_GetWindowSize(window_, &win_w, &win_h);
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  int ox = win_w > 0 ? static_cast<int>(static_cast<long long>(wx) * out_w / win_w) : wx;
+  int oy = win_h > 0 ? static_cast<int>(static_cast<long long>(wy) * out_h / win_h) : wy;
+  int sx = 0, sy = 0;
+  WindowToScreen(view_, ox, oy, sx, sy);
+  MousePointerMoved(sx, sy);
+}
+
+void SdlBackend::WarpPointer(int x, int y) {
+  // Only a pointer that is the window's own is moved: never pull the user's
+  // pointer in from elsewhere on the desktop.
+  if (window_ == nullptr || SDL_GetMouseFocus() != window_) return;
+  int ox = 0, oy = 0;
+  ScreenToWindow(view_, x, y, ox, oy);
+  int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
+  SDL_GetWindowSize(window_, &win_w, &win_h);
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  SDL_WarpMouseInWindow(window_, static_cast<int>(static_cast<long long>(ox) * win_w / std::max(out_w, 1)),
+                        static_cast<int>(static_cast<long long>(oy) * win_h / std::max(out_h, 1)));
+}
+
+void SdlBackend::AfterGraphicsOp() {
+  if (++ops_ % kOpsPerClockCheck != 0) return;
+  if (ClockMs() - last_service_ms_ < kFrameMs) return;
+  PresentIfChanged();
+  PumpEvents();
+}
+
+void SdlBackend::BeforeMouseStatus() {
+  // A poll right after an idle wait or another status call has nothing new
+  // to collect; pumping costs a round of X calls.
+  if (ClockMs() - last_service_ms_ >= 1.0) PumpEvents();
+}
+
+void SdlBackend::IdlePoint() {
+  PresentIfChanged();
+  const uint64_t version = Screen().version;
+  const bool quiet = !activity_ && version == version_at_idle_;
+  activity_ = false;
+  version_at_idle_ = version;
+  if (!video_) return;
+  if (!quiet) {
+    PumpEvents();
+    return;
+  }
+  if (audio_ != 0 && synth_idle_since_ms_ >= 0 && ClockMs() - synth_idle_since_ms_ > kAudioIdleCloseMs) {
+    CloseAudio();  // a silent open device costs a wakeup every buffer
+  }
+  // The wait collects pending events first, so nothing is missed by not
+  // pumping separately here.
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) {
+    HandleEvent(event);
+    PumpEvents();
+    PresentIfChanged();
+  }
+  last_service_ms_ = ClockMs();
+}
+
+void SdlBackend::WaitUntil(double deadline_ms) {
+  for (;;) {
+    PumpEvents();
+    // A present that would outlast the wait stretches it (and the tone of a
+    // 15 ms beep with it): leave it to the next chance instead.
+    if (deadline_ms - ClockMs() > 2 * present_ms_) PresentIfChanged();
+    double left = deadline_ms - ClockMs();
+    if (left <= 0) return;
+    SDL_Event event;
+    int timeout = std::max(1, static_cast<int>(std::ceil(left)));
+    if (!video_) {
+      SDL_Delay(static_cast<Uint32>(timeout));
+    } else if (SDL_WaitEventTimeout(&event, timeout)) {
+      HandleEvent(event);
+    }
+  }
+}
+
+void SdlBackend::Wait(int ms) { WaitUntil(ClockMs() + ms); }
+
+void SdlBackend::Pace(double rate_hz) {
+  const double period = 1000.0 / std::max(rate_hz, 0.1);
+  const double now = ClockMs();
+  next_frame_ms_ += period;
+  // A new animation, a change of rate, or a frame far behind: count frames
+  // afresh from now instead of rushing to catch up.
+  if (now - next_frame_ms_ > std::max(50.0, 2 * period) || next_frame_ms_ - now > period) {
+    next_frame_ms_ = now + period;
+  }
+  WaitUntil(next_frame_ms_);
+}
+
+bool SdlBackend::OpenAudio() {
+  if (audio_ != 0) return true;
+  if (!audio_subsystem_) return false;
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = kAudioBufferSamples;
+  want.callback = &SdlBackend::AudioCallback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  synth_ = std::make_unique<ToneSynth>(kSampleRate, kAudioBufferSamples);
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (audio_ == 0) {
+    // No sound card after all: run silent from now on, timing unchanged.
+    synth_.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio_subsystem_ = false;
+    return false;
+  }
+  SDL_PauseAudioDevice(audio_, 0);
+  return true;
+}
+
+void SdlBackend::CloseAudio() {
+  if (audio_ == 0) return;
+  SDL_CloseAudioDevice(audio_);
+  audio_ = 0;
+  synth_.reset();
+  synth_idle_since_ms_ = -1;
+}
+
+void SdlBackend::AudioCallback(void* userdata, Uint8* stream, int len) {
+  auto* self = static_cast<SdlBackend*>(userdata);
+  self->synth_->Render(reinterpret_cast<int16_t*>(stream), len / static_cast<int>(sizeof(int16_t)));
+}
+
+void SdlBackend::Tone(int hz) {
+  // The device opens with the first tone and closes after a long silence.
+  if (audio_ == 0 && (hz <= 0 || !OpenAudio())) return;
+  const double now = ClockMs();
+  SDL_LockAudioDevice(audio_);
+  synth_->Schedule(now, hz);
+  SDL_UnlockAudioDevice(audio_);
+  synth_idle_since_ms_ = hz > 0 ? -1 : now;
+}
+
+}  // namespace platform::sdl
