@@ -34,6 +34,30 @@ i64 ISqrt(i64 v) {
   return s;
 }
 
+// The common case of a line wholly on the screen, with the same steps as the
+// clipped walk below: a pointer stepped along the line, no bounds to test.
+void WalkOnScreen(i64 x1, i64 y1, bool steep, int sa, int sb, i64 da, i64 db, uint8_t color,
+                  unsigned pattern, bool& touched) {
+  uint8_t* p = Screen().pixels.data() + y1 * kW + x1;
+  const std::ptrdiff_t major = steep ? sa * kW : sa, minor = steep ? sb : sb * kW;
+  const i64 den = 2 * std::max<i64>(da, 1);
+  i64 rem = da;
+  bool lit = false;
+  for (i64 i = 0; i <= da; ++i) {
+    if ((pattern >> (15 - (i & 15))) & 1) {
+      *p = color;
+      lit = true;
+    }
+    p += major;
+    rem += 2 * db;
+    if (rem >= den) {
+      rem -= den;
+      p += minor;
+    }
+  }
+  touched |= lit;
+}
+
 // One thin line from (a1, b1) along the major axis a to (a2, b2). The minor
 // offset after i steps is i * db / da rounded, so a walk that starts at the
 // first on-screen step lights exactly the pixels the whole line would.
@@ -44,6 +68,12 @@ void WalkLine(i64 x1, i64 y1, i64 x2, i64 y2, uint8_t color, unsigned pattern, b
   const i64 amax = (steep ? kH : kW) - 1, bmax = (steep ? kW : kH) - 1;
   const i64 da = std::llabs(a2 - a1), db = std::llabs(b2 - b1);
   const int sa = a2 >= a1 ? 1 : -1, sb = b2 >= b1 ? 1 : -1;
+
+  if (a1 >= 0 && a1 <= amax && a2 >= 0 && a2 <= amax && b1 >= 0 && b1 <= bmax && b2 >= 0 &&
+      b2 <= bmax) {
+    WalkOnScreen(x1, y1, steep, sa, sb, da, db, color, pattern, touched);
+    return;
+  }
 
   i64 ilo = sa > 0 ? -a1 : a1 - amax;
   i64 ihi = sa > 0 ? amax - a1 : a1;
