@@ -24,7 +24,7 @@ void DrawLiquidDropPage() {
              BodyTextStyle),
       // The exponent stands in the blanks after "10".
       TextAt("-12", 200, 128, SmallTextStyle),
-      TextAt("state lasts about 10   seconds.", 10, 132, BodyTextStyle),
+      TextAt("phase lasts about 10   seconds.", 10, 132, BodyTextStyle),
   });
   SaveGraphState();
   AnimateFission();

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -22,7 +23,9 @@ struct Symbol {
   const char* code;
 };
 
+// "ν̄" (ν and a combining macron) comes before "ν", which would match it first.
 constexpr std::array kSymbols = {
+    Symbol{"ν\u0304", "\x16"}, Symbol{"Λ", "\x17"},
     Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"}, Symbol{"η", "\x9E"}, Symbol{"·", "\xFA"},
     Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"}, Symbol{"√", "\xFB"}, Symbol{"½", "\xAB"},
     Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"}, Symbol{"β", "\xE1"}, Symbol{"γ", "\xE2"},
@@ -55,6 +58,13 @@ void AppendRun(std::vector<TextRun>& runs, std::string_view text, RunShift shift
 }
 
 // ---- Layout ---------------------------------------------------------------
+
+// A key a played drawing handed on to the page's wait, if any.
+struct HandedKey {
+  bool waiting = false, extended = false;
+  unsigned char code = 0;
+};
+HandedKey handed_key;
 
 constexpr int kLeftMargin = 18;
 constexpr int kFirstRowY = 64;
@@ -192,6 +202,29 @@ std::vector<TextRun> ParseRowMarkup(std::string_view text) {
   return runs;
 }
 
+int MarkupWidth(std::string_view text, RowKind kind) {
+  int right = 0;
+  PlaceRow(TopicRow{kind, text, 0}, 0, right);
+  return right - kLeftMargin;
+}
+
+int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour) {
+  int right = 0;
+  const TopicRow row{kind, text, static_cast<int16_t>(x - kLeftMargin)};
+  for (const PlacedRun& run : PlaceRow(row, y, right)) {
+    SetColor(colour);
+    SetTextStyle(run.style.Font, HorizDir, run.style.CharSize);
+    SetTextJustify(run.style.HorizJustify, run.style.VertJustify);
+    OutTextXY(run.x, run.y, run.text);
+    if (run.style.Bold) OutTextXY(run.x - 1, run.y, run.text);
+  }
+  return right;
+}
+
+void HandKeyToPageWait(unsigned char code, bool extended) {
+  handed_key = {true, extended, code};
+}
+
 std::vector<RowExtent> LayOutRows(const TopicPage& page) {
   std::vector<RowExtent> extents;
   ForEachRow(page.rows, [&extents](const TopicRow& row, int y) {
@@ -215,6 +248,13 @@ void ShowTopicPage(Topic id) {
     RestoreGraphState();
   }
   DrawReturnHint();
+  if (handed_key.waiting) {
+    if (handed_key.extended)
+      platform::PushExtendedKey(handed_key.code);
+    else
+      platform::PushKey(handed_key.code);
+    handed_key = {};
+  }
   WaitForKeyOrClick();
   ClearScreen();
 }

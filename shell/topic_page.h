@@ -109,6 +109,11 @@ struct TopicPage {
 
 const TopicPage& TopicPageFor(Topic id);
 void ShowTopicPage(Topic id);
+// A played drawing that stops on a key meant to end the page (a game left before
+// it starts) hands that key on here: the renderer puts it back in the keyboard
+// just before its wait, after the helpers whose flush would discard it, so the
+// wait ends on it as on every page. An extended key is 0 and its scan code.
+void HandKeyToPageWait(unsigned char code, bool extended);
 
 // A row broken into runs that share a position, as the renderer draws them.
 // Exposed for tests of the markup.
@@ -127,5 +132,12 @@ struct RowExtent {
   int right, centre_y;
 };
 std::vector<RowExtent> LayOutRows(const TopicPage& page);
+
+// For drawings that label their parts in the row markup: the width of a text
+// set as a row of the given kind, and the text drawn in colour with its left
+// end at x and its centre line at y, with the graphics library only (no state
+// saved); DrawMarkup returns the right end.
+int MarkupWidth(std::string_view text, RowKind kind);
+int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour);
 
 extern const char kReturnHint[];

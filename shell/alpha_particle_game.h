@@ -1,0 +1,14 @@
+// The alpha particle game of the RUTHERFORD SCATTERING pages: a gold nucleus
+// hidden in the target area, shots aimed and fired by keyboard or mouse whose
+// paths follow the Coulomb force, a guess and its score. Played as the page's
+// drawing, before the page's own wait.
+#pragma once
+
+// Plays one game in the screen part below the rows (y 235 to 445). Before play
+// Enter or a click in the target area starts it; any other key or click is
+// left for the page's wait, so it returns at once.
+void PlayAlphaParticleGame();
+
+// Points for a guess the given number of pixels from the nucleus: 100 for a
+// direct hit, two fewer for each pixel off, never below 0.
+int AlphaGameScore(double distance_px);

@@ -1,0 +1,57 @@
+// The drawings of the NUCLEUS topic pages and the physics they are computed
+// from: alpha paths under the Coulomb force, the semi-empirical mass formula,
+// the nuclear density profile, potentials and decay. Drawings use only the
+// graphics library, in the screen part below the rows (see topic_page_drawings.h).
+#pragma once
+
+#include <vector>
+
+// ---- The physics, exposed for the tests ------------------------------------
+
+// An alpha particle moving past a nucleus fixed at the origin. Lengths are in any
+// unit; the particle starts far away with speed 1, and d is the distance of
+// closest approach of a head-on shot, d = k q1 q2 / KE.
+struct AlphaState {
+  double x, y, vx, vy;
+};
+// Advances the particle by one step of the Coulomb repulsion (velocity Verlet);
+// the step shrinks near the nucleus so the turn is followed closely. Returns the
+// time advanced.
+double StepAlpha(AlphaState& alpha, double d);
+// The points of the path of an alpha fired along +x from x = -reach at impact
+// parameter b, until it is farther than reach from the nucleus.
+std::vector<AlphaState> RutherfordPath(double d, double b, double reach);
+// The deflection of that path in radians, from its final direction.
+double ScatteringAngleOf(const std::vector<AlphaState>& path);
+
+// Binding energy in MeV of the nucleus (A, Z) from the semi-empirical mass
+// formula; with pairing false the pairing term is left out (a smooth curve).
+double SemfBindingEnergy(int A, int Z, bool pairing = true);
+// The proton number along the valley of stability for mass number A (where the
+// formula's binding energy is largest at fixed A), as a real number.
+double StableZ(double A);
+// Binding energy per nucleon along the valley, without the pairing term.
+double ValleyBindingPerNucleon(double A);
+
+// The nuclear density profile ρ(r)/ρ0 for mass number A: a sphere of radius
+// 1.2 fm A^(1/3) with a surface 0.55 fm thick.
+double DensityProfile(int A, double r_fm);
+// A model nucleon-nucleon potential in MeV at distance r in fm: a repulsive
+// core and an attraction of the range of one pion.
+double NucleonPotential(double r_fm);
+// The activity of carbon-14 in living-carbon units, per minute per gram, after
+// the given years.
+double CarbonActivity(double years);
+
+// ---- The drawings ----------------------------------------------------------
+
+void DrawRutherfordApparatus();
+void DrawClosestApproach();
+void DrawScatteringPaths();
+void DrawNuclearDensity();
+void DrawBindingEnergyCurve();
+void DrawNuclearPotential();
+void DrawStabilityValley();
+void DrawCarbonDecay();
+void DrawFusionBarrier();
+void DrawPressurizedWaterReactor();

@@ -1,0 +1,649 @@
+// The QUANTUM MECHANICS drawings: the photoelectric and X-ray apparatus, the
+// X-ray and Compton spectra, Moseley's line, the two-slit dots and the wave
+// functions of a box and an oscillator. Constants are CODATA 2018 values, the
+// X-ray lines and levels from the NIST tables. Graphics library only.
+#include "shell/drawings_quantum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+#include "platform/graph.h"
+#include "shell/topic_page.h"
+#include "toolkit/session.h"
+
+namespace quantum {
+namespace {
+constexpr double kPi = std::numbers::pi;
+constexpr double kPlanckEv = 4.135667696e-15;   // h in eV·s
+constexpr double kHcEvNm = 1239.84198;          // h·c in eV·nm
+constexpr double kRydbergHz = 3.2898419603e15;  // R·c
+constexpr double kComptonPm = 2.42631024;       // h/(m·c) of the electron
+constexpr double kElectronRestEv = 0.51099895e6;
+}  // namespace
+
+double StoppingVoltage(double frequency_hz, double work_function_ev) {
+  return std::max(0.0, kPlanckEv * frequency_hz - work_function_ev);
+}
+
+double CutoffWavelengthPm(double kilovolts) { return kHcEvNm / kilovolts; }
+
+double KramersIntensity(double wavelength_pm, double kilovolts) {
+  const double cutoff = CutoffWavelengthPm(kilovolts);
+  if (wavelength_pm <= cutoff) return 0;
+  // The photon energies are spread evenly up to e·V; per unit wavelength that is
+  // (1/cut-off − 1/λ)/λ², scaled here to pm^-3 × 10^6.
+  return 1e6 * (1 / cutoff - 1 / wavelength_pm) / (wavelength_pm * wavelength_pm);
+}
+
+double MoseleyRootFrequency(double atomic_number) {
+  // The K-alpha photon of a K shell screened by its one remaining electron:
+  // a hydrogen-like jump from n = 2 to 1 with charge Z − 1.
+  return std::sqrt(0.75 * kRydbergHz) * (atomic_number - 1);
+}
+
+double ComptonShiftPm(double angle_degrees) {
+  return kComptonPm * (1 - std::cos(angle_degrees * kPi / 180));
+}
+
+double ComptonRecoilAngle(double angle_degrees, double wavelength_pm) {
+  const double photon_over_rest = kHcEvNm * 1000 / wavelength_pm / kElectronRestEv;
+  const double half = angle_degrees * kPi / 360;
+  return std::atan2(1.0, (1 + photon_over_rest) * std::tan(half)) * 180 / kPi;
+}
+
+double DoubleSlitIntensity(double x_in_fringes) {
+  const double interference = std::cos(kPi * x_in_fringes);
+  const double u = kPi * x_in_fringes / 5;  // the slits are five widths apart
+  const double diffraction = u == 0 ? 1 : std::sin(u) / u;
+  return interference * interference * diffraction * diffraction;
+}
+
+double BoxProbability(int n, double a, double b) {
+  constexpr int kSteps = 2000;
+  double sum = 0;
+  for (int i = 0; i < kSteps; ++i) {
+    const double x = a + (b - a) * (i + 0.5) / kSteps;
+    const double psi = std::sqrt(2.0) * std::sin(n * kPi * x);
+    sum += psi * psi;
+  }
+  return sum * (b - a) / kSteps;
+}
+
+double OscillatorWave(int n, double xi) {
+  // Hermite polynomials by their recurrence H(k+1) = 2ξH(k) − 2kH(k−1), with
+  // the norm 1/sqrt(2^n n! sqrt(pi)) folded into each step.
+  double previous = 0;
+  double current = std::pow(kPi, -0.25) * std::exp(-xi * xi / 2);
+  for (int k = 0; k < n; ++k) {
+    const double next = std::sqrt(2.0 / (k + 1)) * xi * current -
+                        std::sqrt(static_cast<double>(k) / (k + 1)) * previous;
+    previous = current;
+    current = next;
+  }
+  return current;
+}
+
+}  // namespace quantum
+
+namespace {
+
+using quantum::kPi;
+
+// Colours on the light background.
+constexpr int kInk = 15, kBlue = 1, kGreen = 2, kRed = 4, kViolet = 5, kGrey = 8;
+
+// A label in the small font, in the row markup of the pages: signs as themselves,
+// "^{...}" raised in a smaller size. x is its left end, y its centre line.
+void Label(int x, int y, std::string_view text, int colour) {
+  SetColor(colour);
+  SetTextJustify(LeftText, CenterText);
+  for (const TextRun& run : ParseRowMarkup(text)) {
+    const bool shifted = run.shift != RunShift::Base;
+    SetTextStyle(SmallFont, HorizDir, shifted ? 4 : 5);
+    const int dy = run.shift == RunShift::Raised ? -5 : run.shift == RunShift::Lowered ? 4 : 0;
+    OutTextXY(x, y + dy, run.text);
+    x += TextWidth(run.text);
+  }
+}
+
+int LabelWidth(std::string_view text) {
+  int width = 0;
+  for (const TextRun& run : ParseRowMarkup(text)) {
+    SetTextStyle(SmallFont, HorizDir, run.shift == RunShift::Base ? 5 : 4);
+    width += TextWidth(run.text);
+  }
+  return width;
+}
+
+void CentredLabel(int x, int y, std::string_view text, int colour) {
+  Label(x - LabelWidth(text) / 2, y, text, colour);
+}
+
+std::string Fixed(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+void Arrow(int x1, int y1, int x2, int y2, int colour) {
+  SetColor(colour);
+  Line(x1, y1, x2, y2);
+  const double angle = std::atan2(y2 - y1, x2 - x1);
+  for (const double side : {-0.45, 0.45}) {
+    Line(x2, y2, x2 - Round(8 * std::cos(angle + side)), y2 - Round(8 * std::sin(angle + side)));
+  }
+}
+
+// A light ray or photon: a sine wave of the given period along a segment, with
+// an arrow head at its end.
+void WavyArrow(int x1, int y1, int x2, int y2, double period, int colour) {
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
+  SetColor(colour);
+  MoveTo(x1, y1);
+  for (int s = 1; s <= Round(length) - 6; ++s) {
+    const double off = 4 * std::sin(2 * kPi * s / period);
+    LineTo(Round(x1 + ux * s - uy * off), Round(y1 + uy * s + ux * off));
+  }
+  Arrow(Round(x2 - ux * 6), Round(y2 - uy * 6), x2, y2, colour);
+}
+
+// A graph's frame: data ranges mapped to a pixel box whose lower left is
+// (left, bottom).
+struct Chart {
+  int left, bottom, width, height;
+  double x0, x1, y0, y1;
+  int X(double v) const { return left + Round((v - x0) / (x1 - x0) * width); }
+  int Y(double v) const { return bottom - Round((v - y0) / (y1 - y0) * height); }
+};
+
+// Axes with ticks every step (none on the y axis for a step of 0) and their
+// names: the x name centred under the axis, the y name above it.
+void Axes(const Chart& c, double x_step, int x_decimals, double y_step, int y_decimals,
+          std::string_view x_name, std::string_view y_name) {
+  SetColor(kInk);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Line(c.left, c.bottom, c.left + c.width, c.bottom);
+  Line(c.left, c.bottom, c.left, c.bottom - c.height);
+  for (double v = c.x0; v <= c.x1 + 1e-9; v += x_step) {
+    SetColor(kInk);
+    Line(c.X(v), c.bottom, c.X(v), c.bottom + 4);
+    CentredLabel(c.X(v), c.bottom + 12, Fixed(v, x_decimals), kInk);
+  }
+  if (y_step > 0) {
+    for (double v = c.y0; v <= c.y1 + 1e-9; v += y_step) {
+      SetColor(kInk);
+      Line(c.left - 4, c.Y(v), c.left, c.Y(v));
+      const std::string text = Fixed(v, y_decimals);
+      Label(c.left - 7 - LabelWidth(text), c.Y(v), text, kInk);
+    }
+  }
+  CentredLabel(c.left + c.width / 2, c.bottom + 26, x_name, kInk);
+  Label(c.left - 10, c.bottom - c.height - 18, y_name, kInk);
+}
+
+// Plots f over [from, to] a pixel column at a time; points outside the chart's
+// value range lift the pen.
+template <typename F>
+void Plot(const Chart& c, F f, double from, double to, int colour) {
+  SetColor(colour);
+  bool pen_down = false;
+  for (int px = c.X(from); px <= c.X(to); ++px) {
+    const double v = f(c.x0 + (px - c.left) * (c.x1 - c.x0) / c.width);
+    if (!std::isfinite(v) || v < c.y0 || v > c.y1) {
+      pen_down = false;
+      continue;
+    }
+    if (pen_down)
+      LineTo(px, c.Y(v));
+    else
+      MoveTo(px, c.Y(v));
+    pen_down = true;
+  }
+}
+
+// A small repeatable generator, so the two-slit dots fall the same way on
+// every showing of the page.
+struct Dice {
+  uint32_t state;
+  double Next() {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) / 16777216.0;
+  }
+};
+
+}  // namespace
+
+// ---- Apparatus --------------------------------------------------------------
+
+void DrawPhotoelectricTube() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  constexpr int kCathodeX = 220, kAnodeX = 420, kMidY = 305;
+  SetColor(kInk);
+  DrawRoundedFrame(180, 255, 460, 355, 12);
+  Label(300, 270, "vacuum", kGrey);
+  SetColor(kInk);
+  // The cathode: a curved plate facing the anode.
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  for (int dy = -34; dy < 34; dy += 2) {
+    const auto x = [](int d) { return kCathodeX - Round(d * d / 90.0); };
+    Line(x(dy), kMidY + dy, x(dy + 2), kMidY + dy + 2);
+  }
+  Line(kAnodeX, kMidY - 18, kAnodeX, kMidY + 18);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Label(196, 245, "cathode", kInk);
+  Label(kAnodeX - 20, 245, "anode", kInk);
+  // Light falls on the cathode from the upper left.
+  for (int k = 0; k < 3; ++k) WavyArrow(60, 246 + 22 * k, 206, 282 + 16 * k, 14, kViolet);
+  Label(14, 268, "light", kViolet);
+  // Freed electrons fly to the anode.
+  for (int k = 0; k < 3; ++k) {
+    const int y = kMidY - 14 + 14 * k;
+    SetColor(kBlue);
+    SetFillStyle(SolidFill, kBlue);
+    Bar(262 + 40 * k - 2, y - 2, 262 + 40 * k + 2, y + 2);
+    Arrow(268 + 40 * k, y, 296 + 40 * k, y, kBlue);
+  }
+  Label(266, kMidY + 32, "electrons", kBlue);
+  // The outer circuit: cathode, battery, ammeter, anode.
+  SetColor(kInk);
+  Line(kCathodeX, kMidY + 34, kCathodeX, 415);
+  Line(kCathodeX, 415, 290, 415);
+  Line(310, 415, 370, 415);
+  Line(kAnodeX, kMidY + 18, kAnodeX, 415);
+  Line(400, 415, kAnodeX, 415);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(310, 400, 310, 430);  // the long plate, positive, drives the anode
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Line(290, 407, 290, 423);
+  Circle(385, 415, 15);
+  CentredLabel(385, 415, "A", kInk);
+  Label(266, 440, "battery", kInk);
+  Label(405, 440, "ammeter", kInk);
+}
+
+void DrawXRayTube() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  constexpr int kBeamY = 310;
+  SetColor(kInk);
+  DrawRoundedFrame(150, 262, 470, 358, 14);
+  // The heated filament, its heater supply leaving to the left.
+  SetColor(kRed);
+  MoveTo(190, kBeamY - 18);
+  for (int k = 1; k <= 6; ++k) LineTo(k % 2 ? 198 : 190, kBeamY - 18 + 6 * k);
+  SetColor(kInk);
+  Line(190, kBeamY - 18, 120, kBeamY - 18);
+  Line(190, kBeamY + 18, 120, kBeamY + 18);
+  Label(40, kBeamY, "heater", kInk);
+  Label(156, 250, "heated cathode (-)", kInk);
+  // The anode: a copper rod whose slanted face is the target.
+  SetColor(kInk);
+  SetFillStyle(SolidFill, 6);
+  Bar(430, kBeamY - 12, 520, kBeamY + 12);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(410, kBeamY + 12, 430, kBeamY - 12);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Line(410, kBeamY + 12, 430, kBeamY + 12);
+  Label(400, 250, "target anode (+)", kInk);
+  // Electrons across the gap, X rays out through the tube's wall.
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Arrow(205, kBeamY, 412, kBeamY, kBlue);
+  Label(260, kBeamY - 10, "electrons", kBlue);
+  for (int k = 0; k < 3; ++k) WavyArrow(418, kBeamY + 6, 340 + 40 * k, 410, 10, kViolet);
+  Label(300, 425, "X rays", kViolet);
+  // The high-voltage supply between cathode and anode.
+  SetColor(kInk);
+  Rectangle(40, 380, 150, 420);
+  CentredLabel(95, 393, "high voltage", kInk);
+  CentredLabel(95, 408, "30 kV", kRed);
+  Line(120, kBeamY + 18, 120, 380);
+  Line(150, 400, 560, 400);
+  Line(560, 400, 560, kBeamY);
+  Line(520, kBeamY, 560, kBeamY);
+}
+
+// Copper's K, L and M levels to scale, with the two jumps into a K hole; beside
+// them the shells of the atom itself.
+void DrawKShellLevels() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  // Binding energies of copper in keV: K, L3 and M3.
+  constexpr double kK = 8.979, kL = 0.9327, kM = 0.0751;
+  // The atom: nucleus, three shells, a hole in K and the electrons falling in.
+  constexpr int kCx = 140, kCy = 345;
+  SetColor(kInk);
+  SetFillStyle(SolidFill, kRed);
+  Bar(kCx - 3, kCy - 3, kCx + 3, kCy + 3);
+  for (int r : {28, 56, 84}) Circle(kCx, kCy, r);
+  Label(kCx + 10, kCy + 34, "K", kInk);
+  Label(kCx + 10, kCy + 62, "L", kInk);
+  Label(kCx + 10, kCy + 90, "M", kInk);
+  SetColor(kBlue);
+  Circle(kCx, kCy - 28, 4);  // the hole
+  Arrow(kCx, kCy - 28, kCx + 70, kCy - 80, kBlue);
+  Label(kCx + 66, kCy - 92, "knocked out", kBlue);
+  Arrow(kCx - 56, kCy, kCx - 24, kCy - 24, kRed);
+  Arrow(kCx - 60, kCy - 60, kCx - 7, kCy - 29, kGreen);
+  WavyArrow(kCx - 56, kCy - 8, kCx - 118, kCy - 58, 8, kRed);
+  Label(10, kCy - 76, "K-alpha", kRed);
+  Label(kCx - 118, kCy - 98, "K-beta", kGreen);
+
+  // The level diagram, energies to scale below zero.
+  const Chart c{300, 430, 200, 175, 0, 1, -9.5, 0};
+  const auto level = [&](double binding, const char* name) {
+    SetColor(kInk);
+    Line(c.X(0), c.Y(-binding), c.X(1), c.Y(-binding));
+    Label(c.X(1) + 6, c.Y(-binding), name, kInk);
+  };
+  level(kK, "K  -8.98 keV");
+  level(kL, "L  -0.93 keV");
+  level(kM, "M  -0.08 keV");
+  Arrow(c.X(0.3), c.Y(-kL), c.X(0.3), c.Y(-kK), kRed);
+  Arrow(c.X(0.7), c.Y(-kM), c.X(0.7), c.Y(-kK), kGreen);
+  Label(c.X(0.3) + 6, c.Y(-4.8), "K-alpha", kRed);
+  Label(c.X(0.3) + 6, c.Y(-5.6), Fixed(kK - kL, 2) + " keV", kRed);
+  Label(c.X(0.7) + 6, c.Y(-3.0), "K-beta", kGreen);
+  Label(c.X(0.7) + 6, c.Y(-3.8), Fixed(kK - kM, 2) + " keV", kGreen);
+  Label(c.X(0), c.Y(0) - 10, "copper, Z = 29", kInk);
+}
+
+// A 71.1 pm photon scattered through 60 degrees; the electron's direction is
+// the one energy and momentum conservation give.
+void DrawComptonCollision() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  constexpr int kX = 300, kY = 370, kOut = 135;
+  constexpr double kTheta = 60, kWavelength = 71.1;
+  const double recoil = quantum::ComptonRecoilAngle(kTheta, kWavelength) * kPi / 180;
+  const double theta = kTheta * kPi / 180;
+  WavyArrow(60, kY, kX - 8, kY, 12, kViolet);
+  Label(90, kY + 18, "photon, wavelength λ", kViolet);
+  SetColor(kGrey);
+  Line(kX, kY, kX + 200, kY);
+  // The scattered wave is drawn with a visibly longer period than the true 3 %.
+  WavyArrow(kX + 8, kY - 5, kX + Round(kOut * std::cos(theta)), kY - Round(kOut * std::sin(theta)),
+            17, kViolet);
+  Label(kX + 80, kY - 122, "scattered photon, λ' > λ", kViolet);
+  Arrow(kX + 4, kY + 4, kX + Round(70 * std::cos(recoil)), kY + Round(70 * std::sin(recoil)),
+        kBlue);
+  Label(kX + 44, kY + 62, "recoiling electron", kBlue);
+  SetColor(kBlue);
+  SetFillStyle(SolidFill, kBlue);
+  Bar(kX - 3, kY - 3, kX + 3, kY + 3);
+  Label(kX - 40, kY - 14, "electron", kBlue);
+  // The angle's arc.
+  SetColor(kInk);
+  MoveTo(kX + 50, kY);
+  for (int d = 1; d <= kTheta; ++d) {
+    LineTo(kX + Round(50 * std::cos(d * kPi / 180)), kY - Round(50 * std::sin(d * kPi / 180)));
+  }
+  Label(kX + 54, kY - 18, "θ = 60°", kInk);
+  Label(kX + 50, kY + 26, "φ = " + Fixed(recoil * 180 / kPi, 0) + "°", kBlue);
+}
+
+// ---- Graphs -------------------------------------------------------------------
+
+void DrawStoppingVoltages() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  const Chart c{110, 420, 330, 158, 4, 16, 0, 5};
+  Axes(c, 2, 0, 1, 0, "frequency f (10^{14} Hz)", "V_{stop} (V)");
+  struct Metal {
+    const char* name;
+    double work_function;
+    int colour;
+  };
+  constexpr Metal kMetals[] = {{"sodium, φ = 2.28 eV", 2.28, kBlue},
+                               {"zinc, φ = 4.3 eV", 4.3, kRed}};
+  int y = 300;
+  for (const Metal& m : kMetals) {
+    const double threshold = m.work_function / quantum::kPlanckEv / 1e14;
+    Plot(
+        c, [&](double f) { return quantum::StoppingVoltage(f * 1e14, m.work_function); }, threshold,
+        16, m.colour);
+    Label(450, y, m.name, m.colour);
+    Label(450, y + 14, "threshold " + Fixed(threshold, 1) + "×10^{14} Hz", m.colour);
+    y += 40;
+  }
+  // The worked problem: 400 nm light on sodium.
+  const double f400 = 299792458.0 / 400e-9 / 1e14;
+  const int px = c.X(f400), py = c.Y(quantum::StoppingVoltage(f400 * 1e14, 2.28));
+  SetColor(kInk);
+  Circle(px, py, 3);
+  Label(px - 60, py - 14, "400 nm: 0.82 V", kInk);
+  Label(450, y + 10, "slope h/e =", kInk);
+  Label(450, y + 26, "4.14×10^{-15} V/Hz", kInk);
+}
+
+// Two tube voltages on a molybdenum target: Kramers' continuum and the K lines,
+// whose strength grows as (V/20.0 kV − 1)^1.67 above the K edge.
+void DrawBremsstrahlungSpectra() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  constexpr double kKAlpha = 71.1, kKBeta = 63.2, kKEdgeKv = 20.0;
+  const Chart c{90, 420, 400, 158, 20, 120, 0, 1.05};
+  Axes(c, 20, 0, 0, 0, "wavelength (pm)", "intensity");
+  const double scale = 0.45 / quantum::KramersIntensity(1.5 * quantum::CutoffWavelengthPm(35), 35);
+  struct Voltage {
+    double kv;
+    int colour;
+  };
+  constexpr Voltage kVoltages[] = {{35, kBlue}, {25, kRed}};
+  int y = 270;
+  for (const Voltage& v : kVoltages) {
+    const double line = std::pow(v.kv / kKEdgeKv - 1, 1.67);
+    const auto spectrum = [&](double pm) {
+      const auto peak = [pm](double at) { return std::exp(-(pm - at) * (pm - at) / 0.5); };
+      return scale * quantum::KramersIntensity(pm, v.kv) +
+             line * (peak(kKAlpha) + 0.25 * peak(kKBeta));
+    };
+    const double cutoff = quantum::CutoffWavelengthPm(v.kv);
+    Plot(c, spectrum, cutoff, 120, v.colour);
+    Label(500, y, Fixed(v.kv, 0) + " kV: cut-off", v.colour);
+    Label(500, y + 14, Fixed(cutoff, 1) + " pm", v.colour);
+    y += 38;
+  }
+  Label(c.X(kKAlpha) + 6, c.Y(0.85), "K-alpha", kInk);
+  Label(c.X(kKBeta) - 52, c.Y(0.25), "K-beta", kInk);
+  Label(500, y + 4, "molybdenum", kInk);
+  Label(500, y + 18, "target", kInk);
+}
+
+// Moseley's line against measured K-alpha lines (NIST, keV).
+void DrawMoseleyPlot() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  struct Element {
+    const char* symbol;
+    int z;
+    double kev;
+  };
+  constexpr Element kMeasured[] = {{"Al", 13, 1.4867},  {"Ca", 20, 3.6917},  {"Fe", 26, 6.4038},
+                                   {"Cu", 29, 8.0478},  {"Zr", 40, 15.7751}, {"Mo", 42, 17.4793},
+                                   {"Ag", 47, 22.1629}, {"Sn", 50, 25.2713}};
+  const Chart c{110, 420, 360, 155, 10, 50, 0, 2.5};
+  Axes(c, 5, 0, 0.5, 1, "atomic number Z", "√f  (10^{9} Hz^{½})");
+  Plot(
+      c, [](double z) { return quantum::MoseleyRootFrequency(z) / 1e9; }, 10, 50, kBlue);
+  for (const Element& e : kMeasured) {
+    const int x = c.X(e.z), y = c.Y(std::sqrt(e.kev * 1000 / quantum::kPlanckEv) / 1e9);
+    SetColor(kRed);
+    Line(x - 3, y - 3, x + 3, y + 3);
+    Line(x - 3, y + 3, x + 3, y - 3);
+    const bool below =
+        &e - kMeasured == 5 || &e - kMeasured == 7;  // Mo and Sn crowd their neighbours
+    Label(below ? x + 6 : x - 8, below ? y + 10 : y - 14, e.symbol, kRed);
+  }
+  Label(480, 300, "line: Moseley's law", kBlue);
+  Label(480, 318, "x: measured K-alpha", kRed);
+}
+
+void DrawComptonShiftCurve() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  const Chart c{110, 418, 300, 150, 0, 180, 0, 5};
+  Axes(c, 45, 0, 1, 0, "scattering angle θ (degrees)", "Δλ (pm)");
+  Plot(c, quantum::ComptonShiftPm, 0, 180, kBlue);
+  for (const double angle : {90.0, 180.0}) {
+    const int x = c.X(angle), y = c.Y(quantum::ComptonShiftPm(angle));
+    SetColor(kInk);
+    Circle(x, y, 3);
+    Label(x - 30, y - 14, Fixed(quantum::ComptonShiftPm(angle), 2) + " pm", kInk);
+  }
+  Label(440, 330, "Δλ is the same for", kInk);
+  Label(440, 346, "every wavelength:", kInk);
+  Label(440, 362, "it matters only for", kInk);
+  Label(440, 378, "short X rays.", kInk);
+}
+
+// Scattered molybdenum K-alpha at four angles: the line at 71.1 pm from tightly
+// bound electrons and the shifted, wider line from the loose ones.
+void DrawComptonSpectra() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  constexpr double kLine = 71.1;
+  constexpr int kAngles[] = {0, 45, 90, 135};
+  for (int k = 0; k < 4; ++k) {
+    const Chart c{30 + 152 * k, 410, 125, 120, 69, 77, 0, 1.1};
+    const double shifted = kLine + quantum::ComptonShiftPm(kAngles[k]);
+    SetColor(kInk);
+    Line(c.left, c.bottom, c.left + c.width, c.bottom);
+    for (double pm = 70; pm <= 76; pm += 2) {
+      Line(c.X(pm), c.bottom, c.X(pm), c.bottom + 4);
+      CentredLabel(c.X(pm), c.bottom + 12, Fixed(pm, 0), kInk);
+    }
+    const auto intensity = [&](double pm) {
+      const double a = pm - kLine, b = pm - shifted;
+      // Straight through, no electron recoils: one line, of the full strength.
+      if (kAngles[k] == 0) return std::exp(-a * a / 0.08);
+      return 0.5 * std::exp(-a * a / 0.08) + 0.8 * std::exp(-b * b / 0.18);
+    };
+    Plot(c, intensity, 69, 77, kBlue);
+    CentredLabel(c.left + c.width / 2, 270, std::to_string(kAngles[k]) + "°", kInk);
+    if (kAngles[k] > 0) Label(c.X(shifted) + 4, c.Y(0.8) - 4, Fixed(shifted, 1), kRed);
+  }
+  Label(30, 436, "wavelength (pm); the left peak is 71.1 pm in every panel", kInk);
+}
+
+// Photons arrive one at a time, each at a place drawn from the two-slit
+// intensity: few look random, many show the fringes.
+void DrawDoubleSlitDots() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  constexpr int kLeft = 150, kWidth = 460, kFringe = 30;
+  constexpr int kCounts[] = {30, 300, 3000};
+  Dice dice{20240611u};
+  for (int k = 0; k < 3; ++k) {
+    const int top = 242 + 48 * k;
+    SetColor(kInk);
+    Rectangle(kLeft, top, kLeft + kWidth, top + 40);
+    Label(20, top + 20, std::to_string(kCounts[k]) + " photons", kInk);
+    for (int placed = 0; placed < kCounts[k];) {
+      const double x = (dice.Next() - 0.5) * kWidth;
+      if (dice.Next() > quantum::DoubleSlitIntensity(x / kFringe)) continue;
+      PutPixel(kLeft + kWidth / 2 + Round(x), top + 2 + Round(dice.Next() * 36), kInk);
+      ++placed;
+    }
+  }
+  const Chart c{kLeft, 440, kWidth, 40, -kWidth / 2.0, kWidth / 2.0, 0, 1};
+  Plot(
+      c, [](double x) { return quantum::DoubleSlitIntensity(x / kFringe); }, c.x0, c.x1, kBlue);
+  Label(20, 420, "wave intensity", kBlue);
+}
+
+// State n = 2 of a box: psi changes sign, its square does not; the shaded area
+// between 0.1 L and 0.3 L is the chance of finding the particle there.
+void DrawProbabilityDensity() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  constexpr double kA = 0.1, kB = 0.3;
+  const auto psi = [](double x) { return std::sqrt(2.0) * std::sin(2 * kPi * x); };
+  const Chart wave{50, 350, 240, 100, 0, 1, -1.6, 1.6};
+  const Chart density{360, 412, 240, 140, 0, 1, 0, 2.2};
+  SetColor(kInk);
+  Line(wave.left, wave.Y(0), wave.left + wave.width, wave.Y(0));
+  Line(wave.left, wave.bottom, wave.left, wave.bottom - wave.height);
+  Label(wave.left + 8, wave.bottom - wave.height - 8, "ψ(x)", kBlue);
+  Plot(wave, psi, 0, 1, kBlue);
+  Label(wave.left, wave.bottom + 20, "ψ is negative here and there", kInk);
+  Axes(density, 0.5, 1, 0, 0, "x / L", "|ψ(x)|^{2}");
+  SetColor(kGreen);
+  for (int px = density.X(kA); px <= density.X(kB); px += 2) {
+    const double x = (px - density.left) / static_cast<double>(density.width);
+    Line(px, density.bottom - 1, px, density.Y(psi(x) * psi(x)));
+  }
+  Plot(
+      density, [&](double x) { return psi(x) * psi(x); }, 0, 1, kRed);
+  Label(density.X(kB) + 6, density.Y(1.9), "P = " + Fixed(quantum::BoxProbability(2, kA, kB), 2),
+        kGreen);
+}
+
+// Two packets built like the wave packet of the page before: a narrow spread
+// of wave numbers gives a wide packet, a wide spread a narrow one.
+void DrawUncertaintyPackets() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  struct Packet {
+    double spread;  // of the wave numbers, per pixel
+    const char* name;
+    const char* result;
+  };
+  constexpr Packet kPackets[] = {{0.012, "few wave numbers:", "wide Δx, small Δp"},
+                                 {0.04, "many wave numbers:", "narrow Δx, large Δp"}};
+  constexpr double kWaveNumber = 0.3;
+  for (int k = 0; k < 2; ++k) {
+    const Chart c{40 + 300 * k, 390, 260, 110, -130, 130, -1.05, 1.05};
+    const double spread = kPackets[k].spread;
+    const auto packet = [spread](double x) {
+      double sum = 0, weight = 0;
+      for (int j = -8; j <= 8; ++j) {
+        const double w = std::exp(-(j * j) / 8.0);
+        sum += w * std::cos((kWaveNumber + j * spread / 2) * x);
+        weight += w;
+      }
+      return sum / weight;
+    };
+    SetColor(kGrey);
+    Line(c.left, c.Y(0), c.left + c.width, c.Y(0));
+    Plot(c, packet, c.x0, c.x1, kBlue);
+    CentredLabel(c.left + c.width / 2, 412, kPackets[k].name, kInk);
+    CentredLabel(c.left + c.width / 2, 428, kPackets[k].result, kInk);
+  }
+}
+
+// E = ħ²k²/2m for a free electron: a smooth curve, every k allowed. The dots are
+// the only states of a 1 nm box, k = nπ/L.
+void DrawFreeParticleEnergy() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  constexpr double kHbarSquaredOver2mEvNm2 = 0.0380998;  // ħ²/2m of the electron, eV·nm²
+  const Chart c{110, 418, 320, 158, 0, 16, 0, 10};
+  Axes(c, 4, 0, 2, 0, "wave number k (1/nm)", "E (eV)");
+  const auto energy = [](double k) { return kHbarSquaredOver2mEvNm2 * k * k; };
+  Plot(c, energy, 0, 16, kBlue);
+  SetColor(kRed);
+  for (int n = 1; kPi * n <= 16; ++n) Circle(c.X(kPi * n), c.Y(energy(kPi * n)), 3);
+  Label(450, 300, "free electron: any E", kBlue);
+  Label(450, 318, "o: electron in a 1 nm", kRed);
+  Label(450, 334, "box, k = nπ/L only", kRed);
+}
+
+// The parabola V = ½ m ω² x², its first four levels (n + ½)ħω and each level's
+// wave function drawn about it, x in units of sqrt(ħ/mω).
+void DrawOscillatorLevels() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  const Chart c{150, 440, 300, 195, -3.6, 3.6, 0, 4.6};
+  SetColor(kInk);
+  Plot(
+      c, [](double x) { return x * x / 2; }, c.x0, c.x1, kInk);
+  Line(c.X(0), c.bottom, c.X(0), c.bottom + 4);
+  for (int n = 0; n <= 3; ++n) {
+    const double energy = n + 0.5;
+    const double turning = std::sqrt(2 * energy);
+    SetColor(kGrey);
+    Line(c.X(-turning), c.Y(energy), c.X(turning), c.Y(energy));
+    Plot(
+        c, [n, energy](double x) { return energy + 0.55 * quantum::OscillatorWave(n, x); }, c.x0,
+        c.x1, kBlue);
+    const std::string name = n == 0 ? "½" : std::to_string(2 * n + 1) + "/2";
+    Label(c.left + c.width + 14, c.Y(energy), "n = " + std::to_string(n) + "   E = " + name + " ħω",
+          kInk);
+  }
+  Label(20, 300, "V = ½ m ω^{2} x^{2}", kInk);
+  Label(20, 318, "spacing ħω", kInk);
+}

@@ -1,0 +1,56 @@
+// The drawings of the QUANTUM MECHANICS topic pages and the formulas they plot.
+// Like every topic drawing they draw in the screen's lower part (y 235 to 445)
+// with the graphics library only, inside the state the page renderer saves.
+#pragma once
+
+// Apparatus and diagrams.
+void DrawPhotoelectricTube();
+void DrawXRayTube();
+void DrawKShellLevels();
+void DrawComptonCollision();
+// Graphs, each computed from the formulas below.
+void DrawStoppingVoltages();
+void DrawBremsstrahlungSpectra();
+void DrawMoseleyPlot();
+void DrawComptonShiftCurve();
+void DrawComptonSpectra();
+void DrawDoubleSlitDots();
+void DrawProbabilityDensity();
+void DrawUncertaintyPackets();
+void DrawFreeParticleEnergy();
+void DrawOscillatorLevels();
+
+namespace quantum {
+
+// Stopping voltage in volts for light of frequency f on a metal of work
+// function phi (eV); 0 below the threshold frequency.
+double StoppingVoltage(double frequency_hz, double work_function_ev);
+
+// The short-wavelength limit of a tube's spectrum, in pm, for a voltage in kV.
+double CutoffWavelengthPm(double kilovolts);
+
+// Kramers' continuous spectrum per unit wavelength, in arbitrary units that are
+// the same for every voltage: zero at and below the cut-off, highest at 1.5 times it.
+double KramersIntensity(double wavelength_pm, double kilovolts);
+
+// Square root of the K-alpha frequency, in Hz^(1/2), from Moseley's law.
+double MoseleyRootFrequency(double atomic_number);
+
+// The Compton shift in pm at a scattering angle in degrees.
+double ComptonShiftPm(double angle_degrees);
+
+// Angle in degrees between the incoming photon and the recoiling electron.
+double ComptonRecoilAngle(double angle_degrees, double wavelength_pm);
+
+// Two-slit pattern for slits five slit widths apart, 1 at the centre; x in
+// fringe spacings from the centre.
+double DoubleSlitIntensity(double x_in_fringes);
+
+// Probability of finding a particle in state n of a box of width 1 between a and b,
+// summed from the density the drawing plots.
+double BoxProbability(int n, double a, double b);
+
+// The oscillator's normalised wave function of state n at xi = x·sqrt(m·omega/hbar).
+double OscillatorWave(int n, double xi);
+
+}  // namespace quantum

@@ -1,0 +1,116 @@
+// The physics behind the ATOMS pages' drawings, checked against measured
+// values (NIST hydrogen and neon lines in air) and the exact results of
+// quantum mechanics, and the laser animation's bookkeeping.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "shell/drawings_atoms.h"
+
+namespace {
+
+TEST(AtomsPhysics, BalmerLinesMatchTheMeasuredWavelengthsInAir) {
+  struct Case {
+    int n;
+    double measured_nm;
+  };
+  const Case cases[] = {{3, 656.279}, {4, 486.133}, {5, 434.047}, {6, 410.174}, {7, 397.007}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(AirWavelengthNm(BalmerVacuumNm(c.n)), c.measured_nm, 0.015) << "n = " << c.n;
+  }
+  EXPECT_NEAR(AirWavelengthNm(BalmerVacuumNm(1000000)), 364.6, 0.05);  // the series limit
+}
+
+TEST(AtomsPhysics, BohrLevelsAndRadii) {
+  EXPECT_NEAR(BohrEnergyEv(1), -13.598, 0.001);
+  EXPECT_NEAR(BohrEnergyEv(3) - BohrEnergyEv(2), 1.889, 0.001);
+  EXPECT_NEAR(kHcEvNm / (BohrEnergyEv(2) - BohrEnergyEv(1)), 121.57, 0.01);  // Lyman alpha
+  EXPECT_NEAR(BohrRadiusNm(1), 0.0529, 0.00005);
+  EXPECT_NEAR(BohrRadiusNm(3), 9 * BohrRadiusNm(1), 1e-12);
+}
+
+// Each density integrates to one, and for l = n - 1 peaks at n² Bohr radii.
+TEST(AtomsPhysics, RadialProbabilitiesAreNormalisedAndPeakAtBohrsRadii) {
+  struct Case {
+    int n, l;
+    double mean_r;  // <r> = (3n² - l(l+1)) / 2
+  };
+  const Case cases[] = {{1, 0, 1.5}, {2, 0, 6}, {2, 1, 5}, {3, 0, 13.5}, {3, 2, 10.5}, {4, 3, 18}};
+  for (const Case& c : cases) {
+    double total = 0, moment = 0;
+    constexpr double dr = 0.001;
+    for (double r = dr / 2; r < 120; r += dr) {
+      total += RadialProbability(c.n, c.l, r) * dr;
+      moment += r * RadialProbability(c.n, c.l, r) * dr;
+    }
+    EXPECT_NEAR(total, 1.0, 1e-6) << c.n << "," << c.l;
+    EXPECT_NEAR(moment, c.mean_r, 1e-4) << c.n << "," << c.l;
+  }
+  for (int n = 1; n <= 4; ++n) {
+    const double peak = n * n;
+    EXPECT_GT(RadialProbability(n, n - 1, peak), RadialProbability(n, n - 1, peak - 0.05));
+    EXPECT_GT(RadialProbability(n, n - 1, peak), RadialProbability(n, n - 1, peak + 0.05));
+  }
+}
+
+TEST(AtomsPhysics, ConfigurationsFillInOrderAndSpreadOverOrbitals) {
+  auto written = [](int z) {
+    std::string text;
+    for (const Subshell& s : GroundConfiguration(z)) {
+      text += (text.empty() ? "" : " ") + std::to_string(s.n) + "spdf"[s.l] + std::to_string(s.electrons);
+    }
+    return text;
+  };
+  EXPECT_EQ(written(6), "1s2 2s2 2p2");
+  EXPECT_EQ(written(11), "1s2 2s2 2p6 3s1");
+  EXPECT_EQ(written(18), "1s2 2s2 2p6 3s2 3p6");
+  EXPECT_EQ(written(26), "1s2 2s2 2p6 3s2 3p6 4s2 3d6");  // iron: 4s before 3d
+  EXPECT_EQ(written(36), "1s2 2s2 2p6 3s2 3p6 4s2 3d10 4p6");
+  EXPECT_EQ(OrbitalBoxes(1, 2), (std::vector<int>{1, 1, 0}));
+  EXPECT_EQ(OrbitalBoxes(1, 4), (std::vector<int>{2, 1, 1}));
+  EXPECT_EQ(OrbitalBoxes(2, 10), (std::vector<int>{2, 2, 2, 2, 2}));
+}
+
+TEST(AtomsPhysics, HeliumNeonLevelsGiveTheRedLine) {
+  EXPECT_NEAR(AirWavelengthNm(kHcEvNm / (kNeonUpper - kNeonLower)), 632.8, 0.02);
+  EXPECT_NEAR(kHeliumSinglet, 20.62, 0.005);
+  EXPECT_NEAR(kNeonUpper, 20.66, 0.005);
+  EXPECT_NEAR(kNeonLower, 18.70, 0.005);
+  EXPECT_NEAR(kNeonUpper - kHeliumSinglet, 0.05, 0.005);
+}
+
+// A small repeatable generator for the cavity.
+unsigned state = 1;
+int TestRandom(int n) {
+  state = state * 1103515245u + 12345u;
+  return static_cast<int>((state >> 16) % static_cast<unsigned>(n));
+}
+
+TEST(LaserCavity, OnePhotonGrowsIntoABeamAndEveryPhotonIsAccountedFor) {
+  state = 7;
+  LaserCavity cavity(TestRandom);
+  EXPECT_EQ(cavity.excited(), LaserCavity::kAtoms);
+  cavity.AddPhoton(2, 0, 1);
+  size_t most = 0;
+  for (int step = 0; step < 480; ++step) {
+    cavity.Step();
+    most = std::max(most, cavity.photons().size());
+    ASSERT_LE(static_cast<int>(cavity.photons().size()), LaserCavity::kMaxPhotons);
+    for (const LaserCavity::Photon& p : cavity.photons()) {
+      ASSERT_GE(p.x, 0);
+      ASSERT_LE(p.x, LaserCavity::kLength);
+    }
+    // Photons are made only by the seed, stimulation and axial decays; they
+    // leave only through the output mirror.
+    ASSERT_EQ(static_cast<int>(cavity.photons().size()) + cavity.beam(),
+              1 + cavity.stimulated() + cavity.spontaneous_along_axis());
+    ASSERT_EQ(cavity.excited(),
+              LaserCavity::kAtoms - cavity.stimulated() - cavity.spontaneous() + cavity.pumped());
+  }
+  EXPECT_GT(most, 50u);
+  EXPECT_GT(cavity.beam(), 10);
+  EXPECT_GT(cavity.stimulated(), 5 * cavity.spontaneous_along_axis());
+}
+
+}  // namespace

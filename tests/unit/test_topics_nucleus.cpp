@@ -1,0 +1,101 @@
+// The physics behind the NUCLEUS pages' drawings and the alpha particle game:
+// Coulomb paths against the Rutherford angle, the mass formula against measured
+// binding energies, the density profile, the nuclear potential, carbon-14 decay
+// and the game's score.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "shell/alpha_particle_game.h"
+#include "shell/drawings_nucleus.h"
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+
+TEST(RutherfordPaths, DeflectionMatchesTheRutherfordAngle) {
+  constexpr double kD = 10.0;
+  for (double b_over_d : {0.1, 0.25, 0.5, 1.0, 2.0, 4.0}) {
+    SCOPED_TRACE(b_over_d);
+    const double expected = 2.0 * std::atan(1.0 / (2.0 * b_over_d));
+    const auto path = RutherfordPath(kD, b_over_d * kD, 200 * kD);
+    EXPECT_NEAR(ScatteringAngleOf(path), expected, 0.5 * kDegree);
+    // Energy is kept: far away again the speed is that of the start.
+    const AlphaState& last = path.back();
+    EXPECT_NEAR(std::hypot(last.vx, last.vy), 1.0, 0.01);
+  }
+}
+
+TEST(RutherfordPaths, HeadOnShotTurnsBackAtTheClosestApproach) {
+  constexpr double kD = 12.0;
+  const auto path = RutherfordPath(kD, 0.0, 100 * kD);
+  double nearest = 1e9;
+  for (const AlphaState& s : path) nearest = std::min(nearest, std::hypot(s.x, s.y));
+  EXPECT_NEAR(nearest, kD, 0.02 * kD);
+  EXPECT_LT(path.back().vx, -0.99);  // straight back
+}
+
+// Measured binding energies per nucleon (atomic mass evaluation) against the
+// mass formula, which is good to about 1 % for medium and heavy nuclei.
+TEST(MassFormula, BindingEnergiesAndTheValleyOfStability) {
+  struct Case {
+    int A, Z;
+    double measured_per_nucleon;
+  };
+  for (const Case& c : {Case{56, 26, 8.790}, Case{120, 50, 8.505}, Case{208, 82, 7.868},
+                        Case{238, 92, 7.570}}) {
+    SCOPED_TRACE(c.A);
+    EXPECT_NEAR(SemfBindingEnergy(c.A, c.Z) / c.A, c.measured_per_nucleon, 0.08);
+    EXPECT_NEAR(StableZ(c.A), c.Z, 1.0);
+  }
+  // The curve peaks near iron at about 8.8 MeV.
+  int peak_A = 0;
+  double peak = 0;
+  for (int A = 10; A <= 240; ++A) {
+    if (ValleyBindingPerNucleon(A) > peak) peak = ValleyBindingPerNucleon(A), peak_A = A;
+  }
+  EXPECT_GE(peak_A, 50);
+  EXPECT_LE(peak_A, 70);
+  EXPECT_NEAR(peak, 8.8, 0.1);
+  // Pairing: even-even nuclei are bound more tightly than odd-odd neighbours.
+  EXPECT_GT(SemfBindingEnergy(56, 26), SemfBindingEnergy(56, 26, false));
+  EXPECT_LT(SemfBindingEnergy(58, 27), SemfBindingEnergy(58, 27, false));
+}
+
+TEST(NuclearStructure, DensityProfileAndPotential) {
+  // Full density inside, half at R = 1.2 fm A^(1/3), gone 3 fm further out.
+  const double r_lead = 1.2 * std::cbrt(208.0);
+  EXPECT_NEAR(DensityProfile(208, 0.0), 1.0, 1e-3);
+  EXPECT_NEAR(DensityProfile(208, r_lead), 0.5, 1e-9);
+  EXPECT_LT(DensityProfile(208, r_lead + 3.0), 0.01);
+  // A repulsive core, a well some tens of MeV deep near 0.8 fm, nearly nothing at 3 fm.
+  EXPECT_GT(NucleonPotential(0.3), 100.0);
+  double deepest_r = 0, deepest = 0;
+  for (double r = 0.2; r < 3.0; r += 0.01) {
+    if (NucleonPotential(r) < deepest) deepest = NucleonPotential(r), deepest_r = r;
+  }
+  EXPECT_GT(deepest_r, 0.6);
+  EXPECT_LT(deepest_r, 1.1);
+  EXPECT_LT(deepest, -40.0);
+  EXPECT_GT(NucleonPotential(3.0), -5.0);
+}
+
+TEST(CarbonDating, ActivityHalvesEachHalfLife) {
+  EXPECT_DOUBLE_EQ(CarbonActivity(0), 15.3);
+  EXPECT_NEAR(CarbonActivity(5730), 7.65, 1e-9);
+  EXPECT_NEAR(CarbonActivity(11460), 3.825, 1e-9);
+}
+
+TEST(AlphaParticleGame, ScoreFallsTwoPointsAPixelToZero) {
+  struct Case {
+    double distance;
+    int score;
+  };
+  for (const Case& c : {Case{0, 100}, Case{0.4, 100}, Case{10, 80}, Case{49.6, 0}, Case{300, 0}}) {
+    EXPECT_EQ(AlphaGameScore(c.distance), c.score) << c.distance;
+  }
+}
+
+}  // namespace

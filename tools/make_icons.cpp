@@ -1,0 +1,147 @@
+// velmora-make-icons: draws the program's icon, the neutron and proton pair of
+// the title screen, with the courseware's own DrawParticle at each hicolor size,
+// and writes them as paletted PNGs whose unpainted pixels are transparent.
+// Relies on the graphics library, lessons/screen_box and libpng.
+//
+//   velmora-make-icons DIR     writes DIR/velmora-SIZE.png for every size
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "lessons/screen_box.h"
+#include "platform/backend.h"
+#include "platform/framebuffer.h"
+#include "platform/graph.h"
+
+namespace {
+
+constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kNeutronFill = 2;  // green, as the title screen's pair
+constexpr int kProtonFill = 8;   // dark grey
+constexpr int kOutline = 15;
+// Index 0 is never painted by the pair, so it stands for "outside the icon".
+constexpr int kTransparent = 0;
+
+// Drawing only: no window, no input, no clock.
+class DrawingBackend : public platform::Backend {
+ public:
+  bool DriverAvailable() override { return true; }
+  bool OpenScreen() override { return true; }
+  void CloseScreen() override {}
+  void AfterGraphicsOp() override {}
+  void IdlePoint() override {}
+  bool MouseResetAnswers() override { return false; }
+  void BeforeMouseStatus() override {}
+  void WarpPointer(int, int) override {}
+  void Tone(int) override {}
+  void Wait(int) override {}
+  uint32_t NowMs() override { return 0; }
+  void Pace(double) override {}
+  uint32_t ClockSeed() override { return 0; }
+};
+
+ScreenBox BoxAt(int left, int top, int radius) {
+  return ScreenBox{static_cast<int16_t>(top), static_cast<int16_t>(top + 2 * radius),
+                   static_cast<int16_t>(left), static_cast<int16_t>(left + 2 * radius)};
+}
+
+// The title screen's pair: the proton a radius up and left of the neutron and
+// drawn second, in the order the title screen draws them. The two discs span three radii plus the
+// outline; a margin of 1/32 of the size keeps them off the edge where it can.
+// From 64 pixels up the outline is the library's thick line, one pixel either
+// side of the circle, so that it keeps about the weight it has on the title.
+void DrawPair(int size) {
+  SetFillStyle(SolidFill, kTransparent);
+  Bar(0, 0, GetMaxX(), GetMaxY());
+  const bool thick = size >= 64;
+  SetLineStyle(SolidLn, 0, thick ? ThickWidth : NormWidth);
+  const int margin = size / 32 + (thick ? 1 : 0);
+  const int radius = (size - 2 * margin - 1) / 3;
+  const int offset = (size - (3 * radius + 1)) / 2;
+  DrawParticle(BoxAt(offset + radius, offset + radius, radius), kOutline, kNeutronFill);
+  DrawParticle(BoxAt(offset, offset, radius), kOutline, kProtonFill);
+}
+
+struct FileCloser {
+  std::FILE* file;
+  ~FileCloser() {
+    if (file != nullptr) std::fclose(file);
+  }
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+  std::fprintf(stderr, "velmora-make-icons: %s\n", message);
+  png_longjmp(png, 1);
+}
+
+// Kept free of C++ objects with destructors: libpng reports errors by longjmp.
+bool EncodeIcon(std::FILE* file, int size) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color palette[16];
+  png_byte alpha[16];
+  for (int i = 0; i < 16; ++i) {
+    platform::Rgb rgb = platform::EgaToRgb(platform::Screen().ega[i]);
+    palette[i] = png_color{rgb.r, rgb.g, rgb.b};
+    alpha[i] = i == kTransparent ? 0 : 255;
+  }
+  png_set_PLTE(png, info, palette, 16);
+  png_set_tRNS(png, info, alpha, 16, nullptr);
+  png_write_info(png, info);
+  for (int y = 0; y < size; ++y)
+    png_write_row(
+        png, platform::Screen().pixels.data() + static_cast<size_t>(y) * platform::kScreenWidth);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+bool WriteIcon(const std::string& path, int size) {
+  FileCloser out{std::fopen(path.c_str(), "wb")};
+  if (out.file == nullptr) {
+    std::perror(path.c_str());
+    return false;
+  }
+  if (!EncodeIcon(out.file, size)) return false;
+  if (std::fflush(out.file) != 0 || std::ferror(out.file)) {
+    std::perror(path.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fputs("usage: velmora-make-icons DIR\n", stderr);
+    return 2;
+  }
+  DrawingBackend backend;
+  platform::SetBackend(&backend);
+  int driver = 0, mode = 0;
+  InitGraph(driver, mode, "");
+  if (GraphResult() != grOk) {
+    std::fputs("velmora-make-icons: the screen could not be opened\n", stderr);
+    return 1;
+  }
+  bool ok = true;
+  for (int size : kSizes) {
+    DrawPair(size);
+    ok = WriteIcon(std::string(argv[1]) + "/velmora-" + std::to_string(size) + ".png", size) && ok;
+  }
+  CloseGraph();
+  platform::SetBackend(nullptr);
+  return ok ? 0 : 1;
+}
