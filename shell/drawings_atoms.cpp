@@ -113,7 +113,7 @@ int LaserCavity::excited() const {
 
 // One step: each photon moves on by four; an excited atom within reach of
 // its path gives up a twin one time in eight; the full mirror reflects, the
-// output mirror lets one photon in five through (far more than a real one, so
+// output mirror lets one photon in three through (far more than a real one, so
 // that the beam shows within seconds). Then excited atoms decay now and then by
 // themselves, and the discharge lifts a few atoms back up.
 void LaserCavity::Step() {
@@ -141,7 +141,7 @@ void LaserCavity::Step() {
       photon.x = static_cast<int16_t>(-photon.x);
       photon.direction = 1;
     } else if (photon.x >= kLength) {
-      if (random_(5) == 0) {
+      if (random_(3) == 0) {
         ++beam_;
         continue;
       }
@@ -159,7 +159,7 @@ void LaserCavity::Step() {
         ++along_axis_;
         photons_.push_back({atom.x, atom.y, static_cast<int8_t>(random_(2) == 0 ? 1 : -1)});
       }
-    } else if (!atom.excited && random_(150) == 0) {
+    } else if (!atom.excited && random_(60) == 0) {
       atom.excited = true;
       ++pumped_;
     }
@@ -824,10 +824,10 @@ void RunLaserAnimation() {
   Label(38, 436, "excited neon", 15);
   SetColor(8);
   Circle(160, 436, 2);
-  Label(168, 436, "lower level", 15);
+  Label(168, 436, "neon not excited", 15);
   SetColor(4);
-  Line(280, 436, 290, 436);
-  Label(296, 436, "photon at 632.8 nm", 15);
+  Line(330, 436, 340, 436);
+  Label(346, 436, "photon at 632.8 nm", 15);
   cavity.AddPhoton(2, 0, 1);
   for (int frame = 0; frame < kFrames; ++frame) {
     for (int s = 0; s < kStepsPerFrame; ++s) cavity.Step();

@@ -582,7 +582,7 @@ void DrawPhotonExchange() {
 }
 
 void DrawBetaDecayThroughW() {
-  DrawWeakDecay({.x = 150,
+  DrawWeakDecay({.x = 125,
                  .before = "d",
                  .after = "u",
                  .bottom = "n (udd)",
