@@ -52,6 +52,7 @@ double AirWavelengthNm(double vacuum_nm) {
   return vacuum_nm / (1 + n_minus_1);
 }
 
+// The series limit is asked for with n in the millions: the level sums work in doubles.
 double BalmerVacuumNm(int n) {
   return 1e9 / (kRydbergHydrogen * (LevelCentreInRydbergs(n) - LevelCentreInRydbergs(2)));
 }
