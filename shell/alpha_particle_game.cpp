@@ -188,7 +188,7 @@ bool StartChosen() {
 void AimStatus(int shots_left) {
   Status(std::to_string(shots_left) +
          (shots_left == 1 ? " shot" : " shots") +
-         " left.    Aim: Up, Down or mouse.    Fire: Enter, Space or click.    Esc: guess.");
+         " left.  Aim: Up, Down, mouse.  Fire: Enter, Space, click.  Esc: guess.");
 }
 
 // The shots: returns when they are used up or Esc is pressed.
@@ -235,7 +235,7 @@ void PlayShots(GamePoint nucleus) {
 // The guess: a cross moved by the arrows or the mouse, marked with Enter,
 // Space or a click.
 GamePoint MarkGuess() {
-  Status("Where is the nucleus?   Move the cross: arrows or mouse.   Mark: Enter, Space, click.",
+  Status("Where is the nucleus?  Move the cross: arrows, mouse.  Mark: Enter, Space, click.",
          1);
   Marker cross;
   GamePoint at{(kLeft + kRight) / 2, (kTop + kBottom) / 2};

@@ -33,7 +33,10 @@ double AirWavelengthNm(double vacuum_nm) {
   return vacuum_nm / (1 + n_minus_1);
 }
 
-double BalmerVacuumNm(int n) { return 1e9 / (kRydbergHydrogen * (0.25 - 1.0 / (n * n))); }
+// In doubles: the series limit is asked for with n in the millions.
+double BalmerVacuumNm(int n) {
+  return 1e9 / (kRydbergHydrogen * (0.25 - 1.0 / (static_cast<double>(n) * n)));
+}
 
 double BohrEnergyEv(int n) {
   const double rydberg_ev = kRydbergHydrogen * 1e-9 * kHcEvNm;  // 13.598 eV
@@ -110,7 +113,7 @@ int LaserCavity::excited() const {
 
 // One step: each photon moves on by four; an excited atom within reach of
 // its path gives up a twin one time in eight; the full mirror reflects, the
-// output mirror lets one photon in five through (far more than a real one, so
+// output mirror lets one photon in three through (far more than a real one, so
 // that the beam shows within seconds). Then excited atoms decay now and then by
 // themselves, and the discharge lifts a few atoms back up.
 void LaserCavity::Step() {
@@ -138,7 +141,7 @@ void LaserCavity::Step() {
       photon.x = static_cast<int16_t>(-photon.x);
       photon.direction = 1;
     } else if (photon.x >= kLength) {
-      if (random_(5) == 0) {
+      if (random_(3) == 0) {
         ++beam_;
         continue;
       }
@@ -156,7 +159,7 @@ void LaserCavity::Step() {
         ++along_axis_;
         photons_.push_back({atom.x, atom.y, static_cast<int8_t>(random_(2) == 0 ? 1 : -1)});
       }
-    } else if (!atom.excited && random_(150) == 0) {
+    } else if (!atom.excited && random_(60) == 0) {
       atom.excited = true;
       ++pumped_;
     }
@@ -309,15 +312,14 @@ void DrawDipoleAntenna() {
   Label(kX, kY, "~", 15, CenterText);
   for (int k = 1; k <= 6; ++k) {
     const int r = 20 + kCrestStep * k;
-    for (int degrees = 0; degrees < 360; degrees += 2) {
-      const double theta = degrees * pi / 180;  // from the rod, upward
+    for (int degrees = 0; degrees < 360; ++degrees) {
+      const double theta = degrees * pi / 180, next = (degrees + 1) * pi / 180;  // from the rod, upward
       const double strength = std::abs(std::sin(theta));
       if (strength < 0.3) continue;
-      const int colour = strength > 0.8 ? 4 : strength > 0.55 ? 12 : 13;
-      const int x = kX + Round(r * std::sin(theta)), y = kY - Round(r * std::cos(theta) * 0.62);
-      if (y < 240 || y > 440) continue;
-      PutPixel(x, y, colour);
-      PutPixel(x + 1, y, colour);
+      SetColor(strength > 0.8 ? 4 : strength > 0.55 ? 12 : 13);
+      const int y1 = kY - Round(r * std::cos(theta) * 0.62), y2 = kY - Round(r * std::cos(next) * 0.62);
+      if (std::min(y1, y2) < 240 || std::max(y1, y2) > 440) continue;
+      Line(kX + Round(r * std::sin(theta)), y1, kX + Round(r * std::sin(next)), y2);
     }
   }
   Label(kX, 432, "crests of E, one wavelength apart", 15, CenterText);
@@ -404,7 +406,7 @@ void DrawEmSpectrum() {
 // The lines from n = 3 to 7 and the series limit, placed where the formula
 // puts them (in air, as spectrometers measure them), in their colours.
 void DrawBalmerSeries() {
-  constexpr int kLeft = 50, kRight = 590, kBase = 400, kTop = 290;
+  constexpr int kLeft = 50, kRight = 590, kBase = 400, kTop = 310;
   constexpr double kShortest = 350, kLongest = 700;
   auto x_of = [](double nm) { return kLeft + Round((nm - kShortest) / (kLongest - kShortest) * (kRight - kLeft)); };
   SetColor(15);
@@ -416,12 +418,12 @@ void DrawBalmerSeries() {
   Label(kRight, kBase + 32, "wavelength in air (nm)", 15, RightText);
   for (int n = 3; n <= 7; ++n) {
     const double nm = AirWavelengthNm(BalmerVacuumNm(n));
-    const int x = x_of(nm), colour = nm < 400 ? 8 : VisibleColour(nm);
+    const int x = x_of(nm), colour = VisibleColour(nm);
     SetColor(colour);
     SetLineStyle(SolidLn, 0, ThickWidth);
     Line(x, kTop, x, kBase - 2);
     SetLineStyle(SolidLn, 0, NormWidth);
-    const int y = kTop - 14 - 26 * ((n + 1) % 2);  // neighbours alternate heights
+    const int y = kTop - 14 - 26 * ((n - 3) % 3);  // close neighbours' labels at three heights
     Label(x, y, "n = " + std::to_string(n), colour, CenterText);
     Label(x, y + 12, Fixed(nm, 0) + " nm", colour, CenterText);
   }
@@ -429,8 +431,7 @@ void DrawBalmerSeries() {
   const int limit = x_of(limit_nm);
   DashedLine(limit, kTop, limit, kBase - 2, 8);
   Label(limit - 4, kBase - 40, "limit", 8, RightText);
-  Label(limit - 4, kBase - 26, Fixed(limit_nm, 0) + " nm", 8, RightText);
-  Label(limit + 16, kBase - 12, "ultraviolet", 8);
+  Label(limit - 4, kBase - 26, Fixed(limit_nm, 1) + " nm", 8, RightText);
 }
 
 // Orbits at r = n² a0 on the left; the levels E(n) on a true energy scale on
@@ -762,11 +763,11 @@ void DrawLaserConstruction() {
   SetLineStyle(SolidLn, 0, NormWidth);
   Label(kRight + 30, kTubeAxis - 12, "beam", 4);
   Label(kTubeLeft - 10, kTubeAxis + kTubeHalf + 24, "mirror,", 15, CenterText);
-  Label(kTubeLeft - 10, kTubeAxis + kTubeHalf + 38, "100 %", 15, CenterText);
+  Label(kTubeLeft - 10, kTubeAxis + kTubeHalf + 38, "reflects all", 15, CenterText);
   Label(kRight + 10, kTubeAxis + kTubeHalf + 24, "mirror,", 15, CenterText);
-  Label(kRight + 10, kTubeAxis + kTubeHalf + 38, "99 %", 15, CenterText);
-  Label(kTubeLeft + 40, kTubeAxis - kTubeHalf - 18 - 8, "+", 15, CenterText);
-  Label(kRight - 40, kTubeAxis - kTubeHalf - 18 - 8, "-", 15, CenterText);
+  Label(kRight + 10, kTubeAxis + kTubeHalf + 38, "reflects 99 %", 15, CenterText);
+  Label(kTubeLeft + 46, kTubeAxis - kTubeHalf - 14, "anode (+)", 15);
+  Label(kRight - 46, kTubeAxis - kTubeHalf - 14, "cathode (-)", 15, RightText);
   Label(320, 432, "tube 20 to 50 cm long, bore about 1 mm; beam about 1 mm wide", 8, CenterText);
 }
 
@@ -823,10 +824,10 @@ void RunLaserAnimation() {
   Label(38, 436, "excited neon", 15);
   SetColor(8);
   Circle(160, 436, 2);
-  Label(168, 436, "lower level", 15);
+  Label(168, 436, "neon not excited", 15);
   SetColor(4);
-  Line(280, 436, 290, 436);
-  Label(296, 436, "photon at 632.8 nm", 15);
+  Line(330, 436, 340, 436);
+  Label(346, 436, "photon at 632.8 nm", 15);
   cavity.AddPhoton(2, 0, 1);
   for (int frame = 0; frame < kFrames; ++frame) {
     for (int s = 0; s < kStepsPerFrame; ++s) cavity.Step();

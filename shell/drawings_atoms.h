@@ -51,7 +51,7 @@ constexpr double kNeonMetastable = 134041.840 * kEvPerWavenumber;  // Ne 2p5 3s,
 // excited atom may stimulate a twin; an excited atom now and then falls by
 // itself, and only some of those photons run along the axis; a photon at the
 // output mirror may leave as part of the beam; the discharge re-excites atoms
-// in the lower level.
+// that have given up their energy (the lower laser level empties at once).
 class LaserCavity {
  public:
   static constexpr int kLength = 400;  // tube length in steps of photon travel

@@ -243,8 +243,8 @@ void DrawRutherfordApparatus() {
   Line(kFoilX, kBeamY, kFoilX + kRing, kBeamY);
   Label(420, 300, "Most alphas pass straight", 15);
   Label(420, 318, "through, a few turn sharply:", 15);
-  Label(420, 336, "about 1 in 8000 comes back", 15);
-  Label(420, 354, "from a gold foil.", 15);
+  Label(420, 336, "about 1 in 8000 turned", 15);
+  Label(420, 354, "back in the 1909 count.", 15);
 }
 
 // The Coulomb energy of an alpha and a gold nucleus against distance, and the

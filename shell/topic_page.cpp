@@ -23,7 +23,9 @@ struct Symbol {
   const char* code;
 };
 
+// "ν̄" (ν and a combining macron) comes before "ν", which would match it first.
 constexpr std::array kSymbols = {
+    Symbol{"ν\u0304", "\x16"}, Symbol{"Λ", "\x17"},
     Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"}, Symbol{"η", "\x9E"}, Symbol{"·", "\xFA"},
     Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"}, Symbol{"√", "\xFB"}, Symbol{"½", "\xAB"},
     Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"}, Symbol{"β", "\xE1"}, Symbol{"γ", "\xE2"},
@@ -198,6 +200,25 @@ std::vector<TextRun> ParseRowMarkup(std::string_view text) {
   }
   flush_plain(text.size());  // an unclosed brace simply runs to the end of the row
   return runs;
+}
+
+int MarkupWidth(std::string_view text, RowKind kind) {
+  int right = 0;
+  PlaceRow(TopicRow{kind, text, 0}, 0, right);
+  return right - kLeftMargin;
+}
+
+int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour) {
+  int right = 0;
+  const TopicRow row{kind, text, static_cast<int16_t>(x - kLeftMargin)};
+  for (const PlacedRun& run : PlaceRow(row, y, right)) {
+    SetColor(colour);
+    SetTextStyle(run.style.Font, HorizDir, run.style.CharSize);
+    SetTextJustify(run.style.HorizJustify, run.style.VertJustify);
+    OutTextXY(run.x, run.y, run.text);
+    if (run.style.Bold) OutTextXY(run.x - 1, run.y, run.text);
+  }
+  return right;
 }
 
 void HandKeyToPageWait(unsigned char code, bool extended) {

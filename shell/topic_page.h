@@ -133,4 +133,11 @@ struct RowExtent {
 };
 std::vector<RowExtent> LayOutRows(const TopicPage& page);
 
+// For drawings that label their parts in the row markup: the width of a text
+// set as a row of the given kind, and the text drawn in colour with its left
+// end at x and its centre line at y, with the graphics library only (no state
+// saved); DrawMarkup returns the right end.
+int MarkupWidth(std::string_view text, RowKind kind);
+int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour);
+
 extern const char kReturnHint[];

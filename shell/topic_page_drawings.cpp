@@ -1,5 +1,5 @@
 // The drawings of the topic pages: radiation curves, a wave packet, the
-// particle in a box, the Balmer lines and a decay curve. Each is computed from
+// particle in a box and a decay curve. Each is computed from
 // the physics it shows; all use only the graphics library (see the header).
 #include "shell/topic_page_drawings.h"
 
@@ -129,42 +129,6 @@ void DrawParticleInABox() {
     }
     Label(kRight + 12, level,
           "n = " + std::to_string(n) + "   E = " + std::to_string(n * n) + " E1", 15);
-  }
-}
-
-// The four visible lines of hydrogen on a wavelength scale, in the colours
-// the eye sees them.
-void DrawBalmerLines() {
-  constexpr int kLeft = 60, kRight = 580, kBase = 400, kTop = 280;
-  constexpr double kShortest = 380, kLongest = 720;
-  auto x_of = [](double nm) {
-    return kLeft + static_cast<int>(
-                       std::lround((nm - kShortest) / (kLongest - kShortest) * (kRight - kLeft)));
-  };
-  SetColor(15);
-  Line(kLeft, kBase, kRight, kBase);
-  for (int nm = 400; nm <= 700; nm += 50) {
-    Line(x_of(nm), kBase, x_of(nm), kBase + 5);
-    Label(x_of(nm) - 12, kBase + 16, std::to_string(nm), 15);
-  }
-  Label(kLeft, kBase + 34, "wavelength (nm)", 15);
-  struct Line_ {
-    double nm;
-    int colour;
-    const char* name;
-  };
-  constexpr Line_ kLines[] = {
-      {656.3, 4, "656.3"}, {486.1, 3, "486.1"}, {434.0, 1, "434.0"}, {410.2, 5, "410.2"}};
-  SetLineStyle(SolidLn, 0, ThickWidth);
-  for (const Line_& l : kLines) {
-    SetColor(l.colour);
-    Line(x_of(l.nm), kTop, x_of(l.nm), kBase - 2);
-  }
-  SetLineStyle(SolidLn, 0, NormWidth);
-  int y = kTop - 14;
-  for (const Line_& l : kLines) {
-    Label(x_of(l.nm) - 18, y, l.name, l.colour);
-    y = y == kTop - 14 ? kTop - 28 : kTop - 14;  // stagger the close lines' labels
   }
 }
 

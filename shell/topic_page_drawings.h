@@ -9,5 +9,4 @@ void DrawRayleighJeansCurves();
 void DrawPlanckCurve();
 void DrawWavePacket();
 void DrawParticleInABox();
-void DrawBalmerLines();
 void DrawDecayCurve();

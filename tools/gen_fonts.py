@@ -112,6 +112,13 @@ def hbar(h):
     return (left, right, strokes + [[(-8, -6), (-1, -9)]])
 
 
+def barred(glyph):
+    """A letter with a bar over it, as antiparticles are written."""
+    left, right, strokes = glyph
+    xs = [x for s in strokes for x, _ in s]
+    return (left, right, strokes + [[(min(xs), -9), (max(xs), -9)]])
+
+
 def one_half(digits):
     """A small 1 over a slash over a small 2."""
     def small(glyph, ox, oy):
@@ -134,6 +141,8 @@ def add_symbols(glyphs, base):
         glyphs[code] = math_[ord(ch)]
     glyphs[245] = hbar(base[ord("h")])
     glyphs[171] = one_half(base)
+    glyphs[22] = barred(greek[ord("m")])
+    glyphs[23] = greek[ord("K")]  # capital lambda
     glyphs[248] = ring()
     glyphs[250] = baseline_dot()
 

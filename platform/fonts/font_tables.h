@@ -43,6 +43,8 @@ extern const uint8_t kBitmapFont8x8[256][8];
 //
 //   code  glyph                    code  glyph
 //   ----  -----------------------  ----  -----------------------
+//    22   nu with a bar: antineutrino
+//    23   Lambda
 //    24   arrow up                  233   theta (small)
 //    25   arrow down                234   Omega
 //    26   arrow right               235   delta (small)

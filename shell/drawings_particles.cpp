@@ -1,0 +1,816 @@
+// The drawings of the ELEMENTARY PARTICLES pages, each computed from what it
+// shows: particle data (Particle Data Group), CODATA constants, the quark
+// potential, the beta spectrum and the reaction tallies. Labels are set in the
+// row markup with DrawMarkup; everything else uses the graphics library only.
+#include "shell/drawings_particles.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "platform/graph.h"
+#include "shell/topic_page.h"
+
+namespace particles {
+
+namespace {
+
+// CODATA 2018 and Particle Data Group values.
+constexpr double kHbarC = 0.1973269804;  // GeV fm
+constexpr double kFineStructure = 7.2973525693e-3;
+constexpr double kGravitation = 6.67430e-11;  // m^3 / (kg s^2)
+constexpr double kProtonMassKg = 1.67262192369e-27;
+constexpr double kHbar = 1.054571817e-34;        // J s
+constexpr double kLightSpeed = 299792458.0;      // m / s
+constexpr double kFermiConstant = 1.1663788e-5;  // GeV^-2, in units of (hbar c)^3
+constexpr double kProtonMassGeV = 0.93827208816;
+constexpr double kElectronMassMeV = 0.51099895;
+
+struct ParticleNumbers {
+  std::string_view key, markup;
+  int charge, baryon, electron, muon, strangeness;
+};
+
+constexpr std::array kParticles = {
+    ParticleNumbers{"e-", "e^{-}", -1, 0, 1, 0, 0},
+    ParticleNumbers{"e+", "e^{+}", 1, 0, -1, 0, 0},
+    ParticleNumbers{"ve", "ν_{e}", 0, 0, 1, 0, 0},
+    ParticleNumbers{"~ve", "ν̄_{e}", 0, 0, -1, 0, 0},
+    ParticleNumbers{"mu-", "μ^{-}", -1, 0, 0, 1, 0},
+    ParticleNumbers{"mu+", "μ^{+}", 1, 0, 0, -1, 0},
+    ParticleNumbers{"vm", "ν_{μ}", 0, 0, 0, 1, 0},
+    ParticleNumbers{"~vm", "ν̄_{μ}", 0, 0, 0, -1, 0},
+    ParticleNumbers{"g", "γ", 0, 0, 0, 0, 0},
+    ParticleNumbers{"p", "p", 1, 1, 0, 0, 0},
+    ParticleNumbers{"n", "n", 0, 1, 0, 0, 0},
+    ParticleNumbers{"pi+", "π^{+}", 1, 0, 0, 0, 0},
+    ParticleNumbers{"pi-", "π^{-}", -1, 0, 0, 0, 0},
+    ParticleNumbers{"pi0", "π^{0}", 0, 0, 0, 0, 0},
+    ParticleNumbers{"K0", "K^{0}", 0, 0, 0, 0, 1},
+    ParticleNumbers{"K+", "K^{+}", 1, 0, 0, 0, 1},
+    ParticleNumbers{"L", "Λ", 0, 1, 0, 0, -1},
+};
+
+const ParticleNumbers& Find(std::string_view key) {
+  for (const ParticleNumbers& p : kParticles) {
+    if (p.key == key) return p;
+  }
+  throw std::invalid_argument("no particle \"" + std::string(key) + "\"");
+}
+
+int NumberOf(const ParticleNumbers& p, Quantity quantity) {
+  switch (quantity) {
+    case Quantity::Charge:
+      return p.charge;
+    case Quantity::BaryonNumber:
+      return p.baryon;
+    case Quantity::ElectronNumber:
+      return p.electron;
+    case Quantity::MuonNumber:
+      return p.muon;
+    case Quantity::Strangeness:
+      break;
+  }
+  return p.strangeness;
+}
+
+// Calls visit(key, after) for each particle key of the reaction, in order.
+template <typename Visit>
+void ForEachKey(std::string_view reaction, Visit visit) {
+  bool after = false;
+  bool arrow = false;
+  size_t i = 0;
+  while (i < reaction.size()) {
+    const size_t end = std::min(reaction.find(' ', i), reaction.size());
+    const std::string_view key = reaction.substr(i, end - i);
+    if (key == "->") {
+      after = arrow = true;
+    } else if (!key.empty()) {
+      visit(key, after);
+    }
+    i = end + 1;
+  }
+  if (!arrow) throw std::invalid_argument("no arrow in \"" + std::string(reaction) + "\"");
+}
+
+}  // namespace
+
+int ChargeInThirds(std::string_view quarks) {
+  int thirds = 0;
+  for (char q : quarks) {
+    const bool anti = q >= 'A' && q <= 'Z';
+    const char flavour = anti ? static_cast<char>(q - 'A' + 'a') : q;
+    int charge = 0;
+    if (flavour == 'u' || flavour == 'c' || flavour == 't') {
+      charge = 2;
+    } else if (flavour == 'd' || flavour == 's' || flavour == 'b') {
+      charge = -1;
+    } else {
+      throw std::invalid_argument("no quark '" + std::string(1, q) + "'");
+    }
+    thirds += anti ? -charge : charge;
+  }
+  return thirds;
+}
+
+double QuarkPotential(double r_fm) { return -kCoulombStrength / r_fm + kStringTension * r_fm; }
+
+double RangeOfForce(double mass_gev) { return kHbarC / mass_gev * 1e-15; }
+
+Strengths ProtonForceStrengths() {
+  return {
+      .strong = 1.0,  // of order one at the size of a proton
+      .electromagnetic = kFineStructure,
+      .weak = kFermiConstant * kProtonMassGeV * kProtonMassGeV,
+      .gravity = kGravitation * kProtonMassKg * kProtonMassKg / (kHbar * kLightSpeed),
+  };
+}
+
+double BetaSpectrum(double t_mev, double q_mev) {
+  if (t_mev <= 0 || t_mev >= q_mev) return 0;
+  const double energy = t_mev + kElectronMassMeV;
+  const double momentum = std::sqrt(energy * energy - kElectronMassMeV * kElectronMassMeV);
+  return momentum * energy * (q_mev - t_mev) * (q_mev - t_mev);
+}
+
+double SpinAngle(double s) {
+  return std::acos(s / std::sqrt(s * (s + 1))) * 180 / std::numbers::pi;
+}
+
+Tally TallyOf(std::string_view reaction, Quantity quantity) {
+  Tally tally{0, 0};
+  ForEachKey(reaction, [&](std::string_view key, bool after) {
+    (after ? tally.after : tally.before) += NumberOf(Find(key), quantity);
+  });
+  return tally;
+}
+
+std::string ReactionMarkup(std::string_view reaction) {
+  std::string text;
+  bool after_side = false;
+  bool first = true;
+  ForEachKey(reaction, [&](std::string_view key, bool after) {
+    if (after != after_side) {
+      text += "  →  ";
+      after_side = after;
+    } else if (!first) {
+      text += " + ";
+    }
+    first = false;
+    text += Find(key).markup;
+  });
+  return text;
+}
+
+bool KeepsTheConservedNumbers(std::string_view reaction) {
+  for (Quantity q :
+       {Quantity::Charge, Quantity::BaryonNumber, Quantity::ElectronNumber, Quantity::MuonNumber}) {
+    const Tally t = TallyOf(reaction, q);
+    if (t.before != t.after) return false;
+  }
+  return true;
+}
+
+}  // namespace particles
+
+namespace {
+
+using namespace particles;
+
+constexpr int kInk = 15, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kGrey = 8;
+
+int Text(int x, int y, std::string_view markup, int colour = kInk) {
+  return DrawMarkup(markup, RowKind::Text, x, y, colour);
+}
+
+void Bold(int x, int y, std::string_view markup, int colour = kInk) {
+  DrawMarkup(markup, RowKind::Bold, x, y, colour);
+}
+
+void Centred(int x, int y, std::string_view markup, int colour = kInk) {
+  Text(x - MarkupWidth(markup, RowKind::Text) / 2, y, markup, colour);
+}
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+// "2.5×10^{-18}": a number with its power of ten in the row markup.
+std::string Scientific(double value, int digits) {
+  const int exponent = static_cast<int>(std::floor(std::log10(value)));
+  char mantissa[32];
+  std::snprintf(mantissa, sizeof mantissa, "%.*f", digits - 1, value / std::pow(10.0, exponent));
+  if (exponent == 0) return mantissa;
+  return std::string(mantissa) + "×10^{" + std::to_string(exponent) + "}";
+}
+
+std::string SignedThirds(int thirds) {
+  if (thirds % 3 == 0) return (thirds > 0 ? "+" : "") + std::to_string(thirds / 3);
+  return (thirds > 0 ? "+" : "-") + std::to_string(std::abs(thirds)) + "/3";
+}
+
+std::string Signed(int n) { return (n > 0 ? "+" : "") + std::to_string(n); }
+
+void Disc(int x, int y, int r, int colour) {
+  SetColor(colour);
+  for (int dy = -r; dy <= r; ++dy) {
+    const int half = Round(std::sqrt(static_cast<double>(r * r - dy * dy)));
+    Line(x - half, y + dy, x + half, y + dy);
+  }
+}
+
+// An arrowhead at (x, y) pointing along (dx, dy).
+void Arrowhead(int x, int y, double dx, double dy) {
+  const double length = std::hypot(dx, dy);
+  const double ux = dx / length, uy = dy / length;
+  for (double side : {-1.0, 1.0}) {
+    Line(x, y, Round(x - 8 * ux + 4 * side * uy), Round(y - 8 * uy - 4 * side * ux));
+  }
+}
+
+// A matter particle's line with its arrow halfway; an antiparticle's arrow
+// points back, against its motion.
+void Fermion(int x1, int y1, int x2, int y2, int colour, bool anti = false) {
+  SetColor(colour);
+  Line(x1, y1, x2, y2);
+  const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+  if (anti)
+    Arrowhead(mx, my, x1 - x2, y1 - y2);
+  else
+    Arrowhead(mx, my, x2 - x1, y2 - y1);
+}
+
+// A force carrier's wavy line: a sine wave along the segment.
+void Boson(int x1, int y1, int x2, int y2, int colour) {
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
+  const int waves = std::max(2, Round(length / 16));
+  SetColor(colour);
+  MoveTo(x1, y1);
+  for (int s = 1; s <= Round(length); ++s) {
+    const double off = 4 * std::sin(2 * std::numbers::pi * waves * s / length);
+    LineTo(Round(x1 + ux * s - uy * off), Round(y1 + uy * s + ux * off));
+  }
+}
+
+void Dashed(int x1, int y1, int x2, int y2, int colour) {
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  SetColor(colour);
+  for (double s = 0; s < length; s += 10) {
+    const double e = std::min(s + 6, length);
+    Line(Round(x1 + (x2 - x1) * s / length), Round(y1 + (y2 - y1) * s / length),
+         Round(x1 + (x2 - x1) * e / length), Round(y1 + (y2 - y1) * e / length));
+  }
+}
+
+void TimeArrow(int x, int bottom, int top) {
+  SetColor(kGrey);
+  Line(x, bottom, x, top);
+  Arrowhead(x, top, 0, -1);
+  Text(x - 16, bottom + 12, "time", kGrey);
+}
+
+// A decay through a W^{-}: the decaying line rises to the vertex, the W leaves
+// it to the right and becomes an electron and its antineutrino. Spectator
+// quarks, if any, run straight up on the left.
+struct WeakDecay {
+  int x;
+  std::string_view before, after;  // the decaying line below and above the vertex
+  std::string_view bottom, top;    // the particle it is part of, or empty
+  int spectators;
+};
+
+void DrawWeakDecay(const WeakDecay& d) {
+  constexpr int kBottom = 430, kTop = 258, kVertex = 360;
+  const int bx = d.x + 120, by = 310;
+  for (int k = 1; k <= d.spectators; ++k) Fermion(d.x - 22 * k, kBottom, d.x - 22 * k, kTop, kBlue);
+  Fermion(d.x, kBottom, d.x, kVertex, kBlue);
+  Fermion(d.x, kVertex, d.x, kTop, kBlue);
+  Boson(d.x, kVertex, bx, by, kRed);
+  Fermion(bx, by, bx + 60, kTop, kInk);
+  Fermion(bx, by, bx - 30, kTop, kInk, true);
+  Text(d.x + 8, 410, d.before, kBlue);
+  Text(d.x + 8, 280, d.after, kBlue);
+  Text(d.x + 50, 316, "W^{-}", kRed);
+  Text(bx + 64, kTop + 4, "e^{-}");
+  Text(bx - 26, kTop + 4, "ν̄_{e}");
+  if (!d.bottom.empty()) Centred(d.x - 11 * d.spectators, kBottom + 12, d.bottom, kBlue);
+  if (!d.top.empty()) Centred(d.x - 11 * d.spectators, kTop - 14, d.top, kBlue);
+  TimeArrow(d.x - 22 * d.spectators - 50, kBottom, kTop);
+}
+
+// A table whose cells are row markup, one colour a row; the header is bold.
+struct TableRow {
+  std::array<std::string_view, 5> cells;
+  int colour;
+};
+
+void DrawTable(const std::array<int, 5>& columns, const TableRow& header,
+               const std::vector<TableRow>& rows, int top, int step) {
+  for (size_t c = 0; c < columns.size(); ++c) Bold(columns[c], top, header.cells[c]);
+  SetColor(kGrey);
+  Line(columns[0], top + 12, 630, top + 12);
+  int y = top + step + 4;
+  for (const TableRow& row : rows) {
+    for (size_t c = 0; c < columns.size(); ++c) Text(columns[c], y, row.cells[c], row.colour);
+    y += step;
+  }
+}
+
+// A graph's axes: a frame line on the left and bottom with ticks and labels.
+struct Axes {
+  int left, bottom, width, height;
+  double x_max, y_min, y_max;
+  int X(double x) const { return left + Round(x / x_max * width); }
+  int Y(double y) const { return bottom - Round((y - y_min) / (y_max - y_min) * height); }
+};
+
+void DrawAxes(const Axes& a, std::string_view x_name, std::string_view y_name) {
+  SetColor(kInk);
+  Line(a.left, a.bottom, a.left + a.width, a.bottom);
+  Line(a.left, a.bottom, a.left, a.bottom - a.height);
+  Text(a.left + a.width - MarkupWidth(x_name, RowKind::Text), a.bottom + 26, x_name);
+  Text(a.left + 6, a.bottom - a.height - 2, y_name);
+}
+
+// Plots f over the axes' x range, lifting the pen where f leaves the frame.
+template <typename F>
+void Plot(const Axes& a, F f, double x_from, int colour) {
+  SetColor(colour);
+  bool pen_down = false;
+  for (int px = a.X(x_from); px <= a.left + a.width; ++px) {
+    const double value = f((px - a.left) * a.x_max / a.width);
+    const bool inside = value >= a.y_min && value <= a.y_max;
+    if (inside && pen_down)
+      LineTo(px, a.Y(value));
+    else if (inside)
+      MoveTo(px, a.Y(value));
+    pen_down = inside;
+  }
+}
+
+void DrawReactionTable(const std::vector<std::string_view>& reactions,
+                       const std::vector<std::pair<Quantity, std::string_view>>& shown) {
+  constexpr int kTop = 250, kStep = 25, kVerdictX = 548;
+  Bold(24, kTop, "reaction");
+  for (size_t c = 0; c < shown.size(); ++c)
+    Bold(320 + 110 * static_cast<int>(c), kTop, shown[c].second);
+  Bold(kVerdictX, kTop, "verdict");
+  SetColor(kGrey);
+  Line(24, kTop + 12, 630, kTop + 12);
+  int y = kTop + kStep + 4;
+  for (std::string_view reaction : reactions) {
+    const bool allowed = KeepsTheConservedNumbers(reaction);
+    Text(24, y, ReactionMarkup(reaction));
+    for (size_t c = 0; c < shown.size(); ++c) {
+      const Tally t = TallyOf(reaction, shown[c].first);
+      Text(320 + 110 * static_cast<int>(c), y, Signed(t.before) + " → " + Signed(t.after),
+           t.before == t.after ? kInk : kRed);
+    }
+    Text(kVerdictX, y, allowed ? "allowed" : "forbidden", allowed ? kGreen : kRed);
+    y += kStep;
+  }
+}
+
+}  // namespace
+
+// ---- LEPTONS ----------------------------------------------------------------
+
+void DrawLeptonTable() {
+  const TableRow header{{"particle", "symbol", "charge", "mass (MeV/c^{2})", "mean life"}, kInk};
+  const std::vector<TableRow> rows = {
+      {{"electron", "e^{-}", "-1", "0.511", "stable"}, kInk},
+      {{"electron neutrino", "ν_{e}", "0", "< 10^{-6}", "stable"}, kBlue},
+      {{"muon", "μ^{-}", "-1", "105.66", "2.197×10^{-6} s"}, kInk},
+      {{"muon neutrino", "ν_{μ}", "0", "< 10^{-6}", "stable"}, kBlue},
+      {{"tau", "τ^{-}", "-1", "1776.9", "2.903×10^{-13} s"}, kInk},
+      {{"tau neutrino", "ν_{τ}", "0", "< 10^{-6}", "stable"}, kBlue},
+  };
+  DrawTable({24, 190, 270, 350, 500}, header, rows, 250, 24);
+  SetColor(kGrey);
+  for (int generation = 1; generation < 3; ++generation) {
+    const int y = 250 + 4 + 24 * (2 * generation) + 12;
+    Line(24, y, 630, y);
+  }
+  Text(24, 428, "Neutrinos do have mass (they oscillate), but under 1 eV/c^{2}.", kBlue);
+}
+
+void DrawMuonDecay() {
+  DrawWeakDecay(
+      {.x = 120, .before = "μ^{-}", .after = "ν_{μ}", .bottom = "", .top = "", .spectators = 0});
+  // Which forces each kind of lepton feels.
+  struct Feels {
+    std::string_view force;
+    bool charged, neutral;
+  };
+  constexpr Feels kForces[] = {{"strong", false, false},
+                               {"electromagnetic", true, false},
+                               {"weak", true, true},
+                               {"gravity", true, true}};
+  Bold(360, 262, "feels");
+  Bold(520, 262, "e μ τ");
+  Bold(595, 262, "ν");
+  int y = 292;
+  for (const Feels& f : kForces) {
+    Text(360, y, f.force);
+    Text(520, y, f.charged ? "yes" : "no", f.charged ? kGreen : kRed);
+    Text(595, y, f.neutral ? "yes" : "no", f.neutral ? kGreen : kRed);
+    y += 26;
+  }
+}
+
+// ---- QUARKS -----------------------------------------------------------------
+
+// The six masses on a logarithmic scale from 1 MeV to 1 TeV, the charge +2/3
+// quarks above the axis and the charge -1/3 quarks below, with the proton.
+void DrawQuarkMasses() {
+  constexpr int kLeft = 50, kDecade = 90, kAxisY = 330;
+  auto x_of = [](double mev) { return kLeft + Round(std::log10(mev) * kDecade); };
+  SetColor(kInk);
+  Line(kLeft, kAxisY, kLeft + 6 * kDecade, kAxisY);
+  constexpr std::string_view kTicks[] = {"1 MeV",  "10 MeV",  "100 MeV", "1 GeV",
+                                         "10 GeV", "100 GeV", "1 TeV"};
+  for (int d = 0; d <= 6; ++d) {
+    const int x = kLeft + d * kDecade;
+    SetColor(kInk);
+    Line(x, kAxisY - 4, x, kAxisY + 4);
+    Centred(x, 438, kTicks[d], kGrey);
+  }
+  struct Quark {
+    std::string_view label;
+    double mev;
+    bool up_type;
+  };
+  constexpr Quark kQuarks[] = {
+      {"u  2.2 MeV", 2.16, true},  {"c  1.27 GeV", 1273, true},  {"t  172.6 GeV", 172570, true},
+      {"d  4.7 MeV", 4.70, false}, {"s  93.5 MeV", 93.5, false}, {"b  4.18 GeV", 4183, false},
+  };
+  for (const Quark& q : kQuarks) {
+    const int x = x_of(q.mev);
+    const int colour = q.up_type ? kBlue : kRed;
+    SetColor(colour);
+    Line(x, kAxisY, x, q.up_type ? 296 : 364);
+    Disc(x, kAxisY, 4, colour);
+    Centred(x, q.up_type ? 285 : 376, q.label, colour);
+  }
+  const int proton = x_of(938.272);
+  Dashed(proton, kAxisY + 6, proton, 398, kGrey);
+  Centred(proton, 410, "proton 938.3 MeV", kGrey);
+  Text(24, 255, "charge +2/3", kBlue);
+  Text(24, 400, "charge -1/3", kRed);
+  Text(430, 255, "mass c^{2}, log scale", kGrey);
+}
+
+void DrawBaryons() {
+  struct Baryon {
+    std::string_view name, quarks, mass, spin;
+  };
+  constexpr Baryon kBaryons[] = {
+      {"proton p", "uud", "938.3 MeV/c^{2}", "spin ½"},
+      {"neutron n", "udd", "939.6 MeV/c^{2}", "spin ½"},
+      {"lambda Λ", "uds", "1115.7 MeV/c^{2}", "spin ½"},
+      {"delta Δ^{++}", "uuu", "1232 MeV/c^{2}", "spin 3/2"},
+  };
+  constexpr int kColours[] = {kRed, kGreen, kBlue};  // one of each colour charge
+  int cx = 88;
+  for (const Baryon& b : kBaryons) {
+    constexpr int kCy = 318;
+    Centred(cx, 252, b.name);
+    SetColor(kGrey);
+    Circle(cx, kCy, 48);
+    for (int j = 0; j < 3; ++j) {
+      const double angle = std::numbers::pi / 2 + 2 * std::numbers::pi * j / 3;
+      const int qx = cx + Round(24 * std::cos(angle)), qy = kCy - Round(24 * std::sin(angle));
+      Disc(qx, qy, 13, kColours[j]);
+      const char flavour[] = {b.quarks[j], '\0'};
+      Centred(qx + 1, qy, flavour, 0);
+    }
+    Centred(cx, 384, "charge " + SignedThirds(ChargeInThirds(b.quarks)));
+    Centred(cx, 406, b.mass);
+    Centred(cx, 428, b.spin);
+    cx += 154;
+  }
+}
+
+// V(r) with its string part k r dashed, and the string breaking into two mesons.
+void DrawConfinement() {
+  const Axes a{.left = 60,
+               .bottom = 400,
+               .width = 260,
+               .height = 150,
+               .x_max = 2.0,
+               .y_min = -1.0,
+               .y_max = 2.0};
+  SetColor(kGrey);
+  Line(a.left, a.Y(0), a.left + a.width, a.Y(0));
+  DrawAxes(a, "r (fm)", "V (GeV)");
+  for (double r : {0.5, 1.0, 1.5, 2.0}) {
+    char label[8];
+    std::snprintf(label, sizeof label, "%.1f", r);
+    SetColor(kInk);
+    Line(a.X(r), a.bottom, a.X(r), a.bottom + 4);
+    Centred(a.X(r), a.bottom + 10, label, kGrey);
+  }
+  for (int v : {-1, 0, 1, 2}) Text(a.left - 24, a.Y(v), Signed(v), kGrey);
+  Plot(
+      a, [](double r) { return kStringTension * r; }, 0.02, kGrey);
+  Plot(a, QuarkPotential, 0.02, kBlue);
+  Text(a.X(0.9), a.Y(QuarkPotential(0.9)) + 16, "V = -a/r + k r", kBlue);
+  Text(a.X(0.35), a.Y(kStringTension * 0.35) - 18, "k r", kGrey);
+  // Three stages of pulling a red quark from its antired (cyan) antiquark.
+  struct Stage {
+    int y;
+    std::array<int, 4> ends;  // quark, antiquark, quark, antiquark x; 0 for none
+    std::string_view caption;
+  };
+  constexpr Stage kStages[] = {
+      {262, {400, 440, 0, 0}, "close: little energy"},
+      {322, {400, 600, 0, 0}, "apart: the tube holds k r"},
+      {382, {400, 480, 520, 600}, "snapped: two mesons"},
+  };
+  for (const Stage& s : kStages) {
+    for (int k = 0; k < 4 && s.ends[k] != 0; k += 2) {
+      SetColor(kGrey);
+      SetLineStyle(SolidLn, 0, ThickWidth);
+      Line(s.ends[k], s.y, s.ends[k + 1], s.y);
+      SetLineStyle(SolidLn, 0, NormWidth);
+      Disc(s.ends[k], s.y, 7, kRed);
+      Disc(s.ends[k + 1], s.y, 7, kCyan);
+    }
+    Text(380, s.y + 22, s.caption);
+  }
+}
+
+// ---- FORCE CARRIERS ----------------------------------------------------------
+
+// Two electrons swap a photon and move apart; beside them the force of the
+// hydrogen example, k e^2 / r^2, against distance in Bohr radii.
+void DrawPhotonExchange() {
+  Fermion(70, 430, 120, 345, kBlue);
+  Fermion(120, 345, 70, 262, kBlue);
+  Fermion(270, 430, 220, 345, kBlue);
+  Fermion(220, 345, 270, 262, kBlue);
+  Boson(120, 345, 220, 345, kRed);
+  Centred(170, 328, "γ", kRed);
+  for (int x : {70, 270}) {
+    Centred(x, 442, "e^{-}", kBlue);
+    Centred(x, 250, "e^{-}", kBlue);
+  }
+  TimeArrow(30, 430, 262);
+
+  constexpr double kCoulomb = 8.9875517923e9, kCharge = 1.602176634e-19, kBohr = 5.29177210903e-11;
+  const Axes a{.left = 380,
+               .bottom = 410,
+               .width = 230,
+               .height = 140,
+               .x_max = 5.0,
+               .y_min = 0,
+               .y_max = 10.0};
+  DrawAxes(a, "r / a_{0}", "F (10^{-8} N)");
+  for (int r = 1; r <= 5; ++r) {
+    SetColor(kInk);
+    Line(a.X(r), a.bottom, a.X(r), a.bottom + 4);
+    Centred(a.X(r), a.bottom + 10, std::to_string(r), kGrey);
+  }
+  auto force = [&](double r) {
+    return kCoulomb * kCharge * kCharge / std::pow(r * kBohr, 2) / 1e-8;
+  };
+  Plot(a, force, 0.5, kBlue);
+  Disc(a.X(1), a.Y(force(1)), 3, kRed);
+  Text(a.X(1) + 8, a.Y(force(1)), Scientific(force(1) * 1e-8, 3) + " N", kRed);
+}
+
+void DrawBetaDecayThroughW() {
+  DrawWeakDecay({.x = 125,
+                 .before = "d",
+                 .after = "u",
+                 .bottom = "n (udd)",
+                 .top = "p (uud)",
+                 .spectators = 2});
+  // Ranges from the carriers' masses.
+  struct Carrier {
+    std::string_view name;
+    double gev;
+  };
+  constexpr Carrier kCarriers[] = {{"W^{±}", 80.37}, {"Z^{0}", 91.19}, {"pion π", 0.1396}};
+  Bold(360, 262, "carrier");
+  Bold(450, 262, "mass");
+  Bold(515, 262, "range");
+  int y = 292;
+  for (const Carrier& c : kCarriers) {
+    char mass[16];
+    std::snprintf(mass, sizeof mass, c.gev < 1 ? "%.3f" : "%.1f", c.gev);
+    Text(360, y, c.name);
+    Text(450, y, mass);
+    Text(515, y, Scientific(RangeOfForce(c.gev), 2) + " m");
+    y += 26;
+  }
+  Text(360, y, "photon γ");
+  Text(450, y, "0");
+  Text(515, y, "no limit");
+  Text(360, y + 30, "masses in GeV/c^{2}", kGrey);
+}
+
+// Left: field lines of a plus and a minus charge, followed along E step by
+// step. Right: the colour field of a quark and an antiquark squeezed into a tube.
+void DrawColourField() {
+  constexpr double kPlusX = 100, kMinusX = 240, kY = 340;
+  constexpr int kLines = 16;
+  SetColor(kBlue);
+  for (int k = 0; k < kLines; ++k) {
+    const double start = 2 * std::numbers::pi * (k + 0.5) / kLines;
+    double x = kPlusX + 6 * std::cos(start), y = kY + 6 * std::sin(start);
+    MoveTo(Round(x), Round(y));
+    for (int step = 0; step < 600; ++step) {
+      const double d1 = std::hypot(x - kPlusX, y - kY), d2 = std::hypot(x - kMinusX, y - kY);
+      if (d2 < 6 || x < 30 || x > 310 || y < 270 || y > 412) break;
+      const double ex = (x - kPlusX) / (d1 * d1 * d1) - (x - kMinusX) / (d2 * d2 * d2);
+      const double ey = (y - kY) / (d1 * d1 * d1) - (y - kY) / (d2 * d2 * d2);
+      const double e = std::hypot(ex, ey);
+      x += 2 * ex / e;
+      y += 2 * ey / e;
+      LineTo(Round(x), Round(y));
+    }
+  }
+  Disc(static_cast<int>(kPlusX), static_cast<int>(kY), 6, kRed);
+  Disc(static_cast<int>(kMinusX), static_cast<int>(kY), 6, kInk);
+  Centred(170, 256, "two electric charges");
+  Centred(170, 430, "field spreads: force falls as 1/r^{2}");
+
+  constexpr int kQuarkX = 400, kAntiX = 580;
+  SetColor(kGreen);
+  for (int offset = -9; offset <= 9; offset += 3) {
+    MoveTo(kQuarkX, static_cast<int>(kY));
+    LineTo(kQuarkX + 20, static_cast<int>(kY) + offset);
+    LineTo(kAntiX - 20, static_cast<int>(kY) + offset);
+    LineTo(kAntiX, static_cast<int>(kY));
+  }
+  Disc(kQuarkX, static_cast<int>(kY), 7, kRed);
+  Disc(kAntiX, static_cast<int>(kY), 7, kCyan);
+  Centred(490, 256, "quark and antiquark");
+  Centred(490, 430, "gluons hold the field in a tube");
+}
+
+// The four forces' strengths between two protons on a log scale from 10^-40 to 1.
+void DrawForceStrengths() {
+  constexpr int kBarLeft = 265, kBarRight = 610, kDecades = 40;
+  auto x_of = [](double strength) {
+    return kBarLeft + Round((std::log10(strength) + kDecades) / kDecades * (kBarRight - kBarLeft));
+  };
+  const Strengths s = ProtonForceStrengths();
+  struct Shown {
+    std::string_view name;
+    double value;
+    int colour;
+  };
+  const Shown bars[] = {{"strong", s.strong, kRed},
+                        {"electromagnetic", s.electromagnetic, kBlue},
+                        {"weak", s.weak, kGreen},
+                        {"gravity", s.gravity, kInk}};
+  Text(24, 250, "strength between two protons (log scale)", kGrey);
+  int y = 280;
+  for (const Shown& b : bars) {
+    Text(24, y, b.name, b.colour);
+    Text(168, y, b.value == 1.0 ? "about 1" : Scientific(b.value, 2), b.colour);
+    SetFillStyle(SolidFill, b.colour);
+    Bar(kBarLeft, y - 6, std::max(x_of(b.value), kBarLeft + 2), y + 6);
+    y += 30;
+  }
+  SetColor(kInk);
+  Line(kBarLeft, y - 10, kBarRight, y - 10);
+  for (int d = -40; d <= 0; d += 10) {
+    const int x = x_of(std::pow(10.0, d));
+    Line(x, y - 14, x, y - 6);
+    Centred(x, y + 6, d == 0 ? std::string("1") : "10^{" + std::to_string(d) + "}", kGrey);
+  }
+  Text(24, 430, "electromagnetic / gravity = " + Scientific(s.electromagnetic / s.gravity, 3));
+}
+
+// ---- CONSERVATION LAWS --------------------------------------------------------
+
+void DrawAnnihilation() {
+  constexpr int kY = 330;
+  Disc(90, kY, 7, kBlue);
+  Disc(250, kY, 7, kRed);
+  SetColor(kBlue);
+  Line(100, kY, 140, kY);
+  Arrowhead(140, kY, 1, 0);
+  SetColor(kRed);
+  Line(240, kY, 200, kY);
+  Arrowhead(200, kY, -1, 0);
+  Centred(90, kY - 24, "e^{-}", kBlue);
+  Centred(250, kY - 24, "e^{+}", kRed);
+  Centred(170, 270, "before: rest energy 2 × 0.511 MeV");
+  SetColor(kInk);
+  Line(300, kY, 340, kY);
+  Arrowhead(340, kY, 1, 0);
+  Boson(490, kY, 380, kY, kRed);
+  Boson(490, kY, 600, kY, kRed);
+  Arrowhead(380, kY, -1, 0);
+  Arrowhead(600, kY, 1, 0);
+  Disc(490, kY, 3, kInk);
+  Centred(420, kY - 24, "γ  0.511 MeV", kRed);
+  Centred(560, kY - 24, "γ  0.511 MeV", kRed);
+  Centred(490, 270, "after: two photons");
+  Centred(320, 400, "energy 1.022 MeV before and after; momentum 0 before and after");
+}
+
+void DrawBetaSpectrum() {
+  constexpr double kQ = 0.782;  // MeV: (m_n - m_p - m_e) c^2
+  double peak = 0;
+  for (int i = 1; i < 200; ++i) peak = std::max(peak, BetaSpectrum(kQ * i / 200, kQ));
+  const Axes a{.left = 70,
+               .bottom = 410,
+               .width = 320,
+               .height = 140,
+               .x_max = 0.9,
+               .y_min = 0,
+               .y_max = 1.1};
+  DrawAxes(a, "electron energy (MeV)", "number of electrons");
+  for (int k = 0; k <= 4; ++k) {
+    char label[8];
+    std::snprintf(label, sizeof label, "%.1f", 0.2 * k);
+    SetColor(kInk);
+    Line(a.X(0.2 * k), a.bottom, a.X(0.2 * k), a.bottom + 4);
+    Centred(a.X(0.2 * k), a.bottom + 10, label, kGrey);
+  }
+  Plot(
+      a, [&](double t) { return BetaSpectrum(t, kQ) / peak; }, 0.0, kBlue);
+  SetColor(kRed);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(a.X(kQ), a.bottom, a.X(kQ), a.Y(1.0));
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Text(425, 290, "measured: any energy", kBlue);
+  Text(425, 310, "from 0 up to Q", kBlue);
+  Text(425, 350, "two bodies only: all", kRed);
+  Text(425, 370, "at Q = 0.782 MeV", kRed);
+}
+
+// Spin ½: the vector of length √(s(s+1)) ħ lies on a cone around z whose
+// height is only ½ ħ, up or down.
+void DrawSpinCones() {
+  constexpr int kAxisX = 180, kOriginY = 340, kScale = 100;  // pixels per ħ
+  const double length = std::sqrt(0.5 * 1.5) * kScale;
+  const double height = 0.5 * kScale;
+  const double radius = std::sqrt(length * length - height * height);
+  SetColor(kInk);
+  Line(kAxisX, 440, kAxisX, 250);
+  Arrowhead(kAxisX, 250, 0, -1);
+  Text(kAxisX + 8, 254, "z");
+  for (int sign : {1, -1}) {
+    const int y = kOriginY - sign * Round(height);
+    SetColor(kBlue);
+    MoveTo(kAxisX + Round(radius), y);
+    for (int k = 1; k <= 72; ++k) {
+      const double t = 2 * std::numbers::pi * k / 72;
+      LineTo(kAxisX + Round(radius * std::cos(t)), y + Round(10 * std::sin(t)));
+    }
+    Line(kAxisX, kOriginY, kAxisX - Round(radius), y);
+    SetColor(kRed);
+    Line(kAxisX, kOriginY, kAxisX + Round(radius), y);
+    Arrowhead(kAxisX + Round(radius), y, radius, -sign * height);
+    Dashed(kAxisX - 110, y, kAxisX - Round(radius) - 6, y, kGrey);
+    Text(kAxisX - 150, y, sign > 0 ? "+½ ħ" : "-½ ħ", kGrey);
+  }
+  char angle[48];
+  std::snprintf(angle, sizeof angle, "θ = %.1f°", SpinAngle(0.5));
+  Text(kAxisX + 16, kOriginY - 12, angle, kRed);
+  Text(340, 280, "length |S| = √3 ħ/2 = 0.866 ħ", kRed);
+  Text(340, 305, "z part S_{z} = +½ ħ or -½ ħ", kGrey);
+  Text(340, 330, "cos θ = 0.5 / 0.866", kInk);
+  Text(340, 370, "S never points along z: only", kInk);
+  Text(340, 390, "its z part is sharp", kInk);
+}
+
+void DrawChargeReactions() {
+  DrawReactionTable(
+      {"n -> p e- ~ve", "pi+ -> mu+ vm", "pi0 -> g g", "p p -> p n pi+", "n -> p g", "e- -> ve g"},
+      {{Quantity::Charge, "charge"}});
+}
+
+void DrawBaryonReactions() {
+  DrawReactionTable(
+      {"n -> p e- ~ve", "L -> p pi-", "p p -> p n pi+", "p -> e+ pi0", "n -> pi+ pi-", "p -> e+ g"},
+      {{Quantity::BaryonNumber, "B"}, {Quantity::Charge, "charge"}});
+}
+
+void DrawLeptonReactions() {
+  DrawReactionTable({"mu- -> e- ~ve vm", "pi- -> mu- ~vm", "~ve p -> n e+", "mu- -> e- g",
+                     "pi- -> mu- ~ve", "mu- -> e- e+ e-"},
+                    {{Quantity::ElectronNumber, "L_{e}"}, {Quantity::MuonNumber, "L_{μ}"}});
+}
+
+void DrawConservationByForce() {
+  const TableRow header{{"kept by", "strong", "electromagnetic", "weak", ""}, kInk};
+  const std::vector<TableRow> rows = {
+      {{"energy, momentum", "yes", "yes", "yes", ""}, kInk},
+      {{"angular momentum", "yes", "yes", "yes", ""}, kInk},
+      {{"charge", "yes", "yes", "yes", ""}, kInk},
+      {{"baryon, lepton numbers", "yes", "yes", "yes", ""}, kInk},
+      {{"strangeness", "yes", "yes", "no", ""}, kRed},
+      {{"parity (mirror image)", "yes", "yes", "no", ""}, kRed},
+      {{"CP (mirror + antimatter)", "yes", "yes", "almost", ""}, kBlue},
+  };
+  DrawTable({24, 280, 380, 540, 630}, header, rows, 252, 24);
+}
