@@ -596,7 +596,8 @@ void DrawElectronDiffraction() {
   bool pen_down = false;
   for (int d = -90; d <= 90; ++d) {
     const double r = kRadius * quantum::SurfaceScattering(d, wavelength, kSpacing, kRows);
-    const int x = kX + Round(r * std::sin(d * kPi / 180)), y = kY - Round(r * std::cos(d * kPi / 180));
+    const int x = kX + Round(r * std::sin(d * kPi / 180)),
+              y = kY - Round(r * std::cos(d * kPi / 180));
     if (pen_down)
       LineTo(x, y);
     else
@@ -606,8 +607,10 @@ void DrawElectronDiffraction() {
   // The first-order peak, d sin θ = λ, on the right.
   const double peak = std::asin(wavelength / kSpacing);
   SetColor(kGrey);
-  Line(kX, kY, kX + Round(1.15 * kRadius * std::sin(peak)), kY - Round(1.15 * kRadius * std::cos(peak)));
-  Label(kX + Round(1.15 * kRadius * std::sin(peak)) + 6, kY - Round(1.15 * kRadius * std::cos(peak)),
+  Line(kX, kY, kX + Round(1.15 * kRadius * std::sin(peak)),
+       kY - Round(1.15 * kRadius * std::cos(peak)));
+  Label(kX + Round(1.15 * kRadius * std::sin(peak)) + 6,
+        kY - Round(1.15 * kRadius * std::cos(peak)),
         "θ = " + Fixed(peak * 180 / kPi, 0) + "°: d sin θ = λ", kInk);
   Label(kX + Round(1.15 * kRadius * std::sin(peak)) + 6,
         kY - Round(1.15 * kRadius * std::cos(peak)) + 16, "(measured: 50°)", kInk);
