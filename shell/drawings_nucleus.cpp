@@ -363,7 +363,7 @@ void DrawNuclearPotential() {
 
 // N against Z: the line N = Z, the valley of the mass formula and some stable nuclei.
 void DrawStabilityValley() {
-  const Chart c{110, 430, 300, 180, 0.0, 100.0, 0.0, 150.0};
+  const Chart c{110, 430, 300, 170, 0.0, 100.0, 0.0, 150.0};
   DrawAxes(c, "Z", "N");
   for (int z = 20; z <= 100; z += 20) TickX(c, z, std::to_string(z));
   for (int n = 50; n <= 150; n += 50) TickY(c, n, std::to_string(n));
@@ -382,11 +382,11 @@ void DrawStabilityValley() {
   struct Stable {
     int Z, N;
     const char* name;
-    bool label_right;  // O-16 sits too close to the N axis for a label on its left
+    bool label_right;  // where the axis or the valley line would cross a label on the left
   };
   constexpr Stable kStable[] = {{8, 8, "O-16", true},      {26, 30, "Fe-56", false},
                                 {50, 70, "Sn-120", false},  {82, 126, "Pb-208", false},
-                                {92, 146, "U-238", false}};
+                                {92, 146, "U-238", true}};
   for (const Stable& s : kStable) {
     Dot(c.X(s.Z), c.Y(s.N), 4);
     if (s.label_right)

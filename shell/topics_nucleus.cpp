@@ -56,7 +56,7 @@ const std::vector<TopicPage>& NucleusTopicPages() {
       {Tx, "target area. Find it by firing alpha particles at it and"},
       {Tx, "watching how their paths bend, as Rutherford did."},
       {Gp, ""},
-      {Bd, "Start:  Enter, or a click in the target area."},
+      {Bd, "Start:  Enter, or a click in the target area (other keys leave)."},
       {Tx, "Aim:  Up and Down move the gun on the left, 4 pixels a press,"},
       {Tx, "or move the mouse: the gun follows its height."},
       {Tx, "Fire:  Enter, Space or a left click. You have ten shots."},
