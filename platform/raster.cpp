@@ -34,6 +34,30 @@ i64 ISqrt(i64 v) {
   return s;
 }
 
+// The common case of a line wholly on the screen, with the same steps as the
+// clipped walk below: a pointer stepped along the line, no bounds to test.
+void WalkOnScreen(i64 x1, i64 y1, bool steep, int sa, int sb, i64 da, i64 db, uint8_t color,
+                  unsigned pattern, bool& touched) {
+  uint8_t* p = Screen().pixels.data() + y1 * kW + x1;
+  const std::ptrdiff_t major = steep ? sa * kW : sa, minor = steep ? sb : sb * kW;
+  const i64 den = 2 * std::max<i64>(da, 1);
+  i64 rem = da;
+  bool lit = false;
+  for (i64 i = 0; i <= da; ++i) {
+    if ((pattern >> (15 - (i & 15))) & 1) {
+      *p = color;
+      lit = true;
+    }
+    p += major;
+    rem += 2 * db;
+    if (rem >= den) {
+      rem -= den;
+      p += minor;
+    }
+  }
+  touched |= lit;
+}
+
 // One thin line from (a1, b1) along the major axis a to (a2, b2). The minor
 // offset after i steps is i * db / da rounded, so a walk that starts at the
 // first on-screen step lights exactly the pixels the whole line would.
@@ -45,6 +69,12 @@ void WalkLine(i64 x1, i64 y1, i64 x2, i64 y2, uint8_t color, unsigned pattern, b
   const i64 da = std::llabs(a2 - a1), db = std::llabs(b2 - b1);
   const int sa = a2 >= a1 ? 1 : -1, sb = b2 >= b1 ? 1 : -1;
 
+  if (a1 >= 0 && a1 <= amax && a2 >= 0 && a2 <= amax && b1 >= 0 && b1 <= bmax && b2 >= 0 &&
+      b2 <= bmax) {
+    WalkOnScreen(x1, y1, steep, sa, sb, da, db, color, pattern, touched);
+    return;
+  }
+
   i64 ilo = sa > 0 ? -a1 : a1 - amax;
   i64 ihi = sa > 0 ? amax - a1 : a1;
   ilo = std::max<i64>(ilo, 0);
@@ -52,8 +82,18 @@ void WalkLine(i64 x1, i64 y1, i64 x2, i64 y2, uint8_t color, unsigned pattern, b
   if (ilo > ihi) return;
 
   const i64 den = 2 * std::max<i64>(da, 1);
-  const i128 num = static_cast<i128>(2) * ilo * db + da;
-  i64 q = static_cast<i64>(num / den), rem = static_cast<i64>(num % den);
+  // Most lines start on the screen (ilo 0) and need no division at all; a
+  // start a few screens away fits 64 bits; only far-off lines need 128.
+  i64 q = 0, rem = da;
+  if (ilo > 0 && ilo < (i64{1} << 30) && db < (i64{1} << 30)) {
+    const i64 num = 2 * ilo * db + da;
+    q = num / den;
+    rem = num % den;
+  } else if (ilo > 0) {
+    const i128 num = static_cast<i128>(2) * ilo * db + da;
+    q = static_cast<i64>(num / den);
+    rem = static_cast<i64>(num % den);
+  }
   uint8_t* pixels = Screen().pixels.data();
   for (i64 i = ilo; i <= ihi; ++i) {
     const i64 b = b1 + sb * q;
@@ -115,15 +155,6 @@ FillTile TileOf(const FillPattern& pattern, uint8_t set, uint8_t clear) {
   return tile;
 }
 
-// The tile repeated across a whole screen row, once for each of its rows, so a
-// span of any row is one copy.
-using TileRows = std::array<std::array<uint8_t, kW>, 8>;
-
-void ExpandTile(const FillTile& tile, TileRows& rows) {
-  for (int r = 0; r < 8; ++r)
-    for (int x = 0; x < kW; ++x) rows[r][x] = tile[r][x & 7];
-}
-
 bool IsSolid(const FillTile& tile) {
   for (const auto& row : tile)
     for (uint8_t c : row)
@@ -137,8 +168,18 @@ struct FloodScratch {
   std::vector<uint32_t> visited = std::vector<uint32_t>(static_cast<size_t>(kW) * kH, 0);
   uint32_t stamp = 0;
   std::vector<int> seeds;  // pixel indices
-  TileRows rows;
 };
+
+// Writes x1..x2 of a row from one tile row, eight pixels a store. The many
+// small fills of the animations (a particle is some 250 pixels) would spend
+// more time expanding the tile across the screen than filling.
+void TileSpan(uint8_t* row, int x1, int x2, const std::array<uint8_t, 8>& tile_row) {
+  uint8_t word[8];
+  for (int k = 0; k < 8; ++k) word[k] = tile_row[static_cast<size_t>((x1 + k) & 7)];
+  int x = x1;
+  for (; x + 8 <= x2 + 1; x += 8) std::memcpy(row + x, word, 8);
+  for (int k = 0; x <= x2; ++x, ++k) row[x] = word[k];
+}
 
 FloodScratch& Scratch() {
   static FloodScratch scratch;
@@ -286,7 +327,7 @@ void FloodRegion(int x, int y, int border, const FillTile& tile) {
   }
   const uint32_t stamp = f.stamp;
   uint32_t* visited = f.visited.data();
-  ExpandTile(tile, f.rows);
+  const bool solid = IsSolid(tile);
   // A pixel belongs to the region while it is unvisited and not the border;
   // filled pixels are visited, so a fill in the region's own colour ends too.
   auto open = [&](int i) { return visited[i] != stamp && pixels[i] != edge; };
@@ -302,7 +343,10 @@ void FloodRegion(int x, int y, int border, const FillTile& tile) {
     while (l > start && open(l - 1)) --l;
     while (r < end && open(r + 1)) ++r;
     std::fill(visited + l, visited + r + 1, stamp);
-    std::memcpy(pixels + l, f.rows[row & 7].data() + (l - start), static_cast<size_t>(r - l + 1));
+    if (solid)
+      std::memset(pixels + l, tile[0][0], static_cast<size_t>(r - l + 1));
+    else
+      TileSpan(pixels + start, l - start, r - start, tile[row & 7]);
     // One seed for each run of open pixels in the rows above and below.
     for (int nrow : {row - 1, row + 1}) {
       if (nrow < 0 || nrow >= kH) continue;

@@ -48,8 +48,8 @@ ScreenBox BoxAt(int left, int top, int radius) {
                    static_cast<int16_t>(left), static_cast<int16_t>(left + 2 * radius)};
 }
 
-// The title screen's pair: the proton a radius up and left of the neutron,
-// drawn after it so it lies on top. The two discs span three radii plus the
+// The title screen's pair: the proton a radius up and left of the neutron and
+// drawn second, in the order the title screen draws them. The two discs span three radii plus the
 // outline; a margin of 1/32 of the size keeps them off the edge where it can.
 // From 64 pixels up the outline is the library's thick line, one pixel either
 // side of the circle, so that it keeps about the weight it has on the title.

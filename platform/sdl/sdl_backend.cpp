@@ -4,7 +4,6 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +12,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/cursor.h"
+#include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/keys.h"
 
 namespace platform::sdl {
@@ -155,12 +155,7 @@ bool SdlBackend::PresentIfChanged() {
   if (!needs_redraw_ && fb.version == shown_version_ && cursor == shown_cursor_ && !moved) return false;
 
   const double started = ClockMs();
-  std::array<uint32_t, 16> colours;
-  for (size_t i = 0; i < colours.size(); ++i) {
-    Rgb rgb = EgaToRgb(fb.ega[i]);
-    colours[i] = 0xFF000000u | (uint32_t{rgb.r} << 16) | (uint32_t{rgb.g} << 8) | rgb.b;
-  }
-  for (size_t i = 0; i < argb_.size(); ++i) argb_[i] = colours[fb.pixels[i] & 15];
+  FrameToArgb(fb, argb_.data());
   if (cursor) DrawCursor(argb_.data(), mouse.x, mouse.y);
   SDL_UpdateTexture(texture_, nullptr, argb_.data(), kScreenWidth * 4);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

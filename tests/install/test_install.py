@@ -109,7 +109,7 @@ def test_icons_are_the_pair_as_the_tool_draws_it_now():
 
 
 def test_cmake_install_lays_out_the_program_and_its_files():
-    r = run("cmake", "--install", BUILD, "--prefix", PREFIX)
+    r = run(os.environ.get("CMAKE", "cmake"), "--install", BUILD, "--prefix", PREFIX)
     check_eq(r.returncode, 0, "cmake --install exit code (%s)" % r.stderr.strip())
     expected = ["bin/velmora-script",
                 "share/applications/%s.desktop" % APP_ID,
@@ -191,8 +191,8 @@ def test_manual_pages_render_and_name_every_option():
 def test_debian_package_declares_its_libraries_and_runs_from_a_scratch_root():
     dpkg_deb = need("dpkg-deb", "dpkg")
     out = os.path.join(TMP, "package")
-    r = run("cpack", "-G", "DEB", "--config", os.path.join(BUILD, "CPackConfig.cmake"),
-            "-B", out)
+    r = run(os.environ.get("CPACK", "cpack"), "-G", "DEB",
+            "--config", os.path.join(BUILD, "CPackConfig.cmake"), "-B", out)
     check_eq(r.returncode, 0, "cpack exit code:\n" + r.stdout + r.stderr)
     debs = [f for f in os.listdir(out) if f.endswith(".deb")]
     check_eq(len(debs), 1, "packages built (%r)" % debs)

@@ -28,12 +28,13 @@ def check(ok, what):
 
 class Probe:
     def __init__(self, xs, **env):
+        self.d = Display(xs.display)
+        earlier = set(self.d.windows_named("VELMORA"))
         self.started = time.time()
         self.proc = subprocess.Popen([PROBE], env=xs.env(**env), stdout=subprocess.PIPE,
                                      stderr=subprocess.PIPE)
         self.out = LineReader(self.proc)
-        self.d = Display(xs.display)
-        self.window = self.d.find_window("VELMORA")
+        self.window = self.d.find_window("VELMORA", exclude=earlier)
         if self.window is None:
             raise SystemExit("FAIL no window titled VELMORA appeared")
         self.first_paint = self.out.wait_for(lambda l: l.startswith("paint"))

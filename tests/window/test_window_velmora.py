@@ -56,11 +56,12 @@ def test_no_display():
 
 class Velmora:
     def __init__(self, xs, *args, **env):
+        self.d = Display(xs.display)
+        earlier = set(self.d.windows_named("VELMORA"))
         self.started = time.time()
         self.proc = subprocess.Popen([VELMORA, *args], env=xs.env(**env), stdout=subprocess.PIPE,
                                      stderr=subprocess.PIPE)
-        self.d = Display(xs.display)
-        self.window = self.d.find_window("VELMORA")
+        self.window = self.d.find_window("VELMORA", exclude=earlier)
         self.appeared = time.time()
         if self.window is None:
             self.proc.kill()

@@ -157,18 +157,33 @@ class Display:
             return value
         return None
 
-    def find_window(self, title, timeout=10.0):
-        """The first window (at any depth) named title, or None after timeout."""
+    def windows_named(self, title):
+        """Every window (at any depth) named title."""
+        found, stack = [], [self.root]
+        while stack:
+            window = stack.pop()
+            if self.name_of(window) == title:
+                found.append(window)
+            stack.extend(self._children(window))
+        return found
+
+    def find_window(self, title, timeout=10.0, exclude=()):
+        """The first window named title that is not in exclude, or None after timeout.
+
+        exclude holds the windows a program that has just ended may still leave
+        behind for a moment, so a new program's window is not mistaken for them."""
         deadline = time.time() + timeout
         while time.time() < deadline:
-            stack = [self.root]
-            while stack:
-                window = stack.pop()
-                if self.name_of(window) == title:
+            for window in self.windows_named(title):
+                if window not in exclude and self._sized(window):
                     return window
-                stack.extend(self._children(window))
             time.sleep(0.005)
         return None
+
+    def _sized(self, window):
+        """The window has been given its size (a busy machine maps it a moment later)."""
+        _, _, w, h = self.geometry(window)
+        return w > 1 and h > 1
 
     def geometry(self, window):
         """(x, y, w, h) of the window in root coordinates."""

@@ -1,0 +1,58 @@
+// The backend the benchmarks run on: nothing is shown and nothing ever waits,
+// so a job runs at the speed of its drawing. It notes the clock at every frame
+// (pacing call) and can type a key at a chosen frame to end an animation.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace bench {
+
+class BenchBackend : public platform::Backend {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  bool DriverAvailable() override { return true; }
+  bool OpenScreen() override { return true; }
+  void CloseScreen() override {}
+  void AfterGraphicsOp() override { ++graphics_ops; }
+  void IdlePoint() override { ++idle_points; }
+  bool MouseResetAnswers() override { return false; }
+  void BeforeMouseStatus() override {}
+  void WarpPointer(int, int) override {}
+  void Tone(int) override {}
+  void Wait(int ms) override { now_ms += static_cast<uint32_t>(ms); }
+  uint32_t NowMs() override { return now_ms; }
+  void Pace(double) override;
+  uint32_t ClockSeed() override { return 12345; }
+
+  // From the frame of this number on (counted from 1), every frame types key.
+  void KeyFromFrame(int frame, unsigned char key) {
+    key_frame_ = frame;
+    key_ = key;
+  }
+  // Forget the frames noted so far, and any key to come.
+  void ResetFrames() {
+    frame_times.clear();
+    key_frame_ = 0;
+  }
+  // Seconds from the first noted frame to the last, over the frames between.
+  double SecondsPerFrame() const;
+
+  long long graphics_ops = 0;
+  long long idle_points = 0;
+  uint32_t now_ms = 0;
+  std::vector<Clock::time_point> frame_times;
+
+ private:
+  int key_frame_ = 0;
+  unsigned char key_ = 0;
+};
+
+// The one backend of the benchmark run, installed with the graphics session.
+BenchBackend& Backend();
+
+}  // namespace bench

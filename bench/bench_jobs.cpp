@@ -1,0 +1,134 @@
+// Whole jobs of the courseware with pacing off: the procedures the screens
+// call, run directly on a backend that never waits, so each figure is the
+// drawing and computing alone.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "bench/bench_backend.h"
+#include "lessons/cloud_renderer.h"
+#include "lessons/meson.h"
+#include "lessons/nucleus_animation.h"
+#include "lessons/title_screen.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
+#include "toolkit/menu.h"
+#include "toolkit/session.h"
+
+namespace {
+
+// The fourteen legal states, n = 1..3, 0 <= l < n, |m| <= l.
+struct CloudState {
+  int16_t n, l, m;
+};
+constexpr std::array<CloudState, 14> kCloudStates = {{{1, 0, 0},
+                                                      {2, 0, 0},
+                                                      {2, 1, -1},
+                                                      {2, 1, 0},
+                                                      {2, 1, 1},
+                                                      {3, 0, 0},
+                                                      {3, 1, -1},
+                                                      {3, 1, 0},
+                                                      {3, 1, 1},
+                                                      {3, 2, -2},
+                                                      {3, 2, -1},
+                                                      {3, 2, 0},
+                                                      {3, 2, 1},
+                                                      {3, 2, 2}}};
+
+void BM_CloudSweep(benchmark::State& state) {
+  const CloudState s = kCloudStates[static_cast<size_t>(state.range(0))];
+  ClearScreen();
+  for (auto _ : state) DrawElectronCloud(s.n, s.l, s.m);
+  state.SetLabel("n=" + std::to_string(s.n) + " l=" + std::to_string(s.l) + " m=" + std::to_string(s.m));
+  state.counters["columns"] = CloudSweepEnd;
+}
+BENCHMARK(BM_CloudSweep)->ArgName("state")->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
+
+// The nucleus animation of the first fission page, from the sprites to the last drop frame.
+void BM_FissionAnimation(benchmark::State& state) {
+  platform::SetFixedSeed(3);
+  size_t frames = 0;
+  for (auto _ : state) {
+    bench::Backend().ResetFrames();
+    ClearScreen();
+    AnimateFission();
+    frames = bench::Backend().frame_times.size();
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  bench::Backend().ResetFrames();
+  state.SetLabel("whole animation");
+}
+BENCHMARK(BM_FissionAnimation)->Unit(benchmark::kMillisecond);
+
+// One frame of an animation that runs until a key: the animation is run for
+// the given frames and the time between its first and last frame is divided
+// among them, so the set-up before the first frame does not count. The runs
+// are fixed in number: each is many frames long.
+template <typename Run>
+void TimeFrames(benchmark::State& state, int frames, unsigned char key, Run run) {
+  double frame_seconds = 0;
+  for (auto _ : state) {
+    platform::ClearKeyboard();
+    bench::Backend().ResetFrames();
+    bench::Backend().KeyFromFrame(frames, key);
+    run();
+    frame_seconds = bench::Backend().SecondsPerFrame();
+    state.SetIterationTime(frame_seconds);
+  }
+  bench::Backend().ResetFrames();
+  platform::ClearKeyboard();
+}
+
+void BM_TitleFrame(benchmark::State& state) {
+  TimeFrames(state, 200, ' ', [] { ShowTitleScreen(); });
+  state.SetLabel("one frame of the pairs' glide");
+}
+BENCHMARK(BM_TitleFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+void BM_QuarkFrame(benchmark::State& state) {
+  platform::SetFixedSeed(3);
+  TimeFrames(state, 200, 13, [] { ShowMesonStructure(); });
+  state.SetLabel("one frame of quarks and gluons");
+}
+BENCHMARK(BM_QuarkFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+// The main menu as the shell shows it, then its closing wipe.
+void FillMainMenu() {
+  MenuItems[1] = "1. QUANTUM MECHANICS";
+  MenuItems[2] = "2. ATOMS";
+  MenuItems[3] = "3. NUCLEUS";
+  MenuItems[4] = "4. ELEMENTARY PARTICLES";
+  MenuItems[5] = "5. QUIT";
+  MenuCount = 5;
+  MenuTitle = "VELMORA";
+  MenuSelected = 1;
+}
+
+void BM_DrawMenu(benchmark::State& state) {
+  FillMainMenu();
+  for (auto _ : state) {
+    ClearScreen();
+    DrawBanner(MenuTitle, MenuBannerStyle);
+    DrawMenu(MenuItems);
+  }
+  state.SetLabel("banner and five items");
+}
+BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMicrosecond);
+
+void BM_CloseMenu(benchmark::State& state) {
+  FillMainMenu();
+  for (auto _ : state) {
+    state.PauseTiming();
+    ClearScreen();
+    DrawBanner(MenuTitle, MenuBannerStyle);
+    DrawMenu(MenuItems);
+    state.ResumeTiming();
+    CloseMenu();
+  }
+  state.SetLabel("the closing wipe");
+}
+BENCHMARK(BM_CloseMenu)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
