@@ -33,7 +33,10 @@ double AirWavelengthNm(double vacuum_nm) {
   return vacuum_nm / (1 + n_minus_1);
 }
 
-double BalmerVacuumNm(int n) { return 1e9 / (kRydbergHydrogen * (0.25 - 1.0 / (n * n))); }
+// In doubles: the series limit is asked for with n in the millions.
+double BalmerVacuumNm(int n) {
+  return 1e9 / (kRydbergHydrogen * (0.25 - 1.0 / (static_cast<double>(n) * n)));
+}
 
 double BohrEnergyEv(int n) {
   const double rydberg_ev = kRydbergHydrogen * 1e-9 * kHcEvNm;  // 13.598 eV

@@ -62,6 +62,21 @@ double DoubleSlitIntensity(double x_in_fringes) {
   return interference * interference * diffraction * diffraction;
 }
 
+double ElectronWavelengthNm(double volts) {
+  constexpr double kPlanck = 6.62607015e-34, kElectronMass = 9.1093837015e-31,
+                   kCharge = 1.602176634e-19;
+  return kPlanck / std::sqrt(2 * kElectronMass * kCharge * volts) * 1e9;
+}
+
+double SurfaceScattering(double angle_degrees, double wavelength_nm, double spacing_nm, int rows) {
+  // The rows act as a grating: N waves whose phases step by 2 beta.
+  const double beta = kPi * spacing_nm * std::sin(angle_degrees * kPi / 180) / wavelength_nm;
+  const double s = std::sin(beta);
+  if (std::abs(s) < 1e-9) return 1;
+  const double ratio = std::sin(rows * beta) / (rows * s);
+  return ratio * ratio;
+}
+
 double BoxProbability(int n, double a, double b) {
   constexpr int kSteps = 2000;
   double sum = 0;
@@ -295,13 +310,15 @@ void DrawXRayTube() {
   SetLineStyle(SolidLn, 0, NormWidth);
   Arrow(205, kBeamY, 412, kBeamY, kBlue);
   Label(260, kBeamY - 10, "electrons", kBlue);
-  for (int k = 0; k < 3; ++k) WavyArrow(418, kBeamY + 6, 340 + 40 * k, 410, 10, kViolet);
-  Label(300, 425, "X rays", kViolet);
+  // The rays stop short of the supply's return wire below the tube.
+  for (int k = 0; k < 3; ++k) WavyArrow(418, kBeamY + 6, 340 + 40 * k, 388, 10, kViolet);
+  Label(432, 382, "X rays", kViolet);
   // The high-voltage supply between cathode and anode.
   SetColor(kInk);
   Rectangle(40, 380, 150, 420);
   CentredLabel(95, 393, "high voltage", kInk);
   CentredLabel(95, 408, "30 kV", kRed);
+  SetColor(kInk);  // the labels leave their own colour set
   Line(120, kBeamY + 18, 120, 380);
   Line(150, 400, 560, 400);
   Line(560, 400, 560, kBeamY);
@@ -327,7 +344,7 @@ void DrawKShellLevels() {
   Circle(kCx, kCy - 28, 4);  // the hole
   Arrow(kCx, kCy - 28, kCx + 70, kCy - 80, kBlue);
   Label(kCx + 66, kCy - 92, "knocked out", kBlue);
-  Arrow(kCx - 56, kCy, kCx - 24, kCy - 24, kRed);
+  Arrow(kCx - 56, kCy, kCx - 5, kCy - 25, kRed);
   Arrow(kCx - 60, kCy - 60, kCx - 7, kCy - 29, kGreen);
   WavyArrow(kCx - 56, kCy - 8, kCx - 118, kCy - 58, 8, kRed);
   Label(10, kCy - 76, "K-alpha", kRed);
@@ -374,7 +391,7 @@ void DrawComptonCollision() {
   SetColor(kBlue);
   SetFillStyle(SolidFill, kBlue);
   Bar(kX - 3, kY - 3, kX + 3, kY + 3);
-  Label(kX - 40, kY - 14, "electron", kBlue);
+  Label(kX - 78, kY - 16, "electron", kBlue);
   // The angle's arc.
   SetColor(kInk);
   MoveTo(kX + 50, kY);
@@ -413,7 +430,10 @@ void DrawStoppingVoltages() {
   const int px = c.X(f400), py = c.Y(quantum::StoppingVoltage(f400 * 1e14, 2.28));
   SetColor(kInk);
   Circle(px, py, 3);
-  Label(px - 60, py - 14, "400 nm: 0.82 V", kInk);
+  // Above and left of the point, clear of the rising line.
+  const std::string volts = Fixed(quantum::StoppingVoltage(f400 * 1e14, 2.28), 2) + " V";
+  Label(px - 8 - LabelWidth("400 nm"), py - 26, "400 nm", kInk);
+  Label(px - 8 - LabelWidth(volts), py - 12, volts, kInk);
   Label(450, y + 10, "slope h/e =", kInk);
   Label(450, y + 26, "4.14×10^{-15} V/Hz", kInk);
 }
@@ -446,7 +466,7 @@ void DrawBremsstrahlungSpectra() {
     y += 38;
   }
   Label(c.X(kKAlpha) + 6, c.Y(0.85), "K-alpha", kInk);
-  Label(c.X(kKBeta) - 52, c.Y(0.25), "K-beta", kInk);
+  Label(c.X(kKBeta) - 56, c.Y(0.62), "K-beta", kInk);
   Label(500, y + 4, "molybdenum", kInk);
   Label(500, y + 18, "target", kInk);
 }
@@ -463,7 +483,7 @@ void DrawMoseleyPlot() {
                                    {"Cu", 29, 8.0478},  {"Zr", 40, 15.7751}, {"Mo", 42, 17.4793},
                                    {"Ag", 47, 22.1629}, {"Sn", 50, 25.2713}};
   const Chart c{110, 420, 360, 155, 10, 50, 0, 2.5};
-  Axes(c, 5, 0, 0.5, 1, "atomic number Z", "√f  (10^{9} Hz^{½})");
+  Axes(c, 5, 0, 0.5, 1, "atomic number Z", "√f  (10^{9} Hz^{1/2})");
   Plot(
       c, [](double z) { return quantum::MoseleyRootFrequency(z) / 1e9; }, 10, 50, kBlue);
   for (const Element& e : kMeasured) {
@@ -488,7 +508,9 @@ void DrawComptonShiftCurve() {
     const int x = c.X(angle), y = c.Y(quantum::ComptonShiftPm(angle));
     SetColor(kInk);
     Circle(x, y, 3);
-    Label(x - 30, y - 14, Fixed(quantum::ComptonShiftPm(angle), 2) + " pm", kInk);
+    const std::string text = Fixed(quantum::ComptonShiftPm(angle), 2) + " pm";
+    // Left of and above the point, where the rising curve leaves room.
+    Label(angle < 180 ? x - 8 - LabelWidth(text) : x - 30, y - 12, text, kInk);
   }
   Label(440, 330, "Δλ is the same for", kInk);
   Label(440, 346, "every wavelength:", kInk);
@@ -549,6 +571,55 @@ void DrawDoubleSlitDots() {
   Label(20, 420, "wave intensity", kBlue);
 }
 
+// Davisson and Germer's experiment: 54 V electrons straight down onto nickel,
+// and around the point they strike the scattered intensity as a polar curve,
+// its radius in each direction the intensity the surface rows give.
+void DrawElectronDiffraction() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  constexpr int kX = 320, kY = 412, kRadius = 150, kRows = 4;
+  constexpr double kSpacing = 0.215;
+  const double wavelength = quantum::ElectronWavelengthNm(54);
+  // The crystal: its top rows of atoms, d apart.
+  SetColor(kGrey);
+  SetFillStyle(SolidFill, kGrey);
+  for (int row = 0; row < 2; ++row) {
+    for (int x = kX - 144; x <= kX + 144; x += 24) {
+      Bar(x - 2, kY + 4 + 12 * row, x + 2, kY + 8 + 12 * row);
+    }
+  }
+  Label(kX + 160, kY + 6, "nickel crystal,", kInk);
+  Label(kX + 160, kY + 22, "d = 0.215 nm", kInk);
+  // The beam, and the intensity scattered back into each direction.
+  Arrow(kX, 242, kX, kY, kBlue);
+  Label(kX + 6, 248, "54 V electrons, λ = " + Fixed(wavelength, 3) + " nm", kBlue);
+  SetColor(kRed);
+  bool pen_down = false;
+  for (int d = -90; d <= 90; ++d) {
+    const double r = kRadius * quantum::SurfaceScattering(d, wavelength, kSpacing, kRows);
+    const int x = kX + Round(r * std::sin(d * kPi / 180)),
+              y = kY - Round(r * std::cos(d * kPi / 180));
+    if (pen_down)
+      LineTo(x, y);
+    else
+      MoveTo(x, y);
+    pen_down = true;
+  }
+  // The first-order peak, d sin θ = λ, on the right.
+  const double peak = std::asin(wavelength / kSpacing);
+  SetColor(kGrey);
+  Line(kX, kY, kX + Round(1.15 * kRadius * std::sin(peak)),
+       kY - Round(1.15 * kRadius * std::cos(peak)));
+  Label(kX + Round(1.15 * kRadius * std::sin(peak)) + 6,
+        kY - Round(1.15 * kRadius * std::cos(peak)),
+        "θ = " + Fixed(peak * 180 / kPi, 0) + "°: d sin θ = λ", kInk);
+  Label(kX + Round(1.15 * kRadius * std::sin(peak)) + 6,
+        kY - Round(1.15 * kRadius * std::cos(peak)) + 16, "(measured: 50°)", kInk);
+  Label(20, 290, "scattered intensity,", kRed);
+  Label(20, 306, "strongest where", kRed);
+  Label(20, 322, "d sin θ = n λ:", kRed);
+  Label(20, 338, "n = 0 and 1", kRed);
+}
+
 // State n = 2 of a box: psi changes sign, its square does not; the shaded area
 // between 0.1 L and 0.3 L is the chance of finding the particle there.
 void DrawProbabilityDensity() {
@@ -562,7 +633,7 @@ void DrawProbabilityDensity() {
   Line(wave.left, wave.bottom, wave.left, wave.bottom - wave.height);
   Label(wave.left + 8, wave.bottom - wave.height - 8, "ψ(x)", kBlue);
   Plot(wave, psi, 0, 1, kBlue);
-  Label(wave.left, wave.bottom + 20, "ψ is negative here and there", kInk);
+  Label(wave.left, wave.bottom + 20, "ψ < 0 beyond L/2; |ψ|^{2} never is", kInk);
   Axes(density, 0.5, 1, 0, 0, "x / L", "|ψ(x)|^{2}");
   SetColor(kGreen);
   for (int px = density.X(kA); px <= density.X(kB); px += 2) {

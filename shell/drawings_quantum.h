@@ -15,6 +15,7 @@ void DrawMoseleyPlot();
 void DrawComptonShiftCurve();
 void DrawComptonSpectra();
 void DrawDoubleSlitDots();
+void DrawElectronDiffraction();
 void DrawProbabilityDensity();
 void DrawUncertaintyPackets();
 void DrawFreeParticleEnergy();
@@ -45,6 +46,15 @@ double ComptonRecoilAngle(double angle_degrees, double wavelength_pm);
 // Two-slit pattern for slits five slit widths apart, 1 at the centre; x in
 // fringe spacings from the centre.
 double DoubleSlitIntensity(double x_in_fringes);
+
+// De Broglie wavelength in nm of an electron accelerated from rest through V
+// volts (slow enough for p = sqrt(2 m e V)).
+double ElectronWavelengthNm(double volts);
+
+// Electrons scattered back from a crystal surface whose rows of atoms are
+// spacing_nm apart, as many rows as given: intensity at an angle in degrees from
+// the incoming beam, 1 where d sin(angle) is a whole number of wavelengths.
+double SurfaceScattering(double angle_degrees, double wavelength_nm, double spacing_nm, int rows);
 
 // Probability of finding a particle in state n of a box of width 1 between a and b,
 // summed from the density the drawing plots.

@@ -100,7 +100,24 @@ void DrawWavePacket() {
     else
       LineTo(x, y);
   }
+  // The waves are symmetric about kWaveNumber, so the sum is cos(k x) times the
+  // envelope: the same weights on the wave number offsets alone.
+  SetColor(4);
+  for (const int side : {-1, 1}) {
+    for (int x = kLeft; x <= kRight; ++x) {
+      double envelope = 0;
+      for (int j = -6; j <= 6; ++j)
+        envelope += std::exp(-(j * j) / 4.0) * std::cos(j * kSpread * (x - centre));
+      const int y =
+          kCentreY - side * static_cast<int>(std::lround(kAmplitude * envelope / total_weight));
+      if (x == kLeft)
+        MoveTo(x, y);
+      else
+        LineTo(x, y);
+    }
+  }
   Label(kLeft, 425, "sum of thirteen waves of nearby wavelengths", 1);
+  Label(kLeft, 441, "its envelope (red) moves at the group velocity", 4);
 }
 
 // The well's first three levels, E grows as n squared, each drawn with its

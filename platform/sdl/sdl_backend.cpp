@@ -76,6 +76,13 @@ uint32_t SdlBackend::ClockSeed() {
 bool SdlBackend::OpenScreen() {
   if (window_ != nullptr) return true;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A 640 x 480 picture needs no GPU: drawn in software and handed to the
+  // display as shared memory, the window starts in a third of the time and
+  // holds a fifth of the memory that loading an OpenGL driver costs (a
+  // software one alone is some 60 MB and a thread per core). The environment
+  // (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION) still chooses otherwise.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "velmora: no window: %s\n", SDL_GetError());

@@ -72,6 +72,23 @@ TEST(QuantumFormulas, TwoSlitPattern) {
   EXPECT_LT(quantum::DoubleSlitIntensity(1), 1.0);
 }
 
+TEST(QuantumFormulas, ElectronWavesDiffractFromNickelAtFiftyOneDegrees) {
+  EXPECT_NEAR(quantum::ElectronWavelengthNm(100), 0.1226, 0.0001);
+  const double wavelength = quantum::ElectronWavelengthNm(54);
+  EXPECT_NEAR(wavelength, 0.1669, 0.0001);
+  // Straight back every row is in step; away from it the first strong
+  // direction is where d sin θ = λ.
+  EXPECT_DOUBLE_EQ(quantum::SurfaceScattering(0, wavelength, 0.215, 4), 1.0);
+  double best = 0, best_at = 0;
+  for (double angle = 20; angle <= 90; angle += 0.01) {
+    const double intensity = quantum::SurfaceScattering(angle, wavelength, 0.215, 4);
+    if (intensity > best) best = intensity, best_at = angle;
+  }
+  EXPECT_NEAR(best_at, 50.9, 0.1);
+  EXPECT_NEAR(best, 1.0, 1e-6);
+  EXPECT_LT(quantum::SurfaceScattering(25, wavelength, 0.215, 4), 0.05);  // a dark direction
+}
+
 TEST(QuantumFormulas, BoxProbabilities) {
   // ∫ 2 sin²(2πx) from 0.1 to 0.3 = 0.2 + (sin 0.4π − sin 1.2π) / 4π.
   EXPECT_NEAR(quantum::BoxProbability(2, 0.1, 0.3),

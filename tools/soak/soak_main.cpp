@@ -1,0 +1,262 @@
+// velmora-soak: runs many seeds of random input through the whole program,
+// each seed in a child process of its own (a crash or a leak ends only that
+// child), gathers the screens reached and what was learned of the screen graph,
+// and reports the figures. Exit 1 on any violation, crash, leak or screen left
+// unreached. Relies on soak_run.h.
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/soak/soak_run.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: velmora-soak [--seeds FIRST:COUNT] [--events N] [--steer-limit N] [--jobs J]\n"
+    "                    [--out DIR] [--timeout SECONDS]\n"
+    "  each seed runs N random events, then is steered toward the screens it has not\n"
+    "  reached (at most --steer-limit more events); every third seed runs without a\n"
+    "  mouse or with a mouse that answers late\n";
+
+struct Options {
+  uint32_t first_seed = 1;
+  int seeds = 8;
+  long long events = 5'000;
+  long long steer_limit = 40'000;
+  int jobs = 2;
+  int timeout_s = 600;
+  std::string out = ".";
+};
+
+bool ParseNumber(std::string_view text, long long& value) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && value >= 0;
+}
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (i + 1 >= argc) return false;
+    std::string_view value = argv[++i];
+    long long n = 0;
+    if (arg == "--seeds") {
+      size_t colon = value.find(':');
+      long long count = 0;
+      if (colon == std::string_view::npos || !ParseNumber(value.substr(0, colon), n) ||
+          !ParseNumber(value.substr(colon + 1), count) || count < 1 || n > 0xFFFFFFFFLL) {
+        return false;
+      }
+      o.first_seed = static_cast<uint32_t>(n);
+      o.seeds = static_cast<int>(count);
+    } else if (arg == "--out") {
+      o.out = value;
+    } else if (!ParseNumber(value, n)) {
+      return false;
+    } else if (arg == "--events") {
+      o.events = n;
+    } else if (arg == "--steer-limit") {
+      o.steer_limit = n;
+    } else if (arg == "--jobs" && n >= 1) {
+      o.jobs = static_cast<int>(n);
+    } else if (arg == "--timeout" && n >= 1) {
+      o.timeout_s = static_cast<int>(n);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+soak::RunOptions SeedOptions(const Options& o, uint32_t seed) {
+  soak::RunOptions r;
+  r.seed = seed;
+  r.events = o.events;
+  r.steer_limit = o.steer_limit;
+  r.no_mouse = seed % 6 == 2;
+  r.mouse_late = seed % 6 == 4;
+  r.script_path = o.out + "/soak-seed-" + std::to_string(seed) + ".script";
+  return r;
+}
+
+// The child's findings, one fact a line, tab-separated.
+std::string Serialise(const soak::RunResult& r) {
+  std::ostringstream out;
+  out << "events\t" << r.events << "\nsteered\t" << r.steered_events << "\nsessions\t"
+      << r.sessions << "\n";
+  for (const std::string& s : r.reached) out << "screen\t" << s << "\n";
+  for (const auto& [from, actions] : r.learned.edges) {
+    for (const auto& [action, to] : actions) out << "edge\t" << from << "\t" << action << "\t" << to << "\n";
+  }
+  if (!r.violation.empty()) {
+    out << "violation\t" << r.violation << "\nat\t" << r.violation_session << "\t"
+        << r.violation_event << "\n";
+  }
+  return out.str();
+}
+
+soak::RunResult Parse(const std::string& text) {
+  soak::RunResult r;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string part; std::getline(fields, part, '\t');) f.push_back(part);
+    if (f.size() < 2) continue;
+    if (f[0] == "events") r.events = std::stoll(f[1]);
+    if (f[0] == "steered") r.steered_events = std::stoll(f[1]);
+    if (f[0] == "sessions") r.sessions = std::stoi(f[1]);
+    if (f[0] == "screen") r.reached.insert(f[1]);
+    if (f[0] == "edge" && f.size() >= 3) r.learned.edges[f[1]][f[2]] = f.size() == 4 ? f[3] : "";
+    if (f[0] == "violation") r.violation = f[1];
+    if (f[0] == "at" && f.size() == 3) {
+      r.violation_session = std::stoi(f[1]);
+      r.violation_event = std::stoll(f[2]);
+    }
+  }
+  return r;
+}
+
+struct Child {
+  pid_t pid;
+  uint32_t seed;
+  std::string result_path;
+  std::chrono::steady_clock::time_point started;
+};
+
+struct Totals {
+  long long events = 0, steered = 0;
+  int sessions = 0, seeds = 0, complete_seeds = 0, failures = 0;
+  std::set<std::string> reached;
+  soak::ScreenGraph graph;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Describe(const soak::Missing& m) {
+  std::string out;
+  if (m.menus) out += " " + std::to_string(m.menus) + " menus;";
+  if (m.topics) out += " " + std::to_string(m.topics) + " topic pages;";
+  for (const std::string& name : m.named) out += " " + name + ";";
+  return out;
+}
+
+void Finish(const Child& child, int status, const Options& o, const soak::Universe& universe,
+            Totals& totals) {
+  soak::RunResult r = Parse(ReadFile(child.result_path));
+  if (std::getenv("VELMORA_SOAK_KEEP") == nullptr) std::remove(child.result_path.c_str());
+  ++totals.seeds;
+  totals.events += r.events;
+  totals.steered += r.steered_events;
+  totals.sessions += r.sessions;
+  totals.reached.insert(r.reached.begin(), r.reached.end());
+  for (const auto& [from, actions] : r.learned.edges) {
+    for (const auto& [action, to] : actions) {
+      std::string& known = totals.graph.edges[from][action];
+      if (!to.empty()) known = to;
+    }
+  }
+  soak::Missing missing = soak::MissingScreens(universe, r.reached);
+  std::string script = SeedOptions(o, child.seed).script_path;
+  if (!r.violation.empty()) {
+    ++totals.failures;
+    std::printf("seed %u: VIOLATION at event %lld of session %d: %s\n  replay: %s\n", child.seed,
+                r.violation_event, r.violation_session, r.violation.c_str(), script.c_str());
+  } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    ++totals.failures;
+    std::printf("seed %u: child %s %d (crash, leak or timeout); replay: %s\n", child.seed,
+                WIFSIGNALED(status) ? "killed by signal" : "exit", WIFSIGNALED(status)
+                ? WTERMSIG(status) : WEXITSTATUS(status), script.c_str());
+  } else {
+    std::remove(script.c_str());
+    if (missing.empty()) ++totals.complete_seeds;
+  }
+  std::printf("seed %u: %lld events (%lld steered), %d sessions, %zu screens%s%s\n", child.seed,
+              r.events, r.steered_events, r.sessions, r.reached.size(),
+              missing.empty() ? "" : ", missing:", Describe(missing).c_str());
+  std::fflush(stdout);
+}
+
+[[noreturn]] void RunChild(const Options& o, uint32_t seed, const std::string& result_path,
+                           const soak::ScreenGraph& graph) {
+  soak::RunResult r = soak::RunSeed(SeedOptions(o, seed), graph);
+  std::ofstream(result_path) << Serialise(r);
+  std::fflush(nullptr);
+  std::exit(r.violation.empty() ? 0 : 1);  // exit, not _exit: the leak check runs at exit
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseArgs(argc, argv, o)) {
+    std::fprintf(stderr, "%s", kUsage);
+    return 2;
+  }
+  const soak::Universe universe = soak::ExpectedScreens();
+  Totals totals;
+  std::vector<Child> running;
+  auto started = std::chrono::steady_clock::now();
+  uint32_t next = o.first_seed;
+  const uint32_t end = o.first_seed + static_cast<uint32_t>(o.seeds);
+  while (next != end || !running.empty()) {
+    while (next != end && static_cast<int>(running.size()) < o.jobs) {
+      std::string result_path = o.out + "/.soak-seed-" + std::to_string(next) + ".result";
+      std::fflush(nullptr);
+      pid_t pid = fork();
+      if (pid < 0) {
+        std::perror("fork");
+        return 2;
+      }
+      if (pid == 0) RunChild(o, next, result_path, totals.graph);
+      running.push_back({pid, next, result_path, std::chrono::steady_clock::now()});
+      ++next;
+    }
+    for (size_t i = 0; i < running.size();) {
+      int status = 0;
+      pid_t done = waitpid(running[i].pid, &status, WNOHANG);
+      if (done == 0 && std::chrono::steady_clock::now() - running[i].started >
+                           std::chrono::seconds(o.timeout_s)) {
+        kill(running[i].pid, SIGKILL);
+        done = waitpid(running[i].pid, &status, 0);
+      }
+      if (done == running[i].pid) {
+        Finish(running[i], status, o, universe, totals);
+        running.erase(running.begin() + static_cast<long>(i));
+      } else {
+        ++i;
+      }
+    }
+    usleep(2000);
+  }
+  double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  soak::Missing missing = soak::MissingScreens(universe, totals.reached);
+  size_t universe_size = soak::Universe::kMenus + universe.topics + universe.named.size();
+  std::printf(
+      "soak: %lld events (%lld steered) in %d sessions over %d seeds (%u..%u), %.1f s\n"
+      "soak: %zu of %zu screens and states reached; %d of %d seeds reached all%s%s\n"
+      "soak: %d failed seeds\n",
+      totals.events, totals.steered, totals.sessions, totals.seeds, o.first_seed, end - 1,
+      seconds, universe_size - (missing.menus + missing.topics + missing.named.size()),
+      universe_size, totals.complete_seeds, totals.seeds, missing.empty() ? "" : "; missing:",
+      Describe(missing).c_str(), totals.failures);
+  return totals.failures == 0 && missing.empty() ? 0 : 1;
+}

@@ -1,0 +1,59 @@
+// One soak run: the whole program on a backend that invents the user's input
+// (random, or steered toward screens not yet seen), checks the program's
+// invariants at every idle point and records the input as a replayable script.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+namespace soak {
+
+// What the runs have learned of the screens: which actions were tried from
+// each screen and where they led. Steering walks this toward what is missing.
+struct ScreenGraph {
+  std::map<std::string, std::map<std::string, std::string>> edges;  // from -> action -> to
+};
+
+struct RunOptions {
+  uint32_t seed = 1;
+  long long events = 10'000;         // random events before steering starts
+  long long steer_limit = 40'000;    // further events allowed for steering
+  bool no_mouse = false;
+  bool mouse_late = false;
+  long long max_steps = 20'000'000;  // graphics operations without an idle point
+  std::string script_path;           // the input so far, as a velmora-script script
+};
+
+struct RunResult {
+  long long events = 0;
+  long long steered_events = 0;
+  int sessions = 0;            // program runs from start-up to exit
+  std::set<std::string> reached;
+  ScreenGraph learned;
+  std::string violation;       // empty when every invariant held
+  long long violation_event = 0;
+  int violation_session = 0;
+};
+
+// Every screen and explorer state a full walk reaches.
+struct Universe {
+  static constexpr int kMenus = 25;  // main, four areas, twenty submenus
+  std::set<std::string> named;       // lesson pages, help boxes, explorer states
+  int topics = 0;                    // topic pages
+};
+Universe ExpectedScreens();
+// The screens of the universe that `reached` lacks, counted by kind.
+struct Missing {
+  int menus = 0, topics = 0;
+  std::set<std::string> named;
+  bool empty() const { return menus == 0 && topics == 0 && named.empty(); }
+};
+Missing MissingScreens(const Universe& universe, const std::set<std::string>& reached);
+
+// Runs sessions of the program until the event budget is spent and, once it
+// is, until every screen is reached (or the steering budget is spent too).
+RunResult RunSeed(const RunOptions& options, const ScreenGraph& known);
+
+}  // namespace soak
