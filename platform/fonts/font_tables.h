@@ -7,8 +7,10 @@
 
 namespace platform::fonts {
 
-// Stroke glyphs are polylines in design units: x from the glyph's left edge, y from
-// the baseline (negative upward). A point {kPenUp, kPenUp} lifts the pen.
+// Stroke glyphs are polylines in design units: x as the design has it, y from the
+// baseline (negative upward). A point {kPenUp, kPenUp} lifts the pen. Fonts made
+// from the same design share one points table, so a glyph two fonts (or two codes)
+// have in common is stored once; each font's glyph says where its left edge is.
 inline constexpr int8_t kPenUp = -128;
 
 struct StrokePoint {
@@ -18,6 +20,7 @@ struct StrokePoint {
 // advance 0 and count 0: the code has no glyph and draws nothing.
 struct StrokeGlyph {
   uint8_t advance;
+  int8_t left;     // design x of the glyph's left edge: the pen draws at x - left
   uint16_t first;  // index of the first point in the font's points
   uint16_t count;
 };
