@@ -114,6 +114,26 @@ def baseline_dot():
     return (-4, 4, [[(0, 7), (-1, 8), (0, 9), (1, 8), (0, 7)], [(0, 8), (0, 8)]])
 
 
+def centred_dot():
+    """The baseline dot raised to the height of the minus sign, for products."""
+    return shifted(baseline_dot(), dy=-8)
+
+
+def or_equal(chevron):
+    """A relation sign (< or >) over a bar, as tall as the sign alone: the chevron
+    is pressed into the upper three quarters and the bar takes the foot."""
+    left, right, strokes = chevron
+    pressed = [[(x, round(-10 + (y + 9) * 7 / 9)) for x, y in s] for s in strokes]
+    return (left, right, pressed + [[(-8, 8), (8, 8)]])
+
+
+def proportional_to():
+    """The left loop of an infinity sign with its two ends running out to the right."""
+    loop = [(5, 4), (3, 3), (2, 2), (-1, -2), (-2, -3), (-4, -4), (-6, -4), (-8, -3), (-9, -1),
+            (-9, 1), (-8, 3), (-6, 4), (-4, 4), (-2, 3), (-1, 2), (2, -2), (3, -3), (5, -4)]
+    return (-12, 12, [[(9, 4), (7, 4)] + loop + [(7, -4), (9, -4)]])
+
+
 def hbar(h):
     """h with a bar across its stem."""
     left, right, strokes = h
@@ -154,6 +174,11 @@ def add_symbols(glyphs, base):
     glyphs[248] = ring()
     glyphs[250] = baseline_dot()
     glyphs[247] = approximately_equal()
+    glyphs[249] = centred_dot()
+    glyphs[28] = or_equal(base[ord("<")])
+    glyphs[29] = or_equal(base[ord(">")])
+    glyphs[30] = math_[ord("?")]  # not equal
+    glyphs[31] = proportional_to()
 
 
 def triplex():
@@ -176,9 +201,9 @@ def small():
     glyphs[ord(" ")] = (-8, 9, [])
     glyphs[ord(",")] = respaced(glyphs[ord(",")], 14)
     glyphs[ord(";")] = respaced(glyphs[ord(";")], 14)
-    for ch in "+-<>":
-        glyphs[ord(ch)] = condensed(glyphs[ord(ch)], 18, 0.7)
-    for code in (ord("="), 247):
+    for code in (ord("+"), ord("-"), ord("<"), ord(">"), 28, 29):
+        glyphs[code] = condensed(glyphs[code], 18, 0.7)
+    for code in (ord("="), 247, 30, 31):
         glyphs[code] = condensed(glyphs[code], 20, 0.8)
     for ch in "0123456789":
         glyphs[ord(ch)] = condensed(glyphs[ord(ch)], 17, 0.85)
