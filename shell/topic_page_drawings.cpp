@@ -1,6 +1,6 @@
-// The drawings of the topic pages: radiation curves, a wave packet, the
-// particle in a box and a decay curve. Each is computed from
-// the physics it shows; all use only the graphics library (see the header).
+// The drawings shared out of the area files: radiation curves, a wave packet
+// and the particle in a box. Each is computed from the physics it shows; all
+// use only the graphics library (see the header).
 #include "shell/topic_page_drawings.h"
 
 #include <cmath>
