@@ -1,7 +1,7 @@
 // The rasterizer's quick paths against the rules they stand in for: lines
 // wholly on the screen against the rounding rule of the clipped walk, in every
 // direction and with a style; flood-filled spans against a patterned Bar at
-// every start column and width.
+// every start column and width, and full-width patterned bars against the tile.
 #include <cstdlib>
 #include <vector>
 
@@ -81,6 +81,27 @@ TEST_F(RasterPathTest, FloodFilledSpansMatchAPatternedBarAtEveryStartAndWidth) {
       Rectangle(left - 1, 19, right + 1, 32);  // the border off again: only the fill is left
       ASSERT_EQ(Picture(), bar) << "left " << left << " width " << width;
     }
+  }
+}
+
+TEST_F(RasterPathTest, FullWidthPatternedBarsKeepTheTileOnEveryRow) {
+  const FillPattern stairs{0x80, 0xC1, 0x62, 0x34, 0x18, 0x0C, 0x86, 0x03};
+  SetBkColor(0);
+  SetFillPattern(stairs, 12);
+  const struct {
+    int top, bottom;
+  } bars[] = {{0, 479}, {3, 300}, {5, 9}, {470, 479}, {17, 17}};
+  for (const auto& b : bars) {
+    ClearDevice();
+    SetBkColor(0);
+    SetFillPattern(stairs, 12);
+    Bar(-20, b.top, 700, b.bottom);
+    for (int y = 0; y < platform::kScreenHeight; ++y)
+      for (int x = 0; x < platform::kScreenWidth; ++x) {
+        const bool inside = y >= b.top && y <= b.bottom;
+        const int expected = inside && ((stairs[y & 7] >> (7 - (x & 7))) & 1) ? 12 : 0;
+        ASSERT_EQ(Pixel(x, y), expected) << x << "," << y << " in bar " << b.top << ".." << b.bottom;
+      }
   }
 }
 
