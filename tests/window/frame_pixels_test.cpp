@@ -1,11 +1,12 @@
 // The window's picture conversion: every pixel through the palette in force,
-// in place and in order, whatever index it holds.
+// in place and in order, whatever index it holds, and scaled into the view.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/framebuffer.h"
 #include "platform/sdl/frame_pixels.h"
+#include "platform/sdl/viewport.h"
 
 namespace {
 
@@ -31,6 +32,39 @@ TEST(FramePixels, EveryPixelThroughThePaletteInForce) {
   platform::sdl::FrameToArgb(fb, argb.data());
   EXPECT_EQ(argb.front(), 0xFFAAAAFFu);
   EXPECT_EQ(argb.back(), 0xFF000000u);
+}
+
+}  // namespace
+
+namespace {
+
+using platform::sdl::FitPicture;
+using platform::sdl::ScaleArgb;
+using platform::sdl::Viewport;
+
+// Every window pixel of the view shows the screen pixel it covers; the rest of
+// the surface (borders, the space past the pitch) is left alone.
+TEST(FramePixels, ScaledIntoTheViewAtWholeAndFractionalScales) {
+  std::vector<uint32_t> picture(640 * 480);
+  for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint32_t>(i);
+  const struct {
+    int out_w, out_h;
+  } outputs[] = {{640, 480}, {1280, 960}, {1500, 1000}, {1920, 1440}, {320, 300}, {500, 200}};
+  for (const auto& o : outputs) {
+    const Viewport view = FitPicture(o.out_w, o.out_h);
+    const int pitch = o.out_w + 3;
+    std::vector<uint32_t> out(static_cast<size_t>(pitch) * o.out_h, 0xDEADBEEF);
+    ScaleArgb(picture.data(), view, out.data(), pitch);
+    for (int y = 0; y < o.out_h; ++y)
+      for (int x = 0; x < pitch; ++x) {
+        const bool inside = x >= view.x && x < view.x + view.w && y >= view.y && y < view.y + view.h;
+        const uint32_t expected =
+            inside ? picture[static_cast<size_t>((y - view.y) * 480 / view.h) * 640 + (x - view.x) * 640 / view.w]
+                   : 0xDEADBEEF;
+        ASSERT_EQ(out[static_cast<size_t>(y) * pitch + x], expected)
+            << x << "," << y << " in " << o.out_w << " x " << o.out_h;
+      }
+  }
 }
 
 }  // namespace
