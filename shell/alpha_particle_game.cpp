@@ -291,7 +291,20 @@ int AlphaGameScore(double distance_px) {
   return std::max(0, 100 - 2 * static_cast<int>(std::lround(distance_px)));
 }
 
+namespace {
+// The page draws with the pointer hidden; the game is played with it, so it is
+// shown for the game's length and hidden again for the page to restore.
+class PointerShown {
+ public:
+  PointerShown() { MouseShow(); }
+  ~PointerShown() { MouseHide(); }
+  PointerShown(const PointerShown&) = delete;
+  PointerShown& operator=(const PointerShown&) = delete;
+};
+}  // namespace
+
 void PlayAlphaParticleGame() {
+  const PointerShown pointer;
   DrawField();
   if (!StartChosen()) return;
   const GamePoint nucleus = HiddenNucleusPosition();

@@ -24,6 +24,25 @@ constexpr double kRydbergInfinite = 1.0973731568157e7;  // per metre
 constexpr double kElectronProtonMassRatio = 5.44617021e-4;
 constexpr double kRydbergHydrogen = kRydbergInfinite / (1 + kElectronProtonMassRatio);
 constexpr double kBohrRadiusNm = 0.0529177211;
+constexpr double kFineStructure = 7.2973525693e-3;
+
+// Level n's energy in units of the Rydberg energy, with the relativistic fine
+// structure averaged over the level's states (weight 2j + 1). A Balmer line is
+// a close group of components; taking each level at its centre puts the line
+// where a spectrometer that does not resolve them sees it, within 0.002 nm.
+double LevelCentreInRydbergs(int n) {
+  const double n2 = static_cast<double>(n) * n;
+  double sum = 0, weight = 0;
+  for (int l = 0; l < n; ++l) {
+    for (double j : {l - 0.5, l + 0.5}) {
+      if (j < 0) continue;
+      const double shift = kFineStructure * kFineStructure / n2 * (n / (j + 0.5) - 0.75);
+      sum += (2 * j + 1) * (1 + shift);
+      weight += 2 * j + 1;
+    }
+  }
+  return -sum / weight / n2;
+}
 }  // namespace
 
 // Edlén's dispersion formula for standard air, sigma in inverse micrometres.
@@ -33,9 +52,9 @@ double AirWavelengthNm(double vacuum_nm) {
   return vacuum_nm / (1 + n_minus_1);
 }
 
-// In doubles: the series limit is asked for with n in the millions.
+// The series limit is asked for with n in the millions: the level sums work in doubles.
 double BalmerVacuumNm(int n) {
-  return 1e9 / (kRydbergHydrogen * (0.25 - 1.0 / (static_cast<double>(n) * n)));
+  return 1e9 / (kRydbergHydrogen * (LevelCentreInRydbergs(n) - LevelCentreInRydbergs(2)));
 }
 
 double BohrEnergyEv(int n) {
@@ -258,10 +277,12 @@ int VisibleColour(double nm) {
 
 // ---- ELECTROMAGNETIC WAVES -------------------------------------------------
 
-// E along y and B along z, drawn in oblique view: z runs down to the left.
+// E along y and B along z, drawn in oblique view: z runs down to the left,
+// steeply enough that B's curve never turns back on itself in the picture
+// (its slope kZx·kAmplitude·2π/kWavelength stays well under one).
 void DrawEmWave() {
   constexpr int kLeft = 80, kRight = 560, kAxisY = 340, kAmplitude = 70;
-  constexpr double kWavelength = 240, kZx = -0.55, kZy = 0.45;
+  constexpr double kWavelength = 240, kZx = -0.35, kZy = 0.5;
   SetColor(15);
   Line(kLeft, kAxisY, kRight + 20, kAxisY);
   Arrow(kRight, kAxisY, kRight + 40, kAxisY, 15);
@@ -288,7 +309,7 @@ void DrawEmWave() {
     SetLineStyle(SolidLn, 0, NormWidth);
   }
   const int crest = kLeft + Round(kWavelength / 4);
-  Label(crest + 8, kAxisY - kAmplitude - 4, "E (electric field)", 4);
+  Label(crest + 14, kAxisY - kAmplitude - 9, "E (electric field)", 4);
   Label(kLeft - 30, kAxisY + Round(kZy * kAmplitude) + 24, "B (magnetic field)", 1);
   // One wavelength marked between two crests of E.
   const int next = crest + Round(kWavelength);
@@ -317,8 +338,10 @@ void DrawDipoleAntenna() {
       const double strength = std::abs(std::sin(theta));
       if (strength < 0.3) continue;
       SetColor(strength > 0.8 ? 4 : strength > 0.55 ? 12 : 13);
-      const int y1 = kY - Round(r * std::cos(theta) * 0.62), y2 = kY - Round(r * std::cos(next) * 0.62);
-      if (std::min(y1, y2) < 240 || std::max(y1, y2) > 440) continue;
+      // The crests are spheres about the rod: circles in this plane, cut off
+      // above the drawing's top and clear of the caption below.
+      const int y1 = kY - Round(r * std::cos(theta)), y2 = kY - Round(r * std::cos(next));
+      if (std::min(y1, y2) < 240 || std::max(y1, y2) > 420) continue;
       Line(kX + Round(r * std::sin(theta)), y1, kX + Round(r * std::sin(next)), y2);
     }
   }
@@ -374,17 +397,20 @@ void DrawEmSpectrum() {
     Label(x, kBottom + 14, "10^{" + std::to_string(power) + "}", 15, CenterText);
   }
   Label(kRight, kBottom + 30, "wavelength (m)", 15, RightText);
+  // Pointers start below the tick labels; the oven's label sits a little to
+  // the right, clear of the FM pointer passing beside it.
   struct Source {
     const char* name;
     double metres;
+    int label_dx;
   };
-  constexpr Source kSources[] = {{"AM 300 m", 300}, {"FM 3 m", 3}, {"oven 12 cm", 0.12},
-                                 {"warm body 10 μm", 10e-6}, {"X ray 0.1 nm", 1e-10}};
+  constexpr Source kSources[] = {{"AM 300 m", 300, 0}, {"FM 3 m", 3, 0}, {"oven 12 cm", 0.12, 5},
+                                 {"warm body 10 μm", 10e-6, 0}, {"X ray 0.1 nm", 1e-10, 0}};
   for (size_t s = 0; s < std::size(kSources); ++s) {
     const int x = x_of(kSources[s].metres);
     const int y = kBottom + 48 + 14 * static_cast<int>(s % 2);
-    DashedLine(x, kBottom + 2, x, y - 6, 8);
-    Label(x, y, kSources[s].name, 8, CenterText);
+    DashedLine(x, kBottom + 22, x, y - 9, 8);
+    Label(x + kSources[s].label_dx, y, kSources[s].name, 8, CenterText);
   }
   // The visible band, 400 to 700 nm, drawn wide.
   constexpr int kVisLeft = 170, kVisRight = 470, kVisTop = 380, kVisBottom = 404;
@@ -406,7 +432,7 @@ void DrawEmSpectrum() {
 // The lines from n = 3 to 7 and the series limit, placed where the formula
 // puts them (in air, as spectrometers measure them), in their colours.
 void DrawBalmerSeries() {
-  constexpr int kLeft = 50, kRight = 590, kBase = 400, kTop = 310;
+  constexpr int kLeft = 50, kRight = 590, kBase = 400, kTop = 318;
   constexpr double kShortest = 350, kLongest = 700;
   auto x_of = [](double nm) { return kLeft + Round((nm - kShortest) / (kLongest - kShortest) * (kRight - kLeft)); };
   SetColor(15);
@@ -423,9 +449,9 @@ void DrawBalmerSeries() {
     SetLineStyle(SolidLn, 0, ThickWidth);
     Line(x, kTop, x, kBase - 2);
     SetLineStyle(SolidLn, 0, NormWidth);
-    const int y = kTop - 14 - 26 * ((n - 3) % 3);  // close neighbours' labels at three heights
+    const int y = kTop - 24 - 25 * ((n - 3) % 3);  // close neighbours' labels at three heights
     Label(x, y, "n = " + std::to_string(n), colour, CenterText);
-    Label(x, y + 12, Fixed(nm, 0) + " nm", colour, CenterText);
+    Label(x, y + 12, Fixed(nm, 1) + " nm", colour, CenterText);
   }
   const double limit_nm = AirWavelengthNm(BalmerVacuumNm(100000));
   const int limit = x_of(limit_nm);
@@ -475,8 +501,9 @@ void DrawBohrModel() {
   Label(lyman - 6, (y_of(BohrEnergyEv(2)) + y_of(BohrEnergyEv(1))) / 2, "Lyman (UV)", 8, RightText);
 }
 
-// Circles with a standing wave of n wavelengths around them: it closes for a
-// whole n and breaks for n = 3.5.
+// Circles with a standing wave of n wavelengths around them, each starting
+// on a crest at the right: it closes for a whole n; for n = 3.5 it comes back
+// round in a trough and breaks.
 void DrawWaveOrbits() {
   struct Orbit {
     double n;
@@ -494,7 +521,7 @@ void DrawWaveOrbits() {
     SetLineStyle(SolidLn, 0, ThickWidth);
     for (int step = 0; step <= 720; ++step) {
       const double angle = 2 * pi * step / 720;
-      const double r = kRadius + kAmplitude * std::sin(orbit.n * angle);
+      const double r = kRadius + kAmplitude * std::cos(orbit.n * angle);
       const int x = orbit.x + Round(r * std::cos(angle)), y = kY - Round(r * std::sin(angle));
       if (step == 0)
         MoveTo(x, y);
@@ -521,6 +548,7 @@ void DrawRadialProbabilities() {
   }
   Label(kRight, kBase + 28, "distance from the proton, r / a_{0}", 15, RightText);
   Label(kLeft + 150, kBase - kHeight + 4, "probability per unit of r", 15);
+  Label(kRight, kBase - kHeight + 34, "the clouds themselves: see '5. Electron Clouds'", 1, RightText);
   struct Shown {
     int n, l, colour;
     const char* name;
@@ -615,7 +643,7 @@ void DrawAllowedTransitions() {
       Line(x_of(l), y_of(n), x_of(l) + kWidth, y_of(n));
     }
   }
-  for (int n = 1; n <= 3; ++n) Label(x_of(0) - 8, y_of(n), "n = " + std::to_string(n) + "  " + Fixed(BohrEnergyEv(n), 1) + " eV", 15, RightText);
+  for (int n = 1; n <= 3; ++n) Label(x_of(0) - 8, y_of(n), "n = " + std::to_string(n) + "  " + Fixed(BohrEnergyEv(n), n == 1 ? 1 : 2) + " eV", 15, RightText);
   struct Jump {
     int n1, l1, n2, l2;
   };
@@ -784,9 +812,12 @@ void DrawCavity(const LaserCavity& cavity) {
       Circle(x, y, 2);
     }
   }
+  // A photon at a mirror is drawn wholly inside the cleared part, or its
+  // pixels would stay on the tube's end walls from frame to frame.
   SetColor(4);
   for (const LaserCavity::Photon& p : cavity.photons()) {
-    const int x = kTubeLeft + p.x, y = kTubeAxis + p.y;
+    const int x = kTubeLeft + std::clamp(static_cast<int>(p.x), 3, LaserCavity::kLength - 3);
+    const int y = kTubeAxis + p.y;
     Line(x - 3 * p.direction, y, x + 3 * p.direction, y);
     PutPixel(x + 2 * p.direction, y - 1, 4);
     PutPixel(x + 2 * p.direction, y + 1, 4);

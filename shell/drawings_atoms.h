@@ -16,7 +16,9 @@ constexpr double kHcEvNm = 1239.841984;  // h c in eV nm
 double AirWavelengthNm(double vacuum_nm);
 
 // Hydrogen with the proton's recoil: the Balmer line from level n down to 2,
-// in vacuum; level energies E(n) and orbit radii r(n) of Bohr's model.
+// in vacuum, with each level at the centre of its fine structure (a large n
+// gives the series limit); level energies E(n) and
+// orbit radii r(n) of Bohr's model.
 double BalmerVacuumNm(int n);
 double BohrEnergyEv(int n);
 double BohrRadiusNm(int n);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/graph.h"
+#include "shell/topic_page.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ void DrawAxes(const Chart& c, const std::string& x_name, const std::string& y_na
   Line(c.left, c.bottom, c.left + c.width, c.bottom);
   Line(c.left, c.bottom, c.left, c.bottom - c.height);
   Label(c.left + c.width + 6, c.bottom, x_name, 15);
-  Label(c.left, c.bottom - c.height - 10, y_name, 15, CenterText);
+  // High enough that the top tick's label, centred on the axis end, stays clear.
+  Label(c.left, c.bottom - c.height - 17, y_name, 15, CenterText);
 }
 
 void TickX(const Chart& c, double x, const std::string& text) {
@@ -206,6 +208,8 @@ double NucleonPotential(double r_fm) {
   return (1438.72 * std::exp(-3.11 * r_fm) - 626.885 * std::exp(-1.55 * r_fm)) / r_fm;
 }
 
+double IodineFraction(double days) { return std::exp(-std::numbers::ln2 * days / 8.02); }
+
 double CarbonActivity(double years) {
   return 15.3 * std::exp(-std::numbers::ln2 * years / 5730.0);
 }
@@ -243,8 +247,8 @@ void DrawRutherfordApparatus() {
   Line(kFoilX, kBeamY, kFoilX + kRing, kBeamY);
   Label(420, 300, "Most alphas pass straight", 15);
   Label(420, 318, "through, a few turn sharply:", 15);
-  Label(420, 336, "about 1 in 8000 turned", 15);
-  Label(420, 354, "back in the 1909 count.", 15);
+  Label(420, 336, "in 1909 about 1 in 8000", 15);
+  Label(420, 354, "came back from platinum.", 15);
 }
 
 // The Coulomb energy of an alpha and a gold nucleus against distance, and the
@@ -293,7 +297,8 @@ void DrawScatteringPaths() {
 // ρ(r) for three nuclei: the same inner density, radii growing as A^(1/3).
 void DrawNuclearDensity() {
   const Chart c{110, 420, 300, 150, 0.0, 10.0, 0.0, 1.2};
-  DrawAxes(c, "r (fm)", "density / \xF0" "0");
+  DrawAxes(c, "r (fm)", "");
+  DrawMarkup("ρ / ρ_{0}", RowKind::Text, c.left - 24, c.bottom - c.height - 17, 15);
   for (int r = 2; r <= 10; r += 2) TickX(c, r, std::to_string(r));
   TickY(c, 0.5, "0.5");
   TickY(c, 1.0, "1");
@@ -310,8 +315,8 @@ void DrawNuclearDensity() {
     Label(450, y, std::string(n.name) + ":  R = " + Fixed(radius, 1) + " fm", n.colour);
     y += 18;
   }
-  Label(450, y + 8, "\xF0" "0 = 0.138 nucleons", 15);
-  Label(450, y + 26, "per cubic femtometre", 15);
+  Label(450, y + 8, "inner density: 0.138", 15);
+  Label(450, y + 26, "nucleons per cubic fm", 15);
 }
 
 // B/A from the formula along the valley of stability, with measured values.
@@ -358,13 +363,13 @@ void DrawNuclearPotential() {
 
 // N against Z: the line N = Z, the valley of the mass formula and some stable nuclei.
 void DrawStabilityValley() {
-  const Chart c{110, 430, 300, 180, 0.0, 100.0, 0.0, 150.0};
+  const Chart c{110, 430, 300, 170, 0.0, 100.0, 0.0, 150.0};
   DrawAxes(c, "Z", "N");
   for (int z = 20; z <= 100; z += 20) TickX(c, z, std::to_string(z));
   for (int n = 50; n <= 150; n += 50) TickY(c, n, std::to_string(n));
   SetColor(8);
   Line(c.X(0), c.Y(0), c.X(100), c.Y(100));
-  Label(c.X(88), c.Y(100) - 2, "N = Z", 8);
+  Label(c.X(80) + 4, c.Y(80) + 10, "N = Z", 8);
   // The valley is traced along A, where the formula gives its Z.
   SetColor(1);
   for (int a = 2; a <= 250; ++a) {
@@ -377,17 +382,47 @@ void DrawStabilityValley() {
   struct Stable {
     int Z, N;
     const char* name;
+    bool label_right;  // where the axis or the valley line would cross a label on the left
   };
-  constexpr Stable kStable[] = {{8, 8, "O-16"},   {26, 30, "Fe-56"},   {50, 70, "Sn-120"},
-                                {82, 126, "Pb-208"}, {92, 146, "U-238"}};
+  constexpr Stable kStable[] = {{8, 8, "O-16", true},      {26, 30, "Fe-56", false},
+                                {50, 70, "Sn-120", false},  {82, 126, "Pb-208", false},
+                                {92, 146, "U-238", true}};
   for (const Stable& s : kStable) {
     Dot(c.X(s.Z), c.Y(s.N), 4);
-    Label(c.X(s.Z) - 6, c.Y(s.N), s.name, 4, RightText);
+    if (s.label_right)
+      Label(c.X(s.Z) + 6, c.Y(s.N) + 4, s.name, 4);
+    else
+      Label(c.X(s.Z) - 6, c.Y(s.N), s.name, 4, RightText);
   }
   Label(440, 300, "blue: valley of stability", 1);
   Label(440, 318, "from the mass formula", 1);
   Label(440, 336, "red: stable nuclei", 4);
   Label(440, 354, "(U-238: 4.5 billion years)", 4);
+}
+
+// Iodine-131 left after t days, with each half-life and the page's example
+// (three half-lives, 1/8 left) marked.
+void DrawIodineDecay() {
+  constexpr double kHalfLife = 8.02;  // days
+  const Chart c{110, 420, 400, 160, 0.0, 40.0, 0.0, 1.0};
+  DrawAxes(c, "t (days)", "");
+  DrawMarkup("N / N_{0}", RowKind::Text, c.left - 24, c.bottom - c.height - 17, 15);
+  TickY(c, 1.0, "1");
+  PlotCurve(c, [=](double t) { return IodineFraction(t); }, 4);
+  const char* kFractions[] = {"1/2", "1/4", "1/8", "1/16"};
+  for (int k = 1; k <= 4; ++k) {
+    const double t = kHalfLife * k, left = IodineFraction(t);
+    SetColor(8);
+    Line(c.X(t), c.bottom, c.X(t), c.Y(left));
+    Line(c.left, c.Y(left), c.X(t), c.Y(left));
+    TickX(c, t, Fixed(t, 2));
+    if (k <= 3) TickY(c, left, kFractions[k - 1]);
+  }
+  const double example = IodineFraction(3 * kHalfLife);
+  Dot(c.X(3 * kHalfLife), c.Y(example), 15);
+  Label(c.X(3 * kHalfLife) + 6, c.Y(example) - 12,
+        "24.06 days: " + Fixed(example, 3) + " left", 15);
+  Label(c.X(16), c.Y(0.85), "iodine-131, half-life 8.02 days", 4);
 }
 
 // Carbon-14 activity of a sample against its age.
@@ -417,18 +452,36 @@ void DrawFusionBarrier() {
   TickY(c, 0.5, "0.5");
   const double touching = 1.2 * (std::cbrt(2.0) + std::cbrt(3.0));
   PlotCurve(c, [=](double r) { return r < touching ? NAN : kCoulombMeVfm / r; }, 4);
+  // Inside the touching radius the strong force takes over: a well some tens of
+  // MeV deep, far off this scale, so only its rim is drawn below the axis.
+  constexpr int kWellRim = 28;  // below the tick labels
   SetColor(4);
-  Line(c.X(touching), c.Y(kCoulombMeVfm / touching), c.X(touching), c.bottom);
+  Line(c.X(touching), c.Y(kCoulombMeVfm / touching), c.X(touching), c.bottom + kWellRim);
+  Line(c.X(0) + 1, c.bottom + kWellRim, c.X(touching), c.bottom + kWellRim);
   Label(c.X(touching) + 8, c.Y(kCoulombMeVfm / touching),
         "barrier " + Fixed(kCoulombMeVfm / touching, 2) + " MeV", 4);
-  Label(c.X(0.2), c.bottom + 26, "well", 4);
+  Label(c.X(touching) + 8, c.bottom + kWellRim + 2, "nuclear well: tens of MeV deep", 4);
   const double kT = 8.617e-11 * 1.0e8;  // MeV
   SetColor(1);
   Line(c.X(0), c.Y(kT) - 1, c.X(20), c.Y(kT) - 1);
-  Label(c.X(9), c.Y(kT) - 12, "kT at 100 million K = " + Fixed(kT * 1000.0, 1) + " keV", 1);
+  Label(c.X(4.5), c.Y(kT) - 12, "kT at 100 million K = " + Fixed(kT * 1000.0, 1) + " keV", 1);
 }
 
-// The two loops of a pressurized water reactor and its cooling water.
+namespace {
+// A pump on a pipe: a ring over the pipe with its name below.
+void Pump(int x, int y) {
+  Dot(x, y, 0, 7);
+  SetColor(15);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Circle(x, y, 7);
+  Line(x + 3, y - 4, x - 5, y);  // an arrowhead: the water is driven to the left
+  Line(x + 3, y + 4, x - 5, y);
+  Label(x, y + 15, "pump", 15, CenterText);
+}
+}  // namespace
+
+// The two loops of a pressurized water reactor, with their pumps, and its
+// cooling water.
 void DrawPressurizedWaterReactor() {
   // Vessel and core with control rods.
   SetColor(15);
@@ -450,8 +503,10 @@ void DrawPressurizedWaterReactor() {
   Rectangle(220, 270, 290, 430);
   Label(255, 440, "steam generator", 15, CenterText);
   Label(175, 278, "315 \xF8" "C", 4, CenterText);
-  Label(175, 388, "155 bar", 4, CenterText);
-  Label(175, 414, "primary loop", 4, CenterText);
+  Label(175, 326, "primary", 4, CenterText);
+  Label(175, 340, "loop", 4, CenterText);
+  Label(175, 362, "155 bar", 4, CenterText);
+  Pump(175, 400);
   // Steam to the turbine and generator, back from the condenser.
   SetColor(1);
   SetLineStyle(SolidLn, 0, ThickWidth);
@@ -477,6 +532,7 @@ void DrawPressurizedWaterReactor() {
   Line(470, 392, 610, 392);
   Line(470, 408, 610, 408);
   Label(540, 380, "cooling water", 3, CenterText);
+  Pump(335, 400);
   Label(335, 278, "steam", 1, CenterText);
-  Label(335, 414, "water", 1, CenterText);
+  Label(335, 386, "water", 1, CenterText);
 }

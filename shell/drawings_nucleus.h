@@ -39,6 +39,8 @@ double DensityProfile(int A, double r_fm);
 // A model nucleon-nucleon potential in MeV at distance r in fm: a repulsive
 // core and an attraction of the range of one pion.
 double NucleonPotential(double r_fm);
+// The fraction of iodine-131 (half-life 8.02 days) left after the given days.
+double IodineFraction(double days);
 // The activity of carbon-14 in living-carbon units, per minute per gram, after
 // the given years.
 double CarbonActivity(double years);
@@ -52,6 +54,7 @@ void DrawNuclearDensity();
 void DrawBindingEnergyCurve();
 void DrawNuclearPotential();
 void DrawStabilityValley();
+void DrawIodineDecay();
 void DrawCarbonDecay();
 void DrawFusionBarrier();
 void DrawPressurizedWaterReactor();

@@ -297,7 +297,7 @@ void DrawWeakDecay(const WeakDecay& d) {
   Text(bx - 26, kTop + 4, "ν̄_{e}");
   if (!d.bottom.empty()) Centred(d.x - 11 * d.spectators, kBottom + 12, d.bottom, kBlue);
   if (!d.top.empty()) Centred(d.x - 11 * d.spectators, kTop - 14, d.top, kBlue);
-  TimeArrow(d.x - 22 * d.spectators - 50, kBottom, kTop);
+  TimeArrow(d.x - 22 * d.spectators - 62, kBottom, kTop);
 }
 
 // A table whose cells are row markup, one colour a row; the header is bold.
@@ -330,7 +330,7 @@ void DrawAxes(const Axes& a, std::string_view x_name, std::string_view y_name) {
   SetColor(kInk);
   Line(a.left, a.bottom, a.left + a.width, a.bottom);
   Line(a.left, a.bottom, a.left, a.bottom - a.height);
-  Text(a.left + a.width - MarkupWidth(x_name, RowKind::Text), a.bottom + 26, x_name);
+  Text(a.left + a.width - MarkupWidth(x_name, RowKind::Text), a.bottom + 30, x_name);
   Text(a.left + 6, a.bottom - a.height - 2, y_name);
 }
 
@@ -441,10 +441,12 @@ void DrawQuarkMasses() {
     std::string_view label;
     double mev;
     bool up_type;
+    int label_shift;  // pixels right of centred: clear of the proton's line and of each other
   };
   constexpr Quark kQuarks[] = {
-      {"u  2.2 MeV", 2.16, true},  {"c  1.27 GeV", 1273, true},  {"t  172.6 GeV", 172570, true},
-      {"d  4.7 MeV", 4.70, false}, {"s  93.5 MeV", 93.5, false}, {"b  4.18 GeV", 4183, false},
+      {"u  2.2 MeV", 2.16, true, 0},   {"c  1.27 GeV", 1273, true, 0},
+      {"t  172.6 GeV", 172570, true, 0}, {"d  4.7 MeV", 4.70, false, 0},
+      {"s  93.5 MeV", 93.5, false, 12},  {"b  4.18 GeV", 4183, false, 20},
   };
   for (const Quark& q : kQuarks) {
     const int x = x_of(q.mev);
@@ -452,14 +454,14 @@ void DrawQuarkMasses() {
     SetColor(colour);
     Line(x, kAxisY, x, q.up_type ? 296 : 364);
     Disc(x, kAxisY, 4, colour);
-    Centred(x, q.up_type ? 285 : 376, q.label, colour);
+    Centred(x + q.label_shift, q.up_type ? 285 : 376, q.label, colour);
   }
   const int proton = x_of(938.272);
   Dashed(proton, kAxisY + 6, proton, 398, kGrey);
   Centred(proton, 410, "proton 938.3 MeV", kGrey);
   Text(24, 255, "charge +2/3", kBlue);
   Text(24, 400, "charge -1/3", kRed);
-  Text(430, 255, "mass c^{2}, log scale", kGrey);
+  Text(440, 255, "mc^{2}, log scale", kGrey);
 }
 
 void DrawBaryons() {
@@ -510,7 +512,7 @@ void DrawConfinement() {
     std::snprintf(label, sizeof label, "%.1f", r);
     SetColor(kInk);
     Line(a.X(r), a.bottom, a.X(r), a.bottom + 4);
-    Centred(a.X(r), a.bottom + 10, label, kGrey);
+    Centred(a.X(r), a.bottom + 14, label, kGrey);
   }
   for (int v : {-1, 0, 1, 2}) Text(a.left - 24, a.Y(v), Signed(v), kGrey);
   Plot(
@@ -547,13 +549,13 @@ void DrawConfinement() {
 // Two electrons swap a photon and move apart; beside them the force of the
 // hydrogen example, k e^2 / r^2, against distance in Bohr radii.
 void DrawPhotonExchange() {
-  Fermion(70, 430, 120, 345, kBlue);
-  Fermion(120, 345, 70, 262, kBlue);
-  Fermion(270, 430, 220, 345, kBlue);
-  Fermion(220, 345, 270, 262, kBlue);
-  Boson(120, 345, 220, 345, kRed);
-  Centred(170, 328, "γ", kRed);
-  for (int x : {70, 270}) {
+  Fermion(94, 430, 144, 345, kBlue);
+  Fermion(144, 345, 94, 262, kBlue);
+  Fermion(294, 430, 244, 345, kBlue);
+  Fermion(244, 345, 294, 262, kBlue);
+  Boson(144, 345, 244, 345, kRed);
+  Centred(194, 328, "γ", kRed);
+  for (int x : {94, 294}) {
     Centred(x, 442, "e^{-}", kBlue);
     Centred(x, 250, "e^{-}", kBlue);
   }
@@ -566,12 +568,17 @@ void DrawPhotonExchange() {
                .height = 140,
                .x_max = 5.0,
                .y_min = 0,
-               .y_max = 10.0};
+               .y_max = 12.0};
   DrawAxes(a, "r / a_{0}", "F (10^{-8} N)");
+  for (int f : {5, 10}) {
+    SetColor(kInk);
+    Line(a.left - 4, a.Y(f), a.left, a.Y(f));
+    Text(a.left - 26, a.Y(f), std::to_string(f), kGrey);
+  }
   for (int r = 1; r <= 5; ++r) {
     SetColor(kInk);
     Line(a.X(r), a.bottom, a.X(r), a.bottom + 4);
-    Centred(a.X(r), a.bottom + 10, std::to_string(r), kGrey);
+    Centred(a.X(r), a.bottom + 14, std::to_string(r), kGrey);
   }
   auto force = [&](double r) {
     return kCoulomb * kCharge * kCharge / std::pow(r * kBohr, 2) / 1e-8;
@@ -582,7 +589,7 @@ void DrawPhotonExchange() {
 }
 
 void DrawBetaDecayThroughW() {
-  DrawWeakDecay({.x = 125,
+  DrawWeakDecay({.x = 130,
                  .before = "d",
                  .after = "u",
                  .bottom = "n (udd)",
@@ -610,6 +617,7 @@ void DrawBetaDecayThroughW() {
   Text(450, y, "0");
   Text(515, y, "no limit");
   Text(360, y + 30, "masses in GeV/c^{2}", kGrey);
+  Text(360, y + 50, "the pion: nuclear force", kGrey);
 }
 
 // Left: field lines of a plus and a minus charge, followed along E step by
@@ -654,7 +662,7 @@ void DrawColourField() {
 
 // The four forces' strengths between two protons on a log scale from 10^-40 to 1.
 void DrawForceStrengths() {
-  constexpr int kBarLeft = 265, kBarRight = 610, kDecades = 40;
+  constexpr int kBarLeft = 278, kBarRight = 610, kDecades = 40;
   auto x_of = [](double strength) {
     return kBarLeft + Round((std::log10(strength) + kDecades) / kDecades * (kBarRight - kBarLeft));
   };
@@ -672,7 +680,7 @@ void DrawForceStrengths() {
   int y = 280;
   for (const Shown& b : bars) {
     Text(24, y, b.name, b.colour);
-    Text(168, y, b.value == 1.0 ? "about 1" : Scientific(b.value, 2), b.colour);
+    Text(182, y, b.value == 1.0 ? "about 1" : Scientific(b.value, 2), b.colour);
     SetFillStyle(SolidFill, b.colour);
     Bar(kBarLeft, y - 6, std::max(x_of(b.value), kBarLeft + 2), y + 6);
     y += 30;
@@ -733,7 +741,7 @@ void DrawBetaSpectrum() {
     std::snprintf(label, sizeof label, "%.1f", 0.2 * k);
     SetColor(kInk);
     Line(a.X(0.2 * k), a.bottom, a.X(0.2 * k), a.bottom + 4);
-    Centred(a.X(0.2 * k), a.bottom + 10, label, kGrey);
+    Centred(a.X(0.2 * k), a.bottom + 14, label, kGrey);
   }
   Plot(
       a, [&](double t) { return BetaSpectrum(t, kQ) / peak; }, 0.0, kBlue);
@@ -773,14 +781,21 @@ void DrawSpinCones() {
     Dashed(kAxisX - 110, y, kAxisX - Round(radius) - 6, y, kGrey);
     Text(kAxisX - 150, y, sign > 0 ? "+½ ħ" : "-½ ħ", kGrey);
   }
+  const double theta = SpinAngle(0.5) * std::numbers::pi / 180;
+  SetColor(kRed);
+  MoveTo(kAxisX, kOriginY - 26);
+  for (int k = 1; k <= 12; ++k) {
+    const double t = theta * k / 12;
+    LineTo(kAxisX + Round(26 * std::sin(t)), kOriginY - Round(26 * std::cos(t)));
+  }
   char angle[48];
   std::snprintf(angle, sizeof angle, "θ = %.1f°", SpinAngle(0.5));
-  Text(kAxisX + 16, kOriginY - 12, angle, kRed);
-  Text(340, 280, "length |S| = √3 ħ/2 = 0.866 ħ", kRed);
-  Text(340, 305, "z part S_{z} = +½ ħ or -½ ħ", kGrey);
-  Text(340, 330, "cos θ = 0.5 / 0.866", kInk);
-  Text(340, 370, "S never points along z: only", kInk);
-  Text(340, 390, "its z part is sharp", kInk);
+  Text(kAxisX + Round(radius) + 8, kOriginY - Round(height) + 18, angle, kRed);
+  Text(352, 280, "length |S| = √3 ħ/2 = 0.866 ħ", kRed);
+  Text(352, 305, "z part S_{z} = +½ ħ or -½ ħ", kGrey);
+  Text(352, 330, "cos θ = 0.5 / 0.866", kInk);
+  Text(352, 370, "S never points along z: only", kInk);
+  Text(352, 390, "its z part is sharp", kInk);
 }
 
 void DrawChargeReactions() {

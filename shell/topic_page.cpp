@@ -17,7 +17,7 @@ const char kReturnHint[] = "Press any key or click a mouse button to return.";
 namespace {
 
 // Signs written as themselves in the page texts, with the code the small and
-// sans-serif fonts both draw each as; the last few are spelled out in text.
+// sans-serif fonts both draw each as; the last two are spelled out in text.
 struct Symbol {
   std::string_view utf8;
   const char* code;
@@ -34,7 +34,7 @@ constexpr std::array kSymbols = {
     Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"}, Symbol{"ν", "\xEF"}, Symbol{"ρ", "\xF0"},
     Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"}, Symbol{"ω", "\xF4"}, Symbol{"ħ", "\xF5"},
     Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"}, Symbol{"→", "\x1A"}, Symbol{"←", "\x1B"},
-    Symbol{"−", "-"},    Symbol{"≥", ">="},   Symbol{"≈", "~"},
+    Symbol{"≈", "\xF7"}, Symbol{"−", "-"},    Symbol{"≥", ">="},
 };
 
 // Matches a sign at the start of text; returns its length in bytes, or 0.

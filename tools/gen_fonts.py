@@ -102,6 +102,14 @@ def ring():
     return (-6, 6, [pts])
 
 
+def approximately_equal():
+    """Two tildes stacked like the bars of an equals sign."""
+    def wave(centre):
+        # y grows downward: the left hump rises, the right one falls, as in a tilde
+        return [(x, centre + round(2 * math.sin(math.pi * x / 9))) for x in range(-9, 10, 2)]
+    return (-13, 13, [wave(-3), wave(3)])
+
+
 def baseline_dot():
     return (-4, 4, [[(0, 7), (-1, 8), (0, 9), (1, 8), (0, 7)], [(0, 8), (0, 8)]])
 
@@ -145,6 +153,7 @@ def add_symbols(glyphs, base):
     glyphs[23] = greek[ord("K")]  # capital lambda
     glyphs[248] = ring()
     glyphs[250] = baseline_dot()
+    glyphs[247] = approximately_equal()
 
 
 def triplex():
@@ -169,7 +178,8 @@ def small():
     glyphs[ord(";")] = respaced(glyphs[ord(";")], 14)
     for ch in "+-<>":
         glyphs[ord(ch)] = condensed(glyphs[ord(ch)], 18, 0.7)
-    glyphs[ord("=")] = condensed(glyphs[ord("=")], 20, 0.8)
+    for code in (ord("="), 247):
+        glyphs[code] = condensed(glyphs[code], 20, 0.8)
     for ch in "0123456789":
         glyphs[ord(ch)] = condensed(glyphs[ord(ch)], 17, 0.85)
     return {code: short_descenders(g, 0.7) for code, g in glyphs.items()}

@@ -3,7 +3,8 @@
 // and writes them as paletted PNGs whose unpainted pixels are transparent.
 // Relies on the graphics library, lessons/screen_box and libpng.
 //
-//   velmora-make-icons DIR     writes DIR/velmora-SIZE.png for every size
+//   velmora-make-icons DIR [CPP]   writes DIR/velmora-SIZE.png for every size,
+//                                  and with CPP the window's own icon as C++ source
 #include <png.h>
 
 #include <csetjmp>
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kWindowIconSize = 48;  // the size the window sets for its title bar
 constexpr int kNeutronFill = 2;  // green, as the title screen's pair
 constexpr int kProtonFill = 8;   // dark grey
 constexpr int kOutline = 15;
@@ -121,11 +123,38 @@ bool WriteIcon(const std::string& path, int size) {
   return true;
 }
 
+// The icon drawn last as ARGB words, for the window to set without reading a file.
+bool WriteWindowIconSource(const std::string& path, int size) {
+  FileCloser out{std::fopen(path.c_str(), "w")};
+  if (out.file == nullptr) {
+    std::perror(path.c_str());
+    return false;
+  }
+  std::fprintf(out.file,
+               "// The window's icon, %d x %d ARGB, drawn by tools/make_icons.cpp; do not edit.\n"
+               "#include \"platform/sdl/window_icon.h\"\n\n"
+               "namespace platform::sdl {\n\n"
+               "const uint32_t kWindowIcon[kWindowIconSize * kWindowIconSize] = {\n",
+               size, size);
+  for (int y = 0; y < size; ++y) {
+    std::fputs("   ", out.file);
+    for (int x = 0; x < size; ++x) {
+      int index = platform::Screen().pixels[static_cast<size_t>(y) * platform::kScreenWidth + x];
+      platform::Rgb rgb = platform::EgaToRgb(platform::Screen().ega[index]);
+      unsigned alpha = index == kTransparent ? 0u : 255u;
+      std::fprintf(out.file, " 0x%08xu,", (alpha << 24) | (rgb.r << 16) | (rgb.g << 8) | rgb.b);
+    }
+    std::fputs("\n", out.file);
+  }
+  std::fputs("};\n\n}  // namespace platform::sdl\n", out.file);
+  return std::fflush(out.file) == 0 && !std::ferror(out.file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: velmora-make-icons DIR\n", stderr);
+  if (argc != 2 && argc != 3) {
+    std::fputs("usage: velmora-make-icons DIR [CPP]\n", stderr);
     return 2;
   }
   DrawingBackend backend;
@@ -140,6 +169,10 @@ int main(int argc, char** argv) {
   for (int size : kSizes) {
     DrawPair(size);
     ok = WriteIcon(std::string(argv[1]) + "/velmora-" + std::to_string(size) + ".png", size) && ok;
+  }
+  if (argc == 3) {
+    DrawPair(kWindowIconSize);
+    ok = WriteWindowIconSource(argv[2], kWindowIconSize) && ok;
   }
   CloseGraph();
   platform::SetBackend(nullptr);

@@ -58,9 +58,10 @@ extern const uint8_t kBitmapFont8x8[256][8];
 //   226   gamma (small)             243   Psi
 //   227   pi (same as 167)          244   omega (small)
 //   228   Delta                     245   h-bar
-//   229   sigma (small)             248   small raised ring: degree, raised zero
-//   230   mu                        250   small dot on the baseline
-//   231   tau                       251   square root
+//   229   sigma (small)             247   approximately equal
+//   230   mu                        248   small raised ring: degree, raised zero
+//   231   tau                       250   small dot on the baseline
+//                                   251   square root
 //                                   252   times
 //
 // The triplex font has ASCII 32..126 only.

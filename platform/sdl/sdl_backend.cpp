@@ -15,6 +15,7 @@
 #include "platform/sdl/cursor.h"
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/keys.h"
+#include "platform/sdl/window_icon.h"
 
 namespace platform::sdl {
 namespace {
@@ -98,7 +99,10 @@ bool SdlBackend::OpenScreen() {
     SDL_Rect desk;
     scale = SDL_GetDisplayUsableBounds(0, &desk) == 0 ? StartScale(desk.w, desk.h) : 1;
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Hidden until the renderer is made: making it may replace the window with
+  // one it can draw into, and only the final window should ever be seen.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
+                 (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth * scale, kScreenHeight * scale, flags);
   if (window_ != nullptr) surface_ = SDL_GetWindowSurface(window_);
@@ -107,7 +111,9 @@ bool SdlBackend::OpenScreen() {
     CloseScreen();
     return false;
   }
+  SetWindowIcon(window_);
   SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
+  SDL_ShowWindow(window_);
   SDL_ShowCursor(SDL_DISABLE);  // the driver draws its own arrow
   SDL_StartTextInput();
   argb_.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);

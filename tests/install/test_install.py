@@ -83,8 +83,14 @@ def installed(*parts):
 def test_icons_are_the_pair_as_the_tool_draws_it_now():
     fresh = os.path.join(TMP, "icons")
     os.makedirs(fresh)
-    r = run(MAKE_ICONS, fresh)
+    window_icon = os.path.join(TMP, "window_icon_pixels.cpp")
+    r = run(MAKE_ICONS, fresh, window_icon)
     check_eq(r.returncode, 0, "velmora-make-icons exit code (%s)" % r.stderr.strip())
+    with open(window_icon) as now, \
+            open(os.path.join(SOURCE, "platform", "sdl", "window_icon_pixels.cpp")) as committed:
+        check(now.read() == committed.read(),
+              "platform/sdl/window_icon_pixels.cpp is not what tools/make_icons.cpp draws now: run "
+              "build/velmora-make-icons data/icons platform/sdl/window_icon_pixels.cpp")
     for size in SIZES:
         name = "velmora-%d.png" % size
         img, alpha = read_icon(os.path.join(SOURCE, "data", "icons", name))

@@ -24,12 +24,14 @@ def test_a_key_other_than_enter_at_the_start_returns_to_the_menu():
 
 
 def test_a_game_played_with_keys():
-    s = to_game().key("Enter").snap("ready")
+    s = to_game().dump("start").key("Enter").snap("ready").dump("ready")
     s.key("x", "F1", "Left").snap("ignored")            # not the game's keys
     s.key("Up", "Up", "Space").snap("one_shot")
     s.key("Esc").key("Right", "Right", "Enter").snap("revealed").dump("revealed")
     s.key("Space").dump("menu")
     r = run(s)
+    for name in ("start", "ready", "revealed", "menu"):
+        check_eq(r.dump(name)["mouse_visible"], True, "the pointer is shown (%s)" % name)
     lines = statuses(r)
     shots = [t for t in lines if "left." in t]
     check_eq([t.split(" left")[0] for t in shots], ["10 shots", "9 shots"],

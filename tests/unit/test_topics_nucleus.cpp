@@ -7,9 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "platform/framebuffer.h"
 #include "shell/alpha_particle_game.h"
 #include "shell/drawings_nucleus.h"
+#include "shell/topic_page.h"
+#include "tests/unit/null_backend.h"
+#include "toolkit/session.h"
 
 namespace {
 
@@ -82,10 +87,46 @@ TEST(NuclearStructure, DensityProfileAndPotential) {
   EXPECT_GT(NucleonPotential(3.0), -5.0);
 }
 
-TEST(CarbonDating, ActivityHalvesEachHalfLife) {
+TEST(Decay, ActivityHalvesEachHalfLife) {
   EXPECT_DOUBLE_EQ(CarbonActivity(0), 15.3);
   EXPECT_NEAR(CarbonActivity(5730), 7.65, 1e-9);
   EXPECT_NEAR(CarbonActivity(11460), 3.825, 1e-9);
+  // Iodine-131: the page's example, 1/8 left after 24.06 days, and e^(-0.0864 t).
+  EXPECT_NEAR(IodineFraction(24.06), 0.125, 1e-9);
+  EXPECT_NEAR(IodineFraction(10.0), std::exp(-0.0864 * 10.0), 2e-4);
+}
+
+class NucleusDrawings : public NullBackendTest {
+ protected:
+  void SetUp() override {
+    NullBackendTest::SetUp();
+    StartGraphics();
+  }
+};
+
+// Each drawing (the game aside, which waits for its player) puts a real picture
+// on the screen, all of it between the rows above (to y 235) and the return
+// line's text below (from y 455).
+TEST_F(NucleusDrawings, EveryDrawingStaysInItsPartOfTheScreen) {
+  for (int i = static_cast<int>(Topic::RutherfordIntro);
+       i <= static_cast<int>(Topic::PressurizedWaterReactor); ++i) {
+    const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
+    if (page.drawing == nullptr || page.id == Topic::AlphaGame) continue;
+    SCOPED_TRACE(std::string(page.title));
+    ClearDevice();
+    SaveGraphState();
+    page.drawing();
+    RestoreGraphState();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < platform::kScreenHeight; ++y) {
+      for (int x = 0; x < platform::kScreenWidth; ++x) {
+        if (Pixel(x, y) == 0) continue;
+        (y >= 235 && y <= 452 ? inside : outside) += 1;
+      }
+    }
+    EXPECT_GT(inside, 400);
+    EXPECT_EQ(outside, 0);
+  }
 }
 
 TEST(AlphaParticleGame, ScoreFallsTwoPointsAPixelToZero) {

@@ -191,7 +191,9 @@ class SoakBackend : public platform::Backend {
     if (flush_check_) {
       flush_check_ = false;
       typed_while_hidden_ = false;
-      if (platform::KeyWaiting()) {
+      // The alpha particle game hands the key that ended it on to its page's wait.
+      bool game = ScreenName == "topic" && PageTitle == "ALPHA PARTICLE GAME";
+      if (platform::KeyWaiting() && !game) {
         deferred_violation_ = "a key typed while a helper drew is still waiting after it; mouse calls:";
         for (const std::string& call : recent_calls_) deferred_violation_ += " " + call + ";";
       }
@@ -361,6 +363,11 @@ class SoakBackend : public platform::Backend {
       platform::MousePointerMoved(0, 0);
       platform::MouseButtonsChanged(0);
       return true;
+    }
+    if (memory_limited_) {  // a help box refused for lack of memory is never reached
+      Emit("memory none");
+      platform::SetImageMemoryLimit(-1);
+      memory_limited_ = false;
     }
     Missing missing = MissingScreens(universe_, result_.reached);
     std::string node = NodeKey();
