@@ -99,8 +99,9 @@ bool SdlBackend::OpenScreen() {
     SDL_Rect desk;
     scale = SDL_GetDisplayUsableBounds(0, &desk) == 0 ? StartScale(desk.w, desk.h) : 1;
   }
-  // Hidden until the renderer is made: making it may replace the window with
-  // one it can draw into, and only the final window should ever be seen.
+  // Hidden until its surface is made: a surface backed by a GPU texture may
+  // replace the window with one it can draw into, and only the final window
+  // should ever be seen.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                  (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
