@@ -63,7 +63,7 @@ const std::vector<TopicPage>& ParticlesTopicPages() {
      "QUARK  CONFINEMENT",
      {{Tx, "No quark has ever been seen alone. The energy of a quark and"},
      {Tx, "an antiquark grows without end as they are pulled apart:"},
-     {Fm, "V(r) = -a / r + k r,     a ≈ 0.10 GeV fm,   k ≈ 0.9 GeV/fm", 40},
+     {Fm, "V(r) = -a / r + k r,     a ≈ 0.10 GeV·fm,   k ≈ 0.9 GeV/fm", 40},
      {Tx, "Close together the first term, like the electric one, rules. Beyond"},
      {Tx, "0.5 fm the gluon field is a tube whose energy grows by k each"},
      {Tx, "fermi: a steady pull of 0.9 GeV/fm = 1.4×10^{5} N, 15 tonnes'"},
@@ -87,7 +87,7 @@ const std::vector<TopicPage>& ParticlesTopicPages() {
      {{Tx, "The weak force is carried by the W^{+} and W^{-} (80.4 GeV/c^{2}) and the"},
      {Tx, "neutral Z^{0} (91.2 GeV/c^{2}). A carrier of mass M can live only for"},
      {Tx, "Δt ≈ ħ/(Mc^{2}), so even at the speed of light it reaches about"},
-     {Fm, "R ≈ ħc / (Mc^{2}) = 0.1973 GeV fm / 80.4 GeV = 2.5×10^{-18} m,", 40},
+     {Fm, "R ≈ ħc / (Mc^{2}) = 0.1973 GeV·fm / 80.4 GeV = 2.5×10^{-18} m,", 40},
      {Tx, "about 340 times less than a proton's radius (0.84 fm). In beta"},
      {Tx, "decay a d quark of the neutron (udd) becomes a u quark, giving"},
      {Tx, "off a W^{-}, which at once becomes an electron and an antineutrino:"},
@@ -187,8 +187,8 @@ const std::vector<TopicPage>& ParticlesTopicPages() {
      {Tx, "from 0 to +1 - 1 = 0. Only the weak force changes S, so the"},
      {Tx, "decay Λ → p + π^{-} is slow: 2.6×10^{-10} s, not the 10^{-23} s of a"},
      {Tx, "strong decay. The weak force also breaks parity, mirror symmetry:"},
-     {Tx, "in 1957 cobalt-60 nuclei lined up in a magnetic field sent"},
-     {Tx, "their electrons mostly against their spin, never as in a mirror."}},
+     {Tx, "in 1957 cobalt-60 nuclei lined up in a magnetic field sent their"},
+     {Tx, "electrons mostly against their spin: the mirror image is not seen."}},
      DrawConservationByForce},
   };
   return pages;
