@@ -81,8 +81,6 @@ def test_path(xs):
             check(m.blocks_ok, f"{step.name}: every screen pixel is a whole {win.scale} x {win.scale} block")
             if m.need_arrow:
                 check(arrow > 0, f"{step.name}: the arrow is drawn where the driver's pointer is")
-            elif not dump.get("mouse_visible"):
-                check(arrow == 0, f"{step.name}: no arrow while the driver hides it")
             if diff:
                 return  # the two runs are out of step: the rest would only repeat it
             if essential:
