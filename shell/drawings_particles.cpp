@@ -662,7 +662,7 @@ void DrawColourField() {
 
 // The four forces' strengths between two protons on a log scale from 10^-40 to 1.
 void DrawForceStrengths() {
-  constexpr int kBarLeft = 265, kBarRight = 610, kDecades = 40;
+  constexpr int kBarLeft = 278, kBarRight = 610, kDecades = 40;
   auto x_of = [](double strength) {
     return kBarLeft + Round((std::log10(strength) + kDecades) / kDecades * (kBarRight - kBarLeft));
   };

@@ -187,8 +187,8 @@ const std::vector<TopicPage>& ParticlesTopicPages() {
      {Tx, "from 0 to +1 - 1 = 0. Only the weak force changes S, so the"},
      {Tx, "decay Λ → p + π^{-} is slow: 2.6×10^{-10} s, not the 10^{-23} s of a"},
      {Tx, "strong decay. The weak force also breaks parity, mirror symmetry:"},
-     {Tx, "in 1957 cobalt-60 nuclei lined up in a magnetic field sent"},
-     {Tx, "their electrons mostly against their spin, never as in a mirror."}},
+     {Tx, "in 1957 cobalt-60 nuclei lined up in a magnetic field sent their"},
+     {Tx, "electrons mostly against their spin: the mirror image is not seen."}},
      DrawConservationByForce},
   };
   return pages;

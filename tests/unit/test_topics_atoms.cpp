@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <numbers>
 #include <numeric>
+#include <string>
 
 #include "shell/drawings_atoms.h"
+#include "shell/topic_page.h"
 
 namespace {
 
@@ -80,6 +84,57 @@ TEST(AtomsPhysics, HeliumNeonLevelsGiveTheRedLine) {
   EXPECT_NEAR(kNeonUpper, 20.66, 0.005);
   EXPECT_NEAR(kNeonLower, 18.70, 0.005);
   EXPECT_NEAR(kNeonUpper - kHeliumSinglet, 0.05, 0.005);
+}
+
+// The numbers the pages quote, recomputed from CODATA 2018 constants and
+// written to the figures each page shows.
+std::string Fixed(double v, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+std::string Sci(double v, int decimals) {
+  const int exponent = static_cast<int>(std::floor(std::log10(std::abs(v))));
+  return Fixed(v / std::pow(10.0, exponent), decimals) + "×10^{" + std::to_string(exponent) + "}";
+}
+bool PageQuotes(Topic topic, const std::string& text) {
+  for (const TopicRow& row : TopicPageFor(topic).rows) {
+    if (std::string(row.text).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(AtomsPages, WorkedExamplesQuoteWhatTheirFormulasGive) {
+  constexpr double c = 299792458, h = 6.62607015e-34, e = 1.602176634e-19;
+  constexpr double mu0 = 1.25663706212e-6, eps0 = 8.8541878128e-12, alpha = 7.2973525693e-3;
+  const double photon_ev = h * c / 632.8e-9 / e;
+  struct Case {
+    Topic topic;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {Topic::EmWaveFormulas, Sci(1 / std::sqrt(mu0 * eps0), 2) + " m/s"},
+      {Topic::EmWaveFormulas, "= " + Fixed(c / 100e6, 2) + " m"},
+      {Topic::EmWaveFormulas, Sci(h * 100e6, 2) + " J"},
+      {Topic::EmWaveFormulas, Sci(1.0 / c, 1) + " T"},
+      {Topic::MakingEmWaves, "L = " + Fixed(c / (2 * 100e6), 2) + " m"},
+      {Topic::EmSpectrum, Sci(c / 550e-9, 2) + " Hz"},
+      {Topic::EmSpectrum, Fixed(h * c / 550e-9 / e, 2) + " eV"},
+      {Topic::BalmerSeries, Sci(1.097e7 * (0.25 - 1.0 / 9), 3) + " /m"},
+      {Topic::BohrModel, "= " + Fixed(13.6 / 4 - 13.6 / 9, 2) + " eV"},
+      {Topic::BohrModel, Fixed(1240 / 1.89, 0) + " nm, the red line"},
+      {Topic::WaveOrbits, Fixed(2 * std::numbers::pi * 0.0529, 3) + " nm"},
+      {Topic::WaveOrbits, Sci(alpha * c, 2) + " m/s"},
+      {Topic::AtomicTransitions, Fixed(BohrEnergyEv(2) - BohrEnergyEv(1), 1) + " eV (" +
+                                     Fixed(kHcEvNm / (BohrEnergyEv(2) - BohrEnergyEv(1)), 1) + " nm)"},
+      {Topic::HeliumNeonLevels, Fixed(kHeliumSinglet, 2) + " eV"},
+      {Topic::HeliumNeonLevels, Fixed(kHcEvNm / 1.96, 0) + " nm"},
+      {Topic::LaserConstruction, Fixed(photon_ev, 2) + " eV = " + Sci(photon_ev * e, 2) + " J"},
+      {Topic::LaserConstruction, Sci(1e-3 / (photon_ev * e), 1) + " photons"},
+  };
+  for (const Case& k : cases) {
+    EXPECT_TRUE(PageQuotes(k.topic, k.quoted)) << TopicPageFor(k.topic).title << ": " << k.quoted;
+  }
 }
 
 // A small repeatable generator for the cavity.

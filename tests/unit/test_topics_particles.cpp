@@ -1,11 +1,13 @@
 // Tests of the ELEMENTARY PARTICLES pages' physics: quark charges, the quark
 // potential, force ranges and strengths, the beta spectrum, the spin angle,
-// the reaction tallies, and the markup of the antineutrino and capital lambda.
+// the reaction tallies, the markup of the antineutrino, capital lambda and
+// approximately-equal sign, and that every sign on the pages has a glyph.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/fonts/font_tables.h"
 #include "shell/drawings_particles.h"
 #include "shell/topic_page.h"
 
@@ -103,9 +105,31 @@ TEST(ParticlesReactions, ReactionsArePrintedInTheRowMarkup) {
   EXPECT_EQ(ReactionMarkup("pi- p -> K0 L"), "π^{-} + p  →  K^{0} + Λ");
 }
 
-TEST(ParticlesMarkup, AntineutrinoAndCapitalLambdaHaveTheirOwnCodes) {
+TEST(ParticlesMarkup, AntineutrinoLambdaAndApproximatelyEqualHaveTheirOwnCodes) {
   using enum RunShift;
   EXPECT_EQ(ParseRowMarkup("ν̄_{e}"), (std::vector<TextRun>{{"\x16", Base}, {"e", Lowered}}));
   EXPECT_EQ(ParseRowMarkup("ν_{μ} Λ"),
             (std::vector<TextRun>{{"\xEF", Base}, {"\xE6", Lowered}, {" \x17", Base}}));
+  EXPECT_EQ(ParseRowMarkup("a ≈ 0.10"), (std::vector<TextRun>{{"a \xF7 0.10", Base}}));
+}
+
+// A code without a glyph draws nothing, so a sign would silently vanish from the page.
+// Rows are set in the small font (2) and formulas in the sans-serif font (3), with
+// their raised and lowered figures in the small font: every byte needs both.
+TEST(ParticlesMarkup, EverySignOnThePagesHasAGlyphInTheBodyAndFormulaFonts) {
+  using platform::fonts::kSansSerifFont, platform::fonts::kSmallFont;
+  for (int i = static_cast<int>(Topic::LeptonList); i <= static_cast<int>(Topic::MoreConservationLaws);
+       ++i) {
+    const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
+    for (const TopicRow& row : page.rows) {
+      for (const TextRun& run : ParseRowMarkup(row.text)) {
+        for (unsigned char c : run.text) {
+          if (c == ' ') continue;
+          EXPECT_GT(kSmallFont.glyphs[c].count, 0) << page.title << ": code " << int{c} << " in \""
+                                                   << row.text << "\"";
+          EXPECT_GT(kSansSerifFont.glyphs[c].count, 0) << page.title << ": code " << int{c};
+        }
+      }
+    }
+  }
 }

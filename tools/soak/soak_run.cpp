@@ -263,10 +263,7 @@ class SoakBackend : public platform::Backend {
     // The title screen and the help boxes wait inside a save and restore of
     // the drawing state, which hides the cursor once.
     int expected = ScreenName == "title" || ScreenName == "help" ? -1 : 0;
-    // The alpha particle game is played inside its page's drawing bracket,
-    // with its own cross as the pointer, before the page waits as usual.
-    bool game = ScreenName == "topic" && PageTitle == "ALPHA PARTICLE GAME";
-    if (MousePresent && mouse.hide_counter != expected && !(game && mouse.hide_counter == -1)) {
+    if (MousePresent && mouse.hide_counter != expected) {
       Violate("mouse hide counter " + std::to_string(mouse.hide_counter) + " at an idle point");
     }
     if (ScreenName == "clouds-explorer") {
