@@ -58,7 +58,7 @@ def walk(win, steps, shots):
     if planes is None:
         return False
     for step in steps:
-        win.act(step, planes)
+        win.act(step)
         m = wait_for_snapshot(win, *shots[step.name])
         planes = m.planes
         if m.diff:
@@ -103,7 +103,7 @@ def test_close(xs, what, menu_keys, start_key, still_box, moving):
             return
         still = None
         if start is not None:
-            win.act(start, None)
+            win.act(start)
             still = (still_box, region(expected_planes(shots["screen"][0]), still_box))
         planes, since_ms = wait_moving(win, still, moving)
         check(planes is not None, f"{what}: the picture is seen moving")

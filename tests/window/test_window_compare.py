@@ -67,7 +67,7 @@ def test_path(xs):
         check(planes is not None, "the title screen appears")
         for step, essential in PATH:
             snap, dump = shots[step.name]
-            win.act(step, planes)
+            win.act(step)
             t0 = time.time()
             m = wait_for_snapshot(win, snap, dump)
             diff, arrow, planes = m.diff, m.arrow, m.planes

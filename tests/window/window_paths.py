@@ -129,22 +129,34 @@ class Window:
             time.sleep(0.01)
         return None
 
-    def click(self, sx, sy, before):
+    def click(self, sx, sy):
         """Presses the left button at screen pixel (sx, sy), holds it until the picture
-        leaves `before` (the press has been seen), and releases it."""
-        self.d.move(self.x + self.scale * sx + self.scale // 2, self.y + self.scale * sy + self.scale // 2)
+        around that point changes (the press has been seen), and lets go at once: the
+        menus take a button still held in the next menu as a new choice. Only a
+        small area is watched, so the release follows the press within milliseconds
+        even on a busy machine."""
+        s = self.scale
+        area = (self.x + s * max(0, sx - 30), self.y + s * max(0, sy - 20), s * 60, s * 40)
+        self.d.move(self.x + s * sx + s // 2, self.y + s * sy + s // 2)
+        before, deadline = None, time.time() + 10
+        while time.time() < deadline:  # until the arrow has been drawn at its new place
+            time.sleep(0.02)
+            now = raw_grab(self.d, *area)
+            if now == before:
+                break
+            before = now
         self.d.button(1, True)
         deadline = time.time() + 10
-        while time.time() < deadline and self.screen()[0] == before:
-            time.sleep(0.005)
+        while time.time() < deadline and raw_grab(self.d, *area) == before:
+            time.sleep(0.001)
         self.d.button(1, False)
 
-    def act(self, step, before):
+    def act(self, step):
         kind = step.action[0]
         if kind == "key":
             self.d.key(KEYSYMS.get(step.action[1], step.action[1]))
         elif kind == "click":
-            self.click(step.action[1], step.action[2], before)
+            self.click(step.action[1], step.action[2])
 
     def exit_code(self, timeout):
         """(exit code or None, seconds waited): waits on a pidfd, so the moment of the
