@@ -57,7 +57,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     missed += Target("FloodFill particle disc", PerPixel("BM_FloodFillDisc"), 10, "ns/px");
     missed += Target("heaviest cloud sweep", HeaviestSweep() * 1e3, 2, "ms");
     missed += Target("whole fission animation", Seconds("BM_FissionAnimation") * 1e3, 20, "ms");
-    missed += Target("present one frame", Seconds("BM_PresentFrame") * 1e3, 0.5, "ms");
+    missed += Target("present one frame, scale 1", Seconds("BM_PresentFrame/scale:1") * 1e3, 0.5, "ms");
+    missed += Target("present one frame, scale 2", Seconds("BM_PresentFrame/scale:2") * 1e3, 0.5, "ms");
     std::printf("%d target(s) missed\n", missed);
     return missed;
   }

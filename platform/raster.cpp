@@ -170,15 +170,18 @@ struct FloodScratch {
   std::vector<int> seeds;  // pixel indices
 };
 
-// Writes x1..x2 of a row from one tile row, eight pixels a store. The many
-// small fills of the animations (a particle is some 250 pixels) would spend
-// more time expanding the tile across the screen than filling.
-void TileSpan(uint8_t* row, int x1, int x2, const std::array<uint8_t, 8>& tile_row) {
-  uint8_t word[8];
-  for (int k = 0; k < 8; ++k) word[k] = tile_row[static_cast<size_t>((x1 + k) & 7)];
-  int x = x1;
-  for (; x + 8 <= x2 + 1; x += 8) std::memcpy(row + x, word, 8);
-  for (int k = 0; x <= x2; ++x, ++k) row[x] = word[k];
+// Writes x1..x2 of a row from one tile row, 32 pixels a store: the tile row
+// rotated to the span's start and repeated, so no tile is expanded across the
+// screen first (the many small fills of the animations, a particle some 250
+// pixels, would spend more time on that than on filling).
+void TileSpan(uint8_t* row, i64 x1, i64 x2, const std::array<uint8_t, 8>& tile_row) {
+  constexpr int kBlock = 32;
+  uint8_t block[kBlock];
+  for (int k = 0; k < 8; ++k) block[k] = tile_row[static_cast<size_t>((x1 + k) & 7)];
+  for (int k = 8; k < kBlock; k += 8) std::memcpy(block + k, block, 8);
+  i64 x = x1;
+  for (; x + kBlock <= x2 + 1; x += kBlock) std::memcpy(row + x, block, kBlock);
+  for (int k = 0; x <= x2; ++x, ++k) row[x] = block[k];
 }
 
 FloodScratch& Scratch() {
@@ -303,12 +306,22 @@ void FillBar(i64 x1, i64 y1, i64 x2, i64 y2, const FillTile& tile) {
       for (i64 y = y1; y <= y2; ++y) std::memset(Row(static_cast<int>(y)) + x1, tile[0][0], width);
     }
   } else {
-    // Each tile row once across the bar's width, then copied down the bar.
-    std::array<std::array<uint8_t, kW>, 8> rows;
-    for (int r = 0; r < 8; ++r)
-      for (size_t i = 0; i < width; ++i) rows[r][i] = tile[r][(x1 + static_cast<i64>(i)) & 7];
-    for (i64 y = y1; y <= y2; ++y)
-      std::memcpy(Row(static_cast<int>(y)) + x1, rows[y & 7].data(), width);
+    const i64 rows = y2 - y1 + 1;
+    if (width != static_cast<size_t>(kW)) {
+      for (i64 y = y1; y <= y2; ++y) TileSpan(Row(static_cast<int>(y)), x1, x2, tile[y & 7]);
+    } else {
+      // Whole rows lie end to end: eight rows drawn, then copied down in
+      // doubling blocks (multiples of eight rows keep the tile's phase), so
+      // most of the bar goes at the speed of the library's block copy.
+      uint8_t* top = Row(static_cast<int>(y1));
+      const i64 first = std::min<i64>(rows, 8);
+      for (i64 r = 0; r < first; ++r) TileSpan(top + r * kW, 0, kW - 1, tile[(y1 + r) & 7]);
+      for (i64 done = first; done < rows;) {
+        const i64 n = std::min(done, rows - done);
+        std::memcpy(top + done * kW, top, static_cast<size_t>(n * kW));
+        done += n;
+      }
+    }
   }
   MarkChanged();
 }

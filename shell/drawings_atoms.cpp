@@ -13,7 +13,12 @@
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
+#include "shell/drawing_kit.h"
 #include "shell/topic_page.h"
+
+using drawing_kit::Arrow;
+using drawing_kit::Fixed;
+using drawing_kit::Round;
 
 using std::numbers::pi;
 
@@ -212,24 +217,6 @@ void Label(int x, int y, std::string_view text, int colour, int justify = LeftTe
   }
 }
 
-std::string Fixed(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-int Round(double v) { return static_cast<int>(std::lround(v)); }
-
-// A line with a filled head at its end.
-void Arrow(int x1, int y1, int x2, int y2, int colour) {
-  SetColor(colour);
-  Line(x1, y1, x2, y2);
-  const double angle = std::atan2(y2 - y1, x2 - x1);
-  for (double side : {-0.45, 0.45}) {
-    Line(x2, y2, x2 - Round(8 * std::cos(angle + side)), y2 - Round(8 * std::sin(angle + side)));
-  }
-}
-
 // A photon: a short wave train along a line, with an arrow head.
 void Photon(int x1, int y1, int x2, int y2, int colour) {
   SetColor(colour);
@@ -317,7 +304,7 @@ void DrawEmWave() {
   Line(crest, kAxisY - kAmplitude - 22, next, kAxisY - kAmplitude - 22);
   Line(crest, kAxisY - kAmplitude - 27, crest, kAxisY - kAmplitude - 17);
   Line(next, kAxisY - kAmplitude - 27, next, kAxisY - kAmplitude - 17);
-  Label((crest + next) / 2, kAxisY - kAmplitude - 32, "λ", 15, CenterText);
+  Label((crest + next) / 2, kAxisY - kAmplitude - 30, "λ", 15, CenterText);
 }
 
 // A rod driven at its centre, the crests of E going out from it (strength
@@ -632,7 +619,7 @@ void DrawConfigurations() {
 // Hydrogen's levels in columns by l, on a true energy scale, with the jumps
 // that change l by one (solid) and one that would not (crossed out).
 void DrawAllowedTransitions() {
-  constexpr int kTopY = 252, kGroundY = 420, kColumnLeft = 190, kColumnStep = 110, kWidth = 60;
+  constexpr int kTopY = 255, kGroundY = 420, kColumnLeft = 190, kColumnStep = 110, kWidth = 60;
   auto y_of = [](int n) { return kTopY + Round(BohrEnergyEv(n) / BohrEnergyEv(1) * (kGroundY - kTopY)); };
   auto x_of = [](int l) { return kColumnLeft + l * kColumnStep; };
   constexpr const char* kLetters = "spd";

@@ -12,7 +12,10 @@
 #include <string>
 
 #include "platform/graph.h"
+#include "shell/drawing_kit.h"
 #include "shell/topic_page.h"
+
+using drawing_kit::Round;
 
 namespace particles {
 
@@ -193,8 +196,6 @@ void Bold(int x, int y, std::string_view markup, int colour = kInk) {
 void Centred(int x, int y, std::string_view markup, int colour = kInk) {
   Text(x - MarkupWidth(markup, RowKind::Text) / 2, y, markup, colour);
 }
-
-int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 // "2.5×10^{-18}": a number with its power of ten in the row markup.
 std::string Scientific(double value, int digits) {

@@ -12,8 +12,13 @@
 #include <string>
 
 #include "platform/graph.h"
+#include "shell/drawing_kit.h"
 #include "shell/topic_page.h"
 #include "toolkit/session.h"
+
+using drawing_kit::Arrow;
+using drawing_kit::Fixed;
+using drawing_kit::Round;
 
 namespace quantum {
 namespace {
@@ -136,23 +141,6 @@ int LabelWidth(std::string_view text) {
 
 void CentredLabel(int x, int y, std::string_view text, int colour) {
   Label(x - LabelWidth(text) / 2, y, text, colour);
-}
-
-std::string Fixed(double value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
-
-int Round(double v) { return static_cast<int>(std::lround(v)); }
-
-void Arrow(int x1, int y1, int x2, int y2, int colour) {
-  SetColor(colour);
-  Line(x1, y1, x2, y2);
-  const double angle = std::atan2(y2 - y1, x2 - x1);
-  for (const double side : {-0.45, 0.45}) {
-    Line(x2, y2, x2 - Round(8 * std::cos(angle + side)), y2 - Round(8 * std::sin(angle + side)));
-  }
 }
 
 // A light ray or photon: a sine wave of the given period along a segment, with

@@ -1,6 +1,6 @@
-// The drawings of the topic pages: radiation curves, a wave packet, the
-// particle in a box and a decay curve. Each is computed from
-// the physics it shows; all use only the graphics library (see the header).
+// The drawings shared out of the area files: radiation curves, a wave packet
+// and the particle in a box. Each is computed from the physics it shows; all
+// use only the graphics library (see the header).
 #include "shell/topic_page_drawings.h"
 
 #include <cmath>
@@ -146,32 +146,5 @@ void DrawParticleInABox() {
     }
     Label(kRight + 12, level,
           "n = " + std::to_string(n) + "   E = " + std::to_string(n * n) + " E1", 15);
-  }
-}
-
-// N/N0 = e^(-t ln2 / half-life) over five half-lives, with each half-life marked.
-void DrawDecayCurve() {
-  constexpr int kLeft = 100, kBase = 430, kHeight = 170, kHalfLife = 80, kHalfLives = 5;
-  SetColor(15);
-  Line(kLeft, kBase, kLeft + kHalfLife * kHalfLives, kBase);
-  Line(kLeft, kBase, kLeft, kBase - kHeight);
-  Label(kLeft - 36, kBase - kHeight, "N0", 15);
-  for (int k = 1; k <= kHalfLives; ++k) {
-    const int x = kLeft + k * kHalfLife;
-    const int y = kBase - static_cast<int>(std::lround(kHeight * std::pow(0.5, k)));
-    SetColor(8);
-    Line(x, kBase, x, y);
-    Line(kLeft, y, x, y);
-    Label(x - 4, kBase + 12, std::to_string(k), 15);
-  }
-  Label(kLeft + kHalfLife * kHalfLives + 10, kBase, "t / half-life", 15);
-  SetColor(4);
-  for (int x = 0; x <= kHalfLife * kHalfLives; ++x) {
-    const double fraction = std::exp(-std::numbers::ln2 * x / kHalfLife);
-    const int y = kBase - static_cast<int>(std::lround(kHeight * fraction));
-    if (x == 0)
-      MoveTo(kLeft, y);
-    else
-      LineTo(kLeft + x, y);
   }
 }

@@ -9,4 +9,3 @@ void DrawRayleighJeansCurves();
 void DrawPlanckCurve();
 void DrawWavePacket();
 void DrawParticleInABox();
-void DrawDecayCurve();

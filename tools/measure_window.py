@@ -137,11 +137,17 @@ def main():
     args = ap.parse_args()
 
     results, starts, peaks, latencies = [], [], [], []
+    title_cpu = float("nan")
     with XServer() as xs:
         for name, keys, settle in SCREENS:
             v = Window(xs, args.velmora, dict(e.split("=", 1) for e in args.env))
             starts.append(v.first_picture_ms)
             try:
+                if not keys:
+                    # The title screen animates at 60 frames a second, each one
+                    # presented: its CPU use is the cost of a frame drawn and shown.
+                    time.sleep(0.5)
+                    title_cpu = v.idle_cpu_percent(3.0)
                 to_screen(v, keys)
                 time.sleep(settle)
                 if args.snap:
@@ -160,6 +166,8 @@ def main():
     ok = True
     for name, cpu in results:
         ok &= report(f"idle CPU, {name}", cpu, TARGETS["idle_cpu_percent"], "%")
+    print(f"  title animation (60 frames/s, each presented): {title_cpu:.1f} % of a core, "
+          f"{title_cpu * 10 / 60:.2f} ms a frame drawn and presented")
     ok &= report("start to first picture (median of starts)", statistics.median(starts),
                  TARGETS["first_picture_ms"], "ms")
     print(f"    starts: {', '.join(f'{s:.0f}' for s in starts)} ms")

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
@@ -75,13 +76,12 @@ uint32_t SdlBackend::ClockSeed() {
 
 bool SdlBackend::OpenScreen() {
   if (window_ != nullptr) return true;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // A 640 x 480 picture needs no GPU: drawn in software and handed to the
-  // display as shared memory, the window starts in a third of the time and
-  // holds a fifth of the memory that loading an OpenGL driver costs (a
-  // software one alone is some 60 MB and a thread per core). The environment
-  // (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION) still chooses otherwise.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // A 640 x 480 picture needs no GPU: scaled into the window's own surface
+  // and handed to the display as shared memory, the window starts in a third
+  // of the time, holds a fifth of the memory that loading an OpenGL driver
+  // costs (a software one alone is some 60 MB and a thread per core) and
+  // presents a frame in a fraction of the time. SDL_FRAMEBUFFER_ACCELERATION
+  // in the environment still puts a GPU texture behind the surface.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -99,21 +99,15 @@ bool SdlBackend::OpenScreen() {
     SDL_Rect desk;
     scale = SDL_GetDisplayUsableBounds(0, &desk) == 0 ? StartScale(desk.w, desk.h) : 1;
   }
-  // Hidden until the renderer is made: making it may replace the window with
-  // one it can draw into, and only the final window should ever be seen.
+  // Hidden until its surface is made: a surface backed by a GPU texture may
+  // replace the window with one it can draw into, and only the final window
+  // should ever be seen.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
                  (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow("VELMORA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth * scale, kScreenHeight * scale, flags);
-  if (window_ != nullptr) {
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (renderer_ != nullptr) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-  }
-  if (texture_ == nullptr) {
+  if (window_ != nullptr) surface_ = SDL_GetWindowSurface(window_);
+  if (surface_ == nullptr) {
     std::fprintf(stderr, "velmora: no window: %s\n", SDL_GetError());
     CloseScreen();
     return false;
@@ -135,20 +129,20 @@ void SdlBackend::CloseScreen() {
   CloseAudio();
   if (audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audio_subsystem_ = false;
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-  if (window_ != nullptr) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
+  if (window_ != nullptr) SDL_DestroyWindow(window_);  // with its surface
+  surface_ = nullptr;
   window_ = nullptr;
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   video_ = false;
 }
 
 void SdlBackend::UpdateViewport() {
-  int w = kScreenWidth, h = kScreenHeight;
-  if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  // A resized window has a new surface; the old one is gone.
+  if (window_ != nullptr) surface_ = SDL_GetWindowSurface(window_);
+  const int w = surface_ != nullptr ? surface_->w : kScreenWidth;
+  const int h = surface_ != nullptr ? surface_->h : kScreenHeight;
   view_ = FitPicture(w, h);
+  needs_redraw_ = true;  // the borders as well
 }
 
 void SdlBackend::ToggleFullscreen() {
@@ -160,7 +154,7 @@ void SdlBackend::ToggleFullscreen() {
 }
 
 bool SdlBackend::PresentIfChanged() {
-  if (texture_ == nullptr) return false;
+  if (surface_ == nullptr) return false;
   const Framebuffer& fb = Screen();
   const MouseState& mouse = Mouse();
   const bool cursor = MouseCursorVisible();
@@ -170,12 +164,7 @@ bool SdlBackend::PresentIfChanged() {
   const double started = ClockMs();
   FrameToArgb(fb, argb_.data());
   if (cursor) DrawCursor(argb_.data(), mouse.x, mouse.y);
-  SDL_UpdateTexture(texture_, nullptr, argb_.data(), kScreenWidth * 4);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect dst{view_.x, view_.y, view_.w, view_.h};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
+  ShowOnSurface(needs_redraw_);
   present_ms_ = 0.75 * present_ms_ + 0.25 * (ClockMs() - started);
 
   needs_redraw_ = false;
@@ -184,6 +173,38 @@ bool SdlBackend::PresentIfChanged() {
   shown_x_ = mouse.x;
   shown_y_ = mouse.y;
   return true;
+}
+
+// The converted picture scaled into the window surface, straight when it holds
+// 32-bit pixels with red, green and blue as the picture has them; other
+// surfaces take a converted copy. Only the picture's rectangle goes to the
+// display, unless the borders need drawing too.
+void SdlBackend::ShowOnSurface(bool whole) {
+  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+  const Uint32 format = surface_->format->format;
+  const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+  auto* pixels = static_cast<uint8_t*>(surface_->pixels);
+  if (whole) {
+    for (int y = 0; y < surface_->h; ++y)
+      std::memset(pixels + static_cast<size_t>(y) * surface_->pitch, 0, static_cast<size_t>(surface_->w) * 4);
+  }
+  if (direct) {
+    ScaleArgb(argb_.data(), view_, reinterpret_cast<uint32_t*>(pixels), surface_->pitch / 4);
+  } else {
+    scaled_.resize(static_cast<size_t>(view_.w) * view_.h);
+    ScaleArgb(argb_.data(), Viewport{0, 0, view_.w, view_.h}, scaled_.data(), view_.w);
+    uint8_t* at = pixels + static_cast<size_t>(view_.y) * surface_->pitch +
+                  static_cast<size_t>(view_.x) * surface_->format->BytesPerPixel;
+    SDL_ConvertPixels(view_.w, view_.h, SDL_PIXELFORMAT_ARGB8888, scaled_.data(), view_.w * 4, format, at,
+                      surface_->pitch);
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    const SDL_Rect picture{view_.x, view_.y, view_.w, view_.h};
+    SDL_UpdateWindowSurfaceRects(window_, &picture, 1);
+  }
 }
 
 void SdlBackend::PumpEvents() {
@@ -244,11 +265,11 @@ void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 void SdlBackend::HandleMouseMotion(int wx, int wy) {
-  // Window coordinates to renderer output pixels (they differ on high-DPI
+  // Window coordinates to the surface's pixels (they differ on high-DPI
   // displays), then through the letterbox to screen pixels.
   int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
   SDL_GetWindowSize(window_, &win_w, &win_h);
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  SDL_GetWindowSizeInPixels(window_, &out_w, &out_h);
   int ox = win_w > 0 ? static_cast<int>(static_cast<long long>(wx) * out_w / win_w) : wx;
   int oy = win_h > 0 ? static_cast<int>(static_cast<long long>(wy) * out_h / win_h) : wy;
   int sx = 0, sy = 0;
@@ -264,7 +285,7 @@ void SdlBackend::WarpPointer(int x, int y) {
   ScreenToWindow(view_, x, y, ox, oy);
   int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
   SDL_GetWindowSize(window_, &win_w, &win_h);
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  SDL_GetWindowSizeInPixels(window_, &out_w, &out_h);
   SDL_WarpMouseInWindow(window_, static_cast<int>(static_cast<long long>(ox) * win_w / std::max(out_w, 1)),
                         static_cast<int>(static_cast<long long>(oy) * win_h / std::max(out_h, 1)));
 }

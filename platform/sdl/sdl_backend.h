@@ -50,6 +50,7 @@ class SdlBackend : public Backend {
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleMouseMotion(int wx, int wy);
   bool PresentIfChanged();
+  void ShowOnSurface(bool whole);
   void WaitUntil(double deadline_ms);
   void ToggleFullscreen();
   void UpdateViewport();
@@ -61,9 +62,9 @@ class SdlBackend : public Backend {
   std::chrono::steady_clock::time_point start_;
   bool video_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  std::vector<uint32_t> argb_;
+  SDL_Surface* surface_ = nullptr;  // the window's, valid until the window is resized
+  std::vector<uint32_t> argb_;      // the picture with the cursor, 640 x 480
+  std::vector<uint32_t> scaled_;    // for surfaces of another pixel format
   Viewport view_;
 
   // What the window shows now, to present only on a change.

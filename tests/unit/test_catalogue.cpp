@@ -314,6 +314,30 @@ TEST_F(TopicPageLayout, EveryTopicHasItsOwnPageWhoseRowsFitTheScreen) {
   }
 }
 
+// Each drawing (the alpha particle game aside, which waits for its player)
+// puts a real picture on the screen, all of it between the rows above (to
+// y 235) and the return line's text below (from y 455).
+TEST_F(TopicPageLayout, EveryDrawingStaysInItsPartOfTheScreen) {
+  for (int i = 0; i < kTopicCount; ++i) {
+    const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
+    if (page.drawing == nullptr || page.id == Topic::AlphaGame) continue;
+    SCOPED_TRACE(std::string(page.title));
+    ClearDevice();
+    SaveGraphState();
+    page.drawing();
+    RestoreGraphState();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < platform::kScreenHeight; ++y) {
+      for (int x = 0; x < platform::kScreenWidth; ++x) {
+        if (Pixel(x, y) == 0) continue;
+        (y >= 235 && y <= 452 ? inside : outside) += 1;
+      }
+    }
+    EXPECT_GT(inside, 400);
+    EXPECT_EQ(outside, 0);
+  }
+}
+
 struct MarkupCase {
   const char* text;
   std::vector<TextRun> runs;

@@ -96,38 +96,7 @@ TEST(Decay, ActivityHalvesEachHalfLife) {
   EXPECT_NEAR(IodineFraction(10.0), std::exp(-0.0864 * 10.0), 2e-4);
 }
 
-class NucleusDrawings : public NullBackendTest {
- protected:
-  void SetUp() override {
-    NullBackendTest::SetUp();
-    StartGraphics();
-  }
-};
 
-// Each drawing (the game aside, which waits for its player) puts a real picture
-// on the screen, all of it between the rows above (to y 235) and the return
-// line's text below (from y 455).
-TEST_F(NucleusDrawings, EveryDrawingStaysInItsPartOfTheScreen) {
-  for (int i = static_cast<int>(Topic::RutherfordIntro);
-       i <= static_cast<int>(Topic::PressurizedWaterReactor); ++i) {
-    const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
-    if (page.drawing == nullptr || page.id == Topic::AlphaGame) continue;
-    SCOPED_TRACE(std::string(page.title));
-    ClearDevice();
-    SaveGraphState();
-    page.drawing();
-    RestoreGraphState();
-    int inside = 0, outside = 0;
-    for (int y = 0; y < platform::kScreenHeight; ++y) {
-      for (int x = 0; x < platform::kScreenWidth; ++x) {
-        if (Pixel(x, y) == 0) continue;
-        (y >= 235 && y <= 452 ? inside : outside) += 1;
-      }
-    }
-    EXPECT_GT(inside, 400);
-    EXPECT_EQ(outside, 0);
-  }
-}
 
 TEST(AlphaParticleGame, ScoreFallsTwoPointsAPixelToZero) {
   struct Case {

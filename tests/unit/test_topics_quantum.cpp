@@ -112,35 +112,6 @@ TEST(QuantumFormulas, OscillatorStatesAreOrthonormalWithTheirKnownCentres) {
   EXPECT_NEAR(quantum::OscillatorWave(2, 0), -centre / std::sqrt(2.0), 1e-12);
 }
 
-class QuantumDrawings : public NullBackendTest {
- protected:
-  void SetUp() override {
-    NullBackendTest::SetUp();
-    StartGraphics();
-  }
-};
 
-// Each drawing puts a real picture on the screen, all of it between the rows
-// above (to y 235) and the return line's text below (from y 455).
-TEST_F(QuantumDrawings, EveryDrawingStaysInItsPartOfTheScreen) {
-  for (int i = 0; i <= static_cast<int>(Topic::SimpleHarmonicMotion); ++i) {
-    const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
-    if (page.drawing == nullptr) continue;
-    SCOPED_TRACE(std::string(page.title));
-    ClearDevice();
-    SaveGraphState();
-    page.drawing();
-    RestoreGraphState();
-    int inside = 0, outside = 0;
-    for (int y = 0; y < platform::kScreenHeight; ++y) {
-      for (int x = 0; x < platform::kScreenWidth; ++x) {
-        if (Pixel(x, y) == 0) continue;
-        (y >= 235 && y <= 452 ? inside : outside) += 1;
-      }
-    }
-    EXPECT_GT(inside, 400);
-    EXPECT_EQ(outside, 0);
-  }
-}
 
 }  // namespace
