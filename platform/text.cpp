@@ -90,7 +90,7 @@ void ScaleGlyph(ScaledFont& sf, int code) {
       stroke_points = 0;
       continue;
     }
-    int x = Px(p.x, sf.unit), y = Px(p.y, sf.unit);
+    int x = Px(p.x - src.left, sf.unit), y = Px(p.y, sf.unit);
     if (have_prev) AddSegment(sf, g, {px, py, x, y});
     px = x;
     py = y;

@@ -268,7 +268,7 @@ void DrawClosestApproach() {
   Dot(c.X(d), c.Y(7.7), 15);
   Label(c.X(d) + 6, c.Y(7.7) - 12, "d = " + Fixed(d, 1) + " fm", 15);
   Label(c.X(55), c.Y(7.7) - 10, "KE = 7.7 MeV", 1);
-  Label(c.X(16), c.Y(16), "Coulomb energy  227.5 MeV fm / r", 4);
+  Label(c.X(16), c.Y(16), "Coulomb energy  227.5 MeV\xF9" "fm / r", 4);
 }
 
 // Paths for aims of a quarter to four times the closest approach, each

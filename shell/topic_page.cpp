@@ -17,7 +17,9 @@ const char kReturnHint[] = "Press any key or click a mouse button to return.";
 namespace {
 
 // Signs written as themselves in the page texts, with the code the small and
-// sans-serif fonts both draw each as; the last two are spelled out in text.
+// sans-serif fonts both draw each as; the minus sign is drawn as the hyphen.
+// "·" is the raised product dot; the dot on the baseline (250) is the Wien's law
+// screens' own and is not written in the pages.
 struct Symbol {
   std::string_view utf8;
   const char* code;
@@ -26,7 +28,7 @@ struct Symbol {
 // "ν̄" (ν and a combining macron) comes before "ν", which would match it first.
 constexpr std::array kSymbols = {
     Symbol{"ν\u0304", "\x16"}, Symbol{"Λ", "\x17"},
-    Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"}, Symbol{"η", "\x9E"}, Symbol{"·", "\xFA"},
+    Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"}, Symbol{"η", "\x9E"}, Symbol{"·", "\xF9"},
     Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"}, Symbol{"√", "\xFB"}, Symbol{"½", "\xAB"},
     Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"}, Symbol{"β", "\xE1"}, Symbol{"γ", "\xE2"},
     Symbol{"Δ", "\xE4"}, Symbol{"σ", "\xE5"}, Symbol{"μ", "\xE6"}, Symbol{"τ", "\xE7"},
@@ -34,7 +36,8 @@ constexpr std::array kSymbols = {
     Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"}, Symbol{"ν", "\xEF"}, Symbol{"ρ", "\xF0"},
     Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"}, Symbol{"ω", "\xF4"}, Symbol{"ħ", "\xF5"},
     Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"}, Symbol{"→", "\x1A"}, Symbol{"←", "\x1B"},
-    Symbol{"≈", "\xF7"}, Symbol{"−", "-"},    Symbol{"≥", ">="},
+    Symbol{"≈", "\xF7"}, Symbol{"−", "-"},    Symbol{"≤", "\x1C"}, Symbol{"≥", "\x1D"},
+    Symbol{"≠", "\x1E"}, Symbol{"∝", "\x1F"},
 };
 
 // Matches a sign at the start of text; returns its length in bytes, or 0.

@@ -114,6 +114,26 @@ def baseline_dot():
     return (-4, 4, [[(0, 7), (-1, 8), (0, 9), (1, 8), (0, 7)], [(0, 8), (0, 8)]])
 
 
+def centred_dot():
+    """The baseline dot raised to the height of the minus sign, for products."""
+    return shifted(baseline_dot(), dy=-8)
+
+
+def or_equal(chevron):
+    """A relation sign (< or >) over a bar, as tall as the sign alone: the chevron
+    is pressed into the upper three quarters and the bar takes the foot."""
+    left, right, strokes = chevron
+    pressed = [[(x, round(-10 + (y + 9) * 7 / 9)) for x, y in s] for s in strokes]
+    return (left, right, pressed + [[(-8, 8), (8, 8)]])
+
+
+def proportional_to():
+    """The left loop of an infinity sign with its two ends running out to the right."""
+    loop = [(5, 4), (3, 3), (2, 2), (-1, -2), (-2, -3), (-4, -4), (-6, -4), (-8, -3), (-9, -1),
+            (-9, 1), (-8, 3), (-6, 4), (-4, 4), (-2, 3), (-1, 2), (2, -2), (3, -3), (5, -4)]
+    return (-12, 12, [[(9, 4), (7, 4)] + loop + [(7, -4), (9, -4)]])
+
+
 def hbar(h):
     """h with a bar across its stem."""
     left, right, strokes = h
@@ -154,6 +174,11 @@ def add_symbols(glyphs, base):
     glyphs[248] = ring()
     glyphs[250] = baseline_dot()
     glyphs[247] = approximately_equal()
+    glyphs[249] = centred_dot()
+    glyphs[28] = or_equal(base[ord("<")])
+    glyphs[29] = or_equal(base[ord(">")])
+    glyphs[30] = math_[ord("?")]  # not equal
+    glyphs[31] = proportional_to()
 
 
 def triplex():
@@ -176,43 +201,80 @@ def small():
     glyphs[ord(" ")] = (-8, 9, [])
     glyphs[ord(",")] = respaced(glyphs[ord(",")], 14)
     glyphs[ord(";")] = respaced(glyphs[ord(";")], 14)
-    for ch in "+-<>":
-        glyphs[ord(ch)] = condensed(glyphs[ord(ch)], 18, 0.7)
-    for code in (ord("="), 247):
+    for code in (ord("+"), ord("-"), ord("<"), ord(">"), 28, 29):
+        glyphs[code] = condensed(glyphs[code], 18, 0.7)
+    for code in (ord("="), 247, 30, 31):
         glyphs[code] = condensed(glyphs[code], 20, 0.8)
     for ch in "0123456789":
         glyphs[ord(ch)] = condensed(glyphs[ord(ch)], 17, 0.85)
     return {code: short_descenders(g, 0.7) for code, g in glyphs.items()}
 
 
-# name, C++ symbol, build, pixels per design unit at size 4, source note
-STROKE_FONTS = [
-    ("triplex", "kTriplexFont", triplex, 0.93, "rowmant.jhf"),
-    ("small", "kSmallFont", small, 0.336, "rowmans.jhf, greeks.jhf, mathlow.jhf"),
-    ("sans_serif", "kSansSerifFont", sans_serif, 0.9167, "rowmans.jhf, greeks.jhf, mathlow.jhf"),
+# Each output file holds the fonts drawn from one Hershey design, with one points
+# table for all of them: a glyph that two fonts (or two codes) share is stored once,
+# and a font that only respaces a glyph keeps its points and moves its left edge.
+# file name, source note, fonts as (name, C++ symbol, build, pixels per design unit at size 4)
+STROKE_FILES = [
+    ("triplex", "rowmant.jhf", [("triplex", "kTriplexFont", triplex, 0.93)]),
+    ("simplex", "rowmans.jhf, greeks.jhf, mathlow.jhf",
+     [("sans_serif", "kSansSerifFont", sans_serif, 0.9167), ("small", "kSmallFont", small, 0.336)]),
 ]
 
 PEN_UP = -128
 
 
-def emit_stroke_font(name, symbol, glyphs, unit, source):
-    points, table = [], []
+def in_range(v, what):
+    assert -127 <= v <= 127, what
+    return v
+
+
+class PointPool:
+    """The points of a file's glyphs; an identical run of points is added once."""
+
+    def __init__(self):
+        self.points, self.starts = [], {}
+
+    def add(self, run):
+        run = tuple(run)
+        if run not in self.starts:
+            self.starts[run] = len(self.points)
+            self.points.extend(run)
+        return self.starts[run]
+
+
+def glyph_table(name, glyphs, pool):
+    """Rows (advance, left, first, count) by code; the points keep their design x and
+    the drawing subtracts left, the x of the glyph's left edge."""
+    table = []
     for code in range(256):
         if code not in glyphs:
-            table.append((0, 0, 0))
+            table.append((0, 0, 0, 0))
             continue
         left, right, strokes = glyphs[code]
-        first = len(points)
+        run = []
         for i, stroke in enumerate(strokes):
             if i:
-                points.append((PEN_UP, PEN_UP))
+                run.append((PEN_UP, PEN_UP))
             for x, y in stroke:
-                px, py = x - left, y - BASELINE
-                assert -127 <= px <= 127 and -127 <= py <= 127, (name, code)
-                points.append((px, py))
-        table.append((right - left, first, len(points) - first))
+                run.append((in_range(x, (name, code)), in_range(y - BASELINE, (name, code))))
+                in_range(x - left, (name, code))
+        first = pool.add(run) if run else 0
+        table.append((right - left, in_range(left, (name, code)), first, len(run)))
+    return table
+
+
+def cpp_name(name):
+    return "".join(part.capitalize() for part in name.split("_"))
+
+
+def emit_stroke_file(file_name, source, fonts):
+    pool, tables = PointPool(), []
+    for name, symbol, build, unit in fonts:
+        tables.append((name, symbol, unit, glyph_table(name, build(), pool)))
+    font_names = " and ".join(name.replace("_", "-") for name, *_ in fonts)
     lines = [
-        "// Stroke glyphs of the %s font, generated by tools/gen_fonts.py from the" % name.replace("_", "-"),
+        "// Stroke glyphs of the %s font%s, generated by tools/gen_fonts.py from the" % (
+            font_names, "s" if len(fonts) > 1 else ""),
         "// Hershey fonts (%s); do not edit. See NOTICE." % source,
         '#include "platform/fonts/font_tables.h"',
         "",
@@ -222,21 +284,25 @@ def emit_stroke_font(name, symbol, glyphs, unit, source):
         "constexpr StrokePoint kPoints[] = {",
     ]
     row = []
-    for x, y in points:
+    for x, y in pool.points:
         row.append("{%d, %d}," % (x, y))
         if len(row) == 10:
             lines.append("    " + " ".join(row))
             row = []
     if row:
         lines.append("    " + " ".join(row))
-    lines += ["};", "", "constexpr StrokeGlyph kGlyphs[256] = {"]
-    for code, (advance, first, count) in enumerate(table):
-        lines.append("    {%d, %d, %d},  // %d" % (advance, first, count, code))
-    lines += ["};", "", "}  // namespace", "",
-              'const StrokeFont %s = {"%s", %r, %d, kGlyphs, kPoints};' % (
-                  symbol, name.replace("_", "-"), unit, CAP_HEIGHT),
-              "", "}  // namespace platform::fonts", ""]
-    with open(os.path.join(OUT, "stroke_%s.cpp" % name), "w") as f:
+    lines.append("};")
+    for name, _, _, table in tables:
+        lines += ["", "constexpr StrokeGlyph k%sGlyphs[256] = {" % cpp_name(name)]
+        for code, (advance, left, first, count) in enumerate(table):
+            lines.append("    {%d, %d, %d, %d},  // %d" % (advance, left, first, count, code))
+        lines.append("};")
+    lines += ["", "}  // namespace", ""]
+    for name, symbol, unit, _ in tables:
+        lines.append('const StrokeFont %s = {"%s", %r, %d, k%sGlyphs, kPoints};' % (
+            symbol, name.replace("_", "-"), unit, CAP_HEIGHT, cpp_name(name)))
+    lines += ["", "}  // namespace platform::fonts", ""]
+    with open(os.path.join(OUT, "stroke_%s.cpp" % file_name), "w") as f:
         f.write("\n".join(lines))
 
 
@@ -265,8 +331,8 @@ def emit_bitmap_font():
 
 
 def main():
-    for name, symbol, build, unit, source in STROKE_FONTS:
-        emit_stroke_font(name, symbol, build(), unit, source)
+    for file_name, source, fonts in STROKE_FILES:
+        emit_stroke_file(file_name, source, fonts)
     emit_bitmap_font()
     return 0
 

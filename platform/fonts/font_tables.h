@@ -7,8 +7,10 @@
 
 namespace platform::fonts {
 
-// Stroke glyphs are polylines in design units: x from the glyph's left edge, y from
-// the baseline (negative upward). A point {kPenUp, kPenUp} lifts the pen.
+// Stroke glyphs are polylines in design units: x as the design has it, y from the
+// baseline (negative upward). A point {kPenUp, kPenUp} lifts the pen. Fonts made
+// from the same design share one points table, so a glyph two fonts (or two codes)
+// have in common is stored once; each font's glyph says where its left edge is.
 inline constexpr int8_t kPenUp = -128;
 
 struct StrokePoint {
@@ -18,6 +20,7 @@ struct StrokePoint {
 // advance 0 and count 0: the code has no glyph and draws nothing.
 struct StrokeGlyph {
   uint8_t advance;
+  int8_t left;     // design x of the glyph's left edge: the pen draws at x - left
   uint16_t first;  // index of the first point in the font's points
   uint16_t count;
 };
@@ -39,30 +42,34 @@ extern const StrokeFont kSansSerifFont;  // font 3
 extern const uint8_t kBitmapFont8x8[256][8];
 
 // Codes beyond ASCII in the small (2) and sans-serif (3) fonts. Where a code page
-// 437 character exists it keeps that code.
+// 437 character exists it keeps that code, but for less and greater or equal:
+// their 437 codes (243, 242) were given to psi before, so they sit with the other
+// added signs below the blank.
 //
 //   code  glyph                    code  glyph
 //   ----  -----------------------  ----  -----------------------
-//    22   nu with a bar: antineutrino
-//    23   Lambda
-//    24   arrow up                  233   theta (small)
-//    25   arrow down                234   Omega
-//    26   arrow right               235   delta (small)
-//    27   arrow left                236   infinity
-//   158   eta                       237   phi (small)
-//   162   lambda                    238   epsilon
-//   167   pi                        239   nu
-//   171   one half                  240   rho
-//   224   alpha                     241   plus-minus
-//   225   beta                      242   psi (small)
-//   226   gamma (small)             243   Psi
-//   227   pi (same as 167)          244   omega (small)
-//   228   Delta                     245   h-bar
-//   229   sigma (small)             247   approximately equal
-//   230   mu                        248   small raised ring: degree, raised zero
-//   231   tau                       250   small dot on the baseline
-//                                   251   square root
-//                                   252   times
+//    22   antineutrino (nu, bar)    233   theta (small)
+//    23   Lambda                    234   Omega
+//    24   arrow up                  235   delta (small)
+//    25   arrow down                236   infinity
+//    26   arrow right               237   phi (small)
+//    27   arrow left                238   epsilon
+//    28   less or equal             239   nu
+//    29   greater or equal          240   rho
+//    30   not equal                 241   plus-minus
+//    31   proportional to           242   psi (small)
+//   158   eta                       243   Psi
+//   162   lambda                    244   omega (small)
+//   167   pi                        245   h-bar
+//   171   one half                  247   approximately equal
+//   224   alpha                     248   small raised ring: degree, raised zero
+//   225   beta                      249   centred dot: products, as in "MeV fm"
+//   226   gamma (small)             250   small dot on the baseline
+//   227   pi (same as 167)          251   square root
+//   228   Delta                     252   times
+//   229   sigma (small)
+//   230   mu
+//   231   tau
 //
 // The triplex font has ASCII 32..126 only.
 

@@ -359,12 +359,12 @@ TEST(TopicPages, MarkupSplitsRaisedLoweredAndSymbolRuns) {
         {"-8", Raised},
         {" W/(m", Base},
         {"2", Raised},
-        {"\xFA"
+        {"\xF9"
          "K)",
          Base}}},
-      {"315 °C, ≥ 2",
+      {"315 °C, ≥ 2, x ≤ y ≠ z ∝ w",
        {{"315 \xF8"
-         "C, >= 2",
+         "C, \x1D 2, x \x1C y \x1E z \x1F w",
          Base}}},
   };
   for (const MarkupCase& c : cases) EXPECT_EQ(ParseRowMarkup(c.text), c.runs) << c.text;

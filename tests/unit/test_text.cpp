@@ -157,9 +157,10 @@ TEST_F(TextTest, SpecialCodesHaveGlyphs) {
     int font;
     std::vector<int> codes;
   };
-  const std::vector<int> extra = {24,  25,  26,  27,  158, 162, 167, 171, 224, 225, 226, 227,
-                                  228, 229, 230, 231, 233, 234, 235, 236, 237, 238, 239, 240,
-                                  241, 242, 243, 244, 245, 248, 250, 251, 252};
+  const std::vector<int> extra = {22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  158, 162,
+                                  167, 171, 224, 225, 226, 227, 228, 229, 230, 231, 233, 234,
+                                  235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 247,
+                                  248, 249, 250, 251, 252};
   for (Case c : {Case{SmallFont, extra}, Case{SansSerifFont, extra}}) {
     SetTextStyle(c.font, HorizDir, 4);
     for (int code : c.codes) {
