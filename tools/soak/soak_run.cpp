@@ -28,6 +28,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "tools/soak/screen_checks.h"
 
 namespace soak {
 namespace {
@@ -40,39 +41,12 @@ constexpr int kStopViolation = 101;
 // opened from a deeper menu); a lesson that recursed into its pages would not.
 constexpr long kStackSlackBytes = 32 * 1024;
 
-struct Key {
-  bool extended;
-  unsigned char code;
-};
-
-// Every key the program reacts to somewhere.
-constexpr Key kKnownKeys[] = {
-    {false, 13},  {false, 27},  {false, 32},  {false, 8},   {false, 9},   {false, 19},
-    {true, 59},   {true, 60},   {true, 61},   {true, 62},   {true, 63},   {true, 64},
-    {true, 65},   {true, 66},   {true, 67},   {true, 68},   {true, 72},   {true, 80},
-    {true, 75},   {true, 77},   {true, 73},   {true, 81},   {true, 71},   {true, 79},
-    {true, 82},   {true, 83},   {false, '0'}, {false, '1'}, {false, '2'}, {false, '3'},
-    {false, '4'}, {false, '5'}, {false, '6'}, {false, '7'}, {false, '8'}, {false, '9'},
-    {false, 'a'}, {false, 'q'}, {false, 'n'}, {false, 'l'}, {false, 'm'}, {false, 'X'},
-};
 constexpr Key kEnter{false, 13}, kEsc{false, 27}, kSpace{false, 32}, kF1{true, 59},
     kRight{true, 77};
 
 std::string KeyText(Key k) {
   return k.extended ? "code:0," + std::to_string(k.code) : "code:" + std::to_string(k.code);
 }
-
-void Push(Key k) {
-  if (k.extended) {
-    platform::PushExtendedKey(k.code);
-  } else {
-    platform::PushKey(k.code);
-  }
-}
-
-struct Rect {
-  int top, bottom, left, right;
-};
 
 class SoakBackend;
 SoakBackend* active = nullptr;
@@ -261,27 +235,8 @@ class SoakBackend : public platform::Backend {
   // --- invariants ----------------------------------------------------------
 
   void CheckInvariants() {
-    const platform::MouseState& mouse = platform::Mouse();
-    // The title screen and the help boxes wait inside a save and restore of
-    // the drawing state, which hides the cursor once.
-    int expected = ScreenName == "title" || ScreenName == "help" ? -1 : 0;
-    if (MousePresent && mouse.hide_counter != expected) {
-      Violate("mouse hide counter " + std::to_string(mouse.hide_counter) + " at an idle point");
-    }
-    if (ScreenName == "clouds-explorer") {
-      int n = HydrogenAtomsChoice, l = CloudL, m = CloudM;
-      if (n < 1 || n > 3 || l < 0 || l > n - 1 || m < -l || m > l) {
-        Violate("illegal quantum numbers n=" + std::to_string(n) + " l=" + std::to_string(l) +
-                " m=" + std::to_string(m));
-      }
-    }
-    if (ScreenName == "wien-explorer" && (WienTemperature < 2200 || WienTemperature > 3000)) {
-      Violate("temperature " + std::to_string(WienTemperature) + " K out of 2200..3000");
-    }
-    if (ScreenName != "help" && ScreenName != "title" && platform::ImageMemoryInUse() != 0) {
-      Violate(std::to_string(platform::ImageMemoryInUse()) +
-              " bytes of image memory held outside a help box");
-    }
+    std::string violation = IdleViolation();
+    if (!violation.empty()) Violate(violation);
     CheckStackDepth();
   }
 
@@ -443,23 +398,6 @@ class SoakBackend : public platform::Backend {
   }
 
   // --- random input ----------------------------------------------------------
-
-  std::vector<Rect> LiveTargets() const {
-    std::vector<Rect> rects;
-    auto add = [&](const MenuRect& r) { rects.push_back({r.Top, r.Bottom, r.Left, r.Right}); };
-    if (ScreenName == "menu") {
-      for (int k = 1; k <= MenuCount && k <= 10; ++k) add(MenuItemRects[k]);
-    } else if (ScreenName == "clouds-explorer") {
-      for (int k = 1; k <= 8; ++k) {
-        if (PanelEnabled[k] != 0) add(PanelRects[k]);
-      }
-    } else if (ScreenName != "title" && ScreenName != "topic" && ScreenName != "help") {
-      for (int k = 1; k <= 6; ++k) {
-        if (ButtonEnabled[k] != 0) add(ButtonRects[k]);
-      }
-    }
-    return rects;
-  }
 
   int Between(int lo, int hi) { return lo + static_cast<int>(rng_() % static_cast<uint32_t>(hi - lo + 1)); }
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }

@@ -1,0 +1,191 @@
+// Fuzz target that plays arbitrary bytes as a user of the whole program: at
+// each idle point the next bytes become a key, a mouse state (often on a menu
+// item or button), a key in the middle of drawing, a window closed mid-drawing,
+// a few idle polls or an image memory limit. The screen's invariants are
+// checked at every idle point; the run ends when the input is used up.
+// Relies on the soak's screen checks and the platform's input hooks.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/image_memory.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/program_exit.h"
+#include "platform/random.h"
+#include "shell/velmora.h"
+#include "tools/soak/screen_checks.h"
+
+namespace {
+
+// The run's own ending, apart from the program's codes 0 and 1.
+constexpr int kInputUsedUp = 100;
+// Events per input: long enough to reach a lesson, short enough to run fast.
+constexpr int kMaxEvents = 160;
+// Graphics operations allowed without an idle point before it counts as a hang.
+constexpr long long kMaxSteps = 20'000'000;
+
+constexpr long long kMemoryLimits[] = {-1, 0, 500, 5'000, 40'000, 200'000};
+
+class FuzzBackend : public platform::Backend {
+ public:
+  FuzzBackend(const uint8_t* data, size_t size) : in_(data, size) {
+    uint8_t setup = in_.ConsumeIntegral<uint8_t>();
+    mouse_mode_ = setup % 6;  // 0..3 a mouse, 4 none, 5 one that answers late
+    platform::SetImageMemoryLimit(kMemoryLimits[(setup / 6) % std::size(kMemoryLimits)]);
+  }
+
+  bool DriverAvailable() override { return true; }
+  bool OpenScreen() override { return true; }
+  void CloseScreen() override {}
+  bool MouseResetAnswers() override {
+    ++mouse_resets_;
+    if (mouse_mode_ == 4) return false;
+    return !(mouse_mode_ == 5 && mouse_resets_ == 1);
+  }
+  void WarpPointer(int, int) override {}
+  void Tone(int) override {}
+  void Wait(int ms) override {
+    if (ms > 0) now_ms_ += static_cast<uint32_t>(ms);
+  }
+  uint32_t NowMs() override { return now_ms_; }
+  void Pace(double) override {}
+  uint32_t ClockSeed() override { return 0x5EED0000u ^ now_ms_; }
+
+  void AfterGraphicsOp() override {
+    if (close_after_ > 0 && --close_after_ == 0) platform::ExitProgram(0);  // window closed
+    if (key_after_ > 0 && --key_after_ == 0) soak::Push(delayed_key_);
+    if (++steps_ > kMaxSteps) Fail("hang: no idle point in " + std::to_string(steps_) + " operations");
+  }
+
+  void BeforeMouseStatus() override {
+    if (key_with_mouse_) {
+      key_with_mouse_ = false;
+      soak::Push(mouse_key_);
+    }
+  }
+
+  void IdlePoint() override {
+    steps_ = 0;
+    if (key_with_mouse_) {
+      BeforeMouseStatus();
+      return;
+    }
+    std::string violation = soak::IdleViolation();
+    if (!violation.empty()) Fail(violation);
+    if (polls_left_ > 0) {
+      --polls_left_;
+      return;
+    }
+    if (in_.remaining_bytes() == 0 || events_ >= kMaxEvents) platform::ExitProgram(kInputUsedUp);
+    ++events_;
+    Turn();
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& what) const {
+    std::fprintf(stderr, "fuzz_input: event %d: %s\n", events_, what.c_str());
+    std::abort();
+  }
+
+  soak::Key NextKey() {
+    uint8_t b = in_.ConsumeIntegral<uint8_t>();
+    if (b < std::size(soak::kKnownKeys)) return soak::kKnownKeys[b];
+    uint8_t code = in_.ConsumeIntegral<uint8_t>();
+    if (b & 1) return {true, code};
+    return {false, static_cast<unsigned char>(code == 0 ? 1 : code)};
+  }
+
+  void Mouse(bool with_key) {
+    int x, y;
+    std::vector<soak::Rect> targets = soak::LiveTargets();
+    uint8_t aim = in_.ConsumeIntegral<uint8_t>();
+    if (aim < 160 && !targets.empty()) {
+      const soak::Rect& r = targets[aim % targets.size()];
+      x = in_.ConsumeIntegralInRange(std::min(r.left, r.right), std::max(r.left, r.right));
+      y = in_.ConsumeIntegralInRange(std::min(r.top, r.bottom), std::max(r.top, r.bottom));
+    } else {
+      x = in_.ConsumeIntegralInRange(-40, 679);
+      y = in_.ConsumeIntegralInRange(-40, 519);
+    }
+    platform::MousePointerMoved(x, y);
+    platform::MouseButtonsChanged(in_.ConsumeIntegralInRange(0, 7));
+    if (with_key) {
+      mouse_key_ = NextKey();
+      key_with_mouse_ = true;
+    }
+  }
+
+  void Turn() {
+    switch (in_.ConsumeIntegralInRange(0, 15)) {
+      case 0: case 1: case 2: case 3: case 4: case 5:
+        soak::Push(NextKey());
+        break;
+      case 6: case 7: case 8: case 9:
+        Mouse(false);
+        break;
+      case 10:
+        Mouse(true);
+        break;
+      case 11: case 12:
+        key_after_ = in_.ConsumeIntegralInRange(1, 60'000);
+        delayed_key_ = NextKey();
+        break;
+      case 13:
+        polls_left_ = in_.ConsumeIntegralInRange(1, 4) - 1;
+        break;
+      case 14:
+        platform::SetImageMemoryLimit(
+            kMemoryLimits[in_.ConsumeIntegralInRange<size_t>(0, std::size(kMemoryLimits) - 1)]);
+        break;
+      default:
+        close_after_ = in_.ConsumeIntegralInRange(1, 200'000);
+        break;
+    }
+  }
+
+  FuzzedDataProvider in_;
+  int mouse_mode_ = 0;
+  int mouse_resets_ = 0;
+  uint32_t now_ms_ = 0;
+  long long steps_ = 0;
+  int events_ = 0;
+  int polls_left_ = 0;
+  long long key_after_ = 0;
+  soak::Key delayed_key_{};
+  long long close_after_ = 0;
+  bool key_with_mouse_ = false;
+  soak::Key mouse_key_{};
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Each input starts as a fresh process would: empty keyboard, no buttons held.
+  platform::ClearKeyboard();
+  platform::MousePointerMoved(0, 0);
+  platform::MouseButtonsChanged(0);
+  platform::SetFixedSeed(1);
+  FuzzBackend backend(data, size);
+  platform::SetBackend(&backend);
+  int code = 0;
+  try {
+    code = VelmoraMain();
+  } catch (const platform::ProgramExit& exit) {
+    code = exit.code;
+  }
+  platform::ReleaseAllImageMemory();
+  platform::SetImageMemoryLimit(-1);
+  platform::SetBackend(nullptr);
+  if (code != 0 && code != kInputUsedUp) {
+    std::fprintf(stderr, "fuzz_input: the program ended with code %d\n", code);
+    std::abort();
+  }
+  return 0;
+}
