@@ -64,7 +64,7 @@ Gluon StartGluon() {
 }
 
 QuarkOffset KeepQuarkInBounds(QuarkOffset q) {
-  int d = static_cast<int>(std::lround(std::sqrt(double(q.x) * q.x + double(q.y) * q.y)));
+  int d = static_cast<int>(std::lround(std::sqrt(static_cast<double>(q.x) * q.x + static_cast<double>(q.y) * q.y)));
   if (d > kQuarkBound) return {TowardsZero(q.x, 4), TowardsZero(q.y, 4)};
   if (d < 8) return {static_cast<int16_t>(2 * q.x), static_cast<int16_t>(2 * q.y)};
   return q;

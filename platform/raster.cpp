@@ -357,7 +357,7 @@ void FloodRegion(int x, int y, int border, const FillTile& tile) {
     while (r < end && open(r + 1)) ++r;
     std::fill(visited + l, visited + r + 1, stamp);
     if (solid)
-      std::memset(pixels + l, tile[0][0], static_cast<size_t>(r - l + 1));
+      std::memset(pixels + l, tile[0][0], static_cast<size_t>(r - l) + 1);
     else
       TileSpan(pixels + start, l - start, r - start, tile[row & 7]);
     // One seed for each run of open pixels in the rows above and below.

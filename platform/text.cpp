@@ -128,7 +128,7 @@ int Width(std::string_view text) {
   }
   const ScaledFont& sf = Scaled(ts.Font, ts.CharSize);
   double w = static_cast<double>(AdvanceUnits(*sf.font, text)) * sf.unit;
-  return static_cast<int>(std::min<double>(std::lround(w), INT_MAX));
+  return static_cast<int>(std::min<double>(static_cast<double>(std::lround(w)), INT_MAX));
 }
 
 int Height() {

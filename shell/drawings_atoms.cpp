@@ -198,7 +198,6 @@ namespace {
 // "^{...}" raised in a smaller size.
 void Label(int x, int y, std::string_view text, int colour, int justify = LeftText) {
   SetColor(colour);
-  std::string base;
   std::vector<TextRun> runs = ParseRowMarkup(text);
   SetTextStyle(SmallFont, HorizDir, 5);
   int width = 0;

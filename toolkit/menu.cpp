@@ -103,10 +103,10 @@ int16_t MouseChoice() {
   int x = 0, y = 0, buttons = 0;
   MouseStatus(x, y, buttons);
   if (buttons != 1 && buttons != 2) return result;
-  for (int16_t i = 1; i <= ItemsShown(); ++i) {
+  for (int i = 1; i <= ItemsShown(); ++i) {
     if (StrictlyInside(MenuItemRects[i], x, y)) {
-      result = i;
-      PressMenuItem(i);
+      result = static_cast<int16_t>(i);
+      PressMenuItem(result);
     }
   }
   return result;
@@ -128,7 +128,7 @@ void ExtendedMenuKey(unsigned char scan) {
       break;
     case kRight:
     case kDown:
-      MoveSelection(MenuSelected >= MenuCount ? 1 : static_cast<int16_t>(MenuSelected + 1));
+      MoveSelection(static_cast<int16_t>(MenuSelected >= MenuCount ? 1 : MenuSelected + 1));
       break;
     case kPgDn:
       MoveSelection(MenuCount);

@@ -263,7 +263,7 @@ void DrawHelpText(int left, int top, int right, int bottom) {
 
 }  // namespace
 
-void DrawControlPanel(PanelLabelTable labels) {
+void DrawControlPanel(const PanelLabelTable& labels) {
   SaveGraphState();
   FillPanelStyle();
   PanelSelected = FirstSelectable();
@@ -278,7 +278,7 @@ void DrawControlPanel(PanelLabelTable labels) {
   RestoreGraphState();
 }
 
-void RedrawControlPanel(PanelLabelTable labels) {
+void RedrawControlPanel(const PanelLabelTable& labels) {
   SaveGraphState();
   // The cursor is hidden once more here so that the show below balances it.
   if (MousePresent) MouseHide();

@@ -18,8 +18,8 @@ extern std::array<MenuRect, 9> PanelRects;  // entries 1..8
 extern int16_t PanelSelected;
 extern ButtonStyleRecord PanelStyle;
 
-void DrawControlPanel(PanelLabelTable labels);
-void RedrawControlPanel(PanelLabelTable labels);
+void DrawControlPanel(const PanelLabelTable& labels);
+void RedrawControlPanel(const PanelLabelTable& labels);
 int16_t PollControlPanel();
 void HighlightPanelButton(int16_t button);
 void PressPanelButton(int16_t button);

@@ -59,7 +59,7 @@ SdlBackend::SdlBackend(WindowOptions options)
     : options_(options), start_(std::chrono::steady_clock::now()) {}
 
 SdlBackend::~SdlBackend() {
-  CloseScreen();
+  SdlBackend::CloseScreen();
   SDL_Quit();
 }
 

@@ -45,6 +45,22 @@ bool ParseNumber(std::string_view text, long long& value) {
   return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && value >= 0;
 }
 
+// The options that take a count; false for an unknown one or a count out of range.
+bool SetCount(Options& o, std::string_view arg, long long n) {
+  if (arg == "--events") {
+    o.events = n;
+  } else if (arg == "--steer-limit") {
+    o.steer_limit = n;
+  } else if (arg == "--jobs" && n >= 1) {
+    o.jobs = static_cast<int>(n);
+  } else if (arg == "--timeout" && n >= 1) {
+    o.timeout_s = static_cast<int>(n);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool ParseArgs(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
@@ -62,17 +78,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.seeds = static_cast<int>(count);
     } else if (arg == "--out") {
       o.out = value;
-    } else if (!ParseNumber(value, n)) {
-      return false;
-    } else if (arg == "--events") {
-      o.events = n;
-    } else if (arg == "--steer-limit") {
-      o.steer_limit = n;
-    } else if (arg == "--jobs" && n >= 1) {
-      o.jobs = static_cast<int>(n);
-    } else if (arg == "--timeout" && n >= 1) {
-      o.timeout_s = static_cast<int>(n);
-    } else {
+    } else if (!ParseNumber(value, n) || !SetCount(o, arg, n)) {
       return false;
     }
   }

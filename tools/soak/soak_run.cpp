@@ -56,7 +56,7 @@ constexpr Key kKnownKeys[] = {
     {false, 'a'}, {false, 'q'}, {false, 'n'}, {false, 'l'}, {false, 'm'}, {false, 'X'},
 };
 constexpr Key kEnter{false, 13}, kEsc{false, 27}, kSpace{false, 32}, kF1{true, 59},
-    kRight{true, 77}, kDown{true, 80};
+    kRight{true, 77};
 
 std::string KeyText(Key k) {
   return k.extended ? "code:0," + std::to_string(k.code) : "code:" + std::to_string(k.code);
@@ -80,9 +80,11 @@ SoakBackend* active = nullptr;
 class SoakBackend : public platform::Backend {
  public:
   SoakBackend(const RunOptions& options, const ScreenGraph& known, RunResult& result)
-      : options_(options), graph_(known), result_(result), rng_(options.seed * 2654435761u + 7) {
-    universe_ = ExpectedScreens();
-  }
+      : options_(options),
+        graph_(known),
+        result_(result),
+        universe_(ExpectedScreens()),
+        rng_(options.seed * 2654435761u + 7) {}
 
   // Session start: the input devices as a fresh process has them.
   void BeginSession(void* stack_base) {
