@@ -198,8 +198,11 @@ def small():
     add_symbols(glyphs, base)
     # Spacing of its own: blanks a little wider, operators and digits narrower,
     # commas with room after them, so formulas and key lists set in it stay compact.
+    # The help boxes draw arrows at fixed places between the commas of their key
+    # lists ("Keys  ,  ,  ,   -"): a comma of 16 keeps them clear of the arrow heads
+    # while the topic pages' longest rows still fit the screen.
     glyphs[ord(" ")] = (-8, 9, [])
-    glyphs[ord(",")] = respaced(glyphs[ord(",")], 14)
+    glyphs[ord(",")] = respaced(glyphs[ord(",")], 16)
     glyphs[ord(";")] = respaced(glyphs[ord(";")], 14)
     for code in (ord("+"), ord("-"), ord("<"), ord(">"), 28, 29):
         glyphs[code] = condensed(glyphs[code], 18, 0.7)

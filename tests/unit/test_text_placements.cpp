@@ -86,9 +86,12 @@ Columns Range(int first, int last) {
 
 // Arrow glyphs of length 14 drawn 3 pixels thick: a vertical one at x reaches its
 // head's 4 pixels and the line's width to each side; a horizontal one spans its length.
-Columns VerticalArrow(int x) { return Range(x - 5, x + 5); }
-Columns RightArrow(int x) { return Range(x, x + 14); }
-Columns LeftArrow(int x) { return Range(x - 14, x); }
+// Each keeps kClear blank columns to either side, so that no head runs into the
+// comma or dash next to it.
+constexpr int kClear = 3;
+Columns VerticalArrow(int x) { return Range(x - 5 - kClear, x + 5 + kClear); }
+Columns RightArrow(int x) { return Range(x - kClear, x + 14 + kClear); }
+Columns LeftArrow(int x) { return Range(x - 14 - kClear, x + kClear); }
 
 TEST_F(PlacementTest, MesonBarsStandOverTheirLetters) {
   struct Case {

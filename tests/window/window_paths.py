@@ -51,10 +51,13 @@ def headless(exe, steps, out, seed=1):
     path = os.path.join(out, "path.txt")
     with open(path, "w") as f:
         f.write(s.text())
-    subprocess.run([exe, "--out", out, "--seed", str(seed), path], stdin=subprocess.DEVNULL,
-                   capture_output=True, timeout=120)
+    r = subprocess.run([exe, "--out", out, "--seed", str(seed), path], stdin=subprocess.DEVNULL,
+                       capture_output=True, timeout=120)
     found = {}
     for step in steps:
+        if not os.path.exists(os.path.join(out, step.name + ".png")):
+            raise SystemExit(f"FAIL velmora-script wrote no snapshot {step.name} (exit {r.returncode}, "
+                             f"{r.stderr.decode(errors='replace')[-200:]!r})")
         with open(os.path.join(out, step.name + ".png"), "rb") as f:
             snap = decode_png(f.read())
         with open(os.path.join(out, step.name + ".json")) as f:
