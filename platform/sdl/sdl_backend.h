@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/sdl/button_latch.h"
 #include "platform/sdl/tone_synth.h"
 #include "platform/sdl/viewport.h"
 
@@ -81,7 +82,8 @@ class SdlBackend : public Backend {
   unsigned ops_ = 0;
   double last_service_ms_ = 0;  // last present and event pump
   double next_frame_ms_ = 0;    // deadline of the next animation frame
-  int buttons_ = 0;
+  ButtonLatch buttons_;
+  bool in_idle_wait_ = false;  // events now arrive while the program waits at a poll
 
   bool audio_subsystem_ = false;
   SDL_AudioDeviceID audio_ = 0;

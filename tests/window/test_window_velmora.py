@@ -177,11 +177,31 @@ def test_menu_move_sound(xs):
     check(bool(high and low) and max(high) < min(low), "1000 Hz first, then 500 Hz")
 
 
+def test_quick_click(xs):
+    """A click whose release follows its press at once (a tap on a touchpad)
+    still chooses the item: the press is held for the poll that asks."""
+    v = Velmora(xs)
+    time.sleep(0.8)
+    v.d.key("space")
+    check(v.wait_for_picture(lambda: in_menu(v), 3.0) is not None, "quick click: main menu")
+    banner = (v.x, v.y, v.w, v.scale * 40)
+    before = raw_grab(v.d, *banner)
+    v.d.move(v.x + v.scale * 317, v.y + v.scale * 314)  # item 2, "2. ATOMS"
+    time.sleep(0.2)
+    v.d.button(1, True)
+    v.d.button(1, False)
+    changed = v.wait_for_picture(lambda: raw_grab(v.d, *banner) != before, 3.0)
+    check(changed is not None, "a press and release sent back to back open the ATOMS menu")
+    v.d.close_window(v.window)
+    check(v.finish() == 0, "exit 0")
+
+
 def main():
     test_command_line()
     test_no_display()
     with XServer() as xs:
-        for test in (test_start_menu_and_esc, test_close_anywhere, test_scale_option, test_menu_move_sound):
+        for test in (test_start_menu_and_esc, test_close_anywhere, test_scale_option, test_menu_move_sound,
+                     test_quick_click):
             test(xs)
     print(f"screenshots in {OUT}")
     print(f"{len(failures)} failed" if failures else "all passed")
