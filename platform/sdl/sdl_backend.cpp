@@ -16,6 +16,7 @@
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/window_icon.h"
+#include "platform/sdl/x_errors.h"
 
 namespace platform::sdl {
 namespace {
@@ -89,6 +90,7 @@ bool SdlBackend::OpenScreen() {
     return false;
   }
   video_ = true;
+  KeepGoingOnXErrors();
   if (!ShowsOnAScreen()) {
     std::fputs("velmora: no display to open a window on\n", stderr);
     CloseScreen();
