@@ -20,6 +20,7 @@
 #include "platform/program_exit.h"
 #include "platform/random.h"
 #include "shell/velmora.h"
+#include "tools/soak/quiet_backend.h"
 #include "tools/soak/screen_checks.h"
 
 namespace {
@@ -33,30 +34,17 @@ constexpr long long kMaxSteps = 20'000'000;
 
 constexpr long long kMemoryLimits[] = {-1, 0, 500, 5'000, 40'000, 200'000};
 
-class FuzzBackend : public platform::Backend {
+class FuzzBackend : public soak::QuietBackend {
  public:
   FuzzBackend(const uint8_t* data, size_t size) : in_(data, size) {
     uint8_t setup = in_.ConsumeIntegral<uint8_t>();
-    mouse_mode_ = setup % 6;  // 0..3 a mouse, 4 none, 5 one that answers late
+    const int mouse = setup % 6;  // 0..3 a mouse, 4 none, 5 one that answers late
+    Restart(mouse == 4 ? soak::MouseKind::Missing
+            : mouse == 5 ? soak::MouseKind::Late
+                         : soak::MouseKind::Present);
     platform::SetImageMemoryLimit(kMemoryLimits[(setup / 6) % std::size(kMemoryLimits)]);
   }
 
-  bool DriverAvailable() override { return true; }
-  bool OpenScreen() override { return true; }
-  void CloseScreen() override {}
-  bool MouseResetAnswers() override {
-    ++mouse_resets_;
-    if (mouse_mode_ == 4) return false;
-    return !(mouse_mode_ == 5 && mouse_resets_ == 1);
-  }
-  void WarpPointer(int, int) override {}
-  void Tone(int) override {}
-  void Wait(int ms) override {
-    if (ms > 0) now_ms_ += static_cast<uint32_t>(ms);
-  }
-  uint32_t NowMs() override { return now_ms_; }
-  void Pace(double) override {}
-  uint32_t ClockSeed() override { return 0x5EED0000u ^ now_ms_; }
 
   void AfterGraphicsOp() override {
     if (close_after_ > 0 && --close_after_ == 0) platform::ExitProgram(0);  // window closed
@@ -151,9 +139,6 @@ class FuzzBackend : public platform::Backend {
   }
 
   FuzzedDataProvider in_;
-  int mouse_mode_ = 0;
-  int mouse_resets_ = 0;
-  uint32_t now_ms_ = 0;
   long long steps_ = 0;
   int events_ = 0;
   int polls_left_ = 0;

@@ -28,6 +28,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "tools/soak/quiet_backend.h"
 #include "tools/soak/screen_checks.h"
 
 namespace soak {
@@ -51,7 +52,7 @@ std::string KeyText(Key k) {
 class SoakBackend;
 SoakBackend* active = nullptr;
 
-class SoakBackend : public platform::Backend {
+class SoakBackend : public QuietBackend {
  public:
   SoakBackend(const RunOptions& options, const ScreenGraph& known, RunResult& result)
       : options_(options),
@@ -67,8 +68,9 @@ class SoakBackend : public platform::Backend {
     key_with_mouse_ = false;
     skip_ = 0;
     steps_ = 0;
-    mouse_resets_ = 0;
-    now_ms_ = 0;
+    Restart(options_.no_mouse     ? MouseKind::Missing
+            : options_.mouse_late ? MouseKind::Late
+                                  : MouseKind::Present);
     last_show_ = false;
     typed_while_hidden_ = false;
     pending_action_.clear();
@@ -82,22 +84,6 @@ class SoakBackend : public platform::Backend {
   const std::vector<std::string>& Script() const { return script_; }
   bool Stopped() const { return stop_ != 0; }
 
-  bool DriverAvailable() override { return true; }
-  bool OpenScreen() override { return true; }
-  void CloseScreen() override {}
-  bool MouseResetAnswers() override {
-    ++mouse_resets_;
-    if (options_.no_mouse) return false;
-    return !(options_.mouse_late && mouse_resets_ == 1);
-  }
-  void WarpPointer(int, int) override {}
-  void Tone(int) override {}
-  void Wait(int ms) override {
-    if (ms > 0) now_ms_ += static_cast<uint32_t>(ms);
-  }
-  uint32_t NowMs() override { return now_ms_; }
-  void Pace(double) override {}
-  uint32_t ClockSeed() override { return 0x5EED0000u ^ now_ms_; }
 
   void AfterGraphicsOp() override {
     CheckFlushed();
@@ -496,8 +482,6 @@ class SoakBackend : public platform::Backend {
   Key mouse_key_{};
   long long skip_ = 0;
   long long steps_ = 0;
-  int mouse_resets_ = 0;
-  uint32_t now_ms_ = 0;
   bool last_show_ = false;
   bool typed_while_hidden_ = false;
   bool flush_check_ = false;
