@@ -68,12 +68,7 @@ int main(int argc, char** argv) {
 
   platform::sdl::SdlBackend backend(options);
   platform::SetBackend(&backend);
-  int code = 0;
-  try {
-    code = VelmoraMain();
-  } catch (const platform::ProgramExit& exit) {
-    code = exit.code;
-  }
+  const int code = platform::RunToExit(VelmoraMain);
   std::fflush(stdout);
   platform::SetBackend(nullptr);
   return code;

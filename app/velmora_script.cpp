@@ -146,12 +146,7 @@ int Run(const CommandLine& cl, std::vector<headless::Command> script) {
   platform::SetBackend(&backend);
   if (cl.seed) platform::SetFixedSeed(*cl.seed);
   platform::SetImageMemoryLimit(cl.image_memory_bytes);
-  int code;
-  try {
-    code = VelmoraMain();
-  } catch (const platform::ProgramExit& exit) {
-    code = exit.code;
-  }
+  const int code = platform::RunToExit(VelmoraMain);
   // A script may end while a help box or an animation holds its buffers.
   platform::ReleaseAllImageMemory();
   std::fflush(stdout);

@@ -5,4 +5,12 @@ namespace platform {
 
 void ExitProgram(int code) { throw ProgramExit{code}; }
 
+int RunToExit(int (*program)()) {
+  try {
+    return program();
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
+}
+
 }  // namespace platform

@@ -10,4 +10,7 @@ struct ProgramExit {
 
 [[noreturn]] void ExitProgram(int code);
 
+// Runs program to its end, whether it returns or calls ExitProgram; the exit code.
+int RunToExit(int (*program)());
+
 }  // namespace platform

@@ -159,12 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::SetFixedSeed(1);
   FuzzBackend backend(data, size);
   platform::SetBackend(&backend);
-  int code = 0;
-  try {
-    code = VelmoraMain();
-  } catch (const platform::ProgramExit& exit) {
-    code = exit.code;
-  }
+  const int code = platform::RunToExit(VelmoraMain);
   platform::ReleaseAllImageMemory();
   platform::SetImageMemoryLimit(-1);
   platform::SetBackend(nullptr);

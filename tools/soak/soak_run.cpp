@@ -584,10 +584,7 @@ RunResult RunSeed(const RunOptions& options, const ScreenGraph& known) {
   while (!backend.Stopped()) {
     ++result.sessions;
     backend.BeginSession(&base);
-    try {
-      VelmoraMain();
-    } catch (const platform::ProgramExit&) {
-    }
+    platform::RunToExit(VelmoraMain);
     platform::ReleaseAllImageMemory();
     if (!result.violation.empty()) WriteScript(options.script_path, options, backend.Script());
   }
