@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Snaps every screen the menus reach, with its dump, for before/after comparisons.
+
+    tools/snap_all_screens.py OUTDIR [VELMORA_SCRIPT]
+    tools/snap_all_screens.py --compare DIR_A DIR_B
+
+The walk starts at the main menu and follows every item by its digit; each screen
+reached is snapped with its dump (menus, topic pages, the first screen of each
+lesson and three Enters on), and its help box (F1) too. Two title frames are added. --compare prints the files that differ or are missing and exits 1 if any.
+Standard library only.
+"""
+
+import filecmp
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+START = ["key Space", "polls 2"]
+
+# Lesson screens worth a picture beyond their first one: path, extra script lines.
+EXTRA = {
+    "title-45": ["polls 45"],
+    "title-3": ["polls 3"],
+}
+
+
+def run(exe, lines, outdir):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+        f.write("\n".join(lines) + "\n")
+        name = f.name
+    try:
+        subprocess.run([exe, "--seed", "7", "--out", outdir, name],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+    finally:
+        os.unlink(name)
+
+
+def path_keys(path):
+    keys = []
+    for d in path:
+        keys += ["key " + d, "polls 2"]
+    return keys
+
+
+def walk(exe, outdir):
+    todo = [""]
+    seen = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        while todo:
+            path = todo.pop(0)
+            tag = "p" + (path or "main")
+            lines = START + path_keys(path) + ["snap " + tag, "dump " + tag,
+                                               "key F1", "polls 1", "snap " + tag + "-help"]
+            run(exe, lines, outdir)
+            seen += 1
+            try:
+                with open(os.path.join(outdir, tag + ".json")) as f:
+                    dump = json.load(f)
+            except (OSError, ValueError):
+                continue
+            if dump.get("screen") not in ("menu", "topic"):
+                # A lesson: its next screens, one Enter (the first button) at a time.
+                steps = []
+                for i in range(1, 4):
+                    steps += ["key Enter", "polls 2", "snap %s-step%d" % (tag, i),
+                              "dump %s-step%d" % (tag, i)]
+                run(exe, START + path_keys(path) + steps, outdir)
+            if dump.get("screen") == "menu" and len(path) < 6:
+                count = int(dump.get("menu_count", 0))
+                # The last item leaves the menu; every other one goes deeper.
+                todo += [path + str(i) for i in range(1, count)]
+    return seen
+
+
+def main(argv):
+    if len(argv) >= 2 and argv[1] == "--compare":
+        a, b = argv[2], argv[3]
+        names = sorted(set(os.listdir(a)) | set(os.listdir(b)))
+        bad = [n for n in names if not (os.path.exists(os.path.join(a, n))
+                                        and os.path.exists(os.path.join(b, n))
+                                        and filecmp.cmp(os.path.join(a, n),
+                                                        os.path.join(b, n), shallow=False))]
+        for n in bad:
+            print("differs:", n)
+        print("%d files, %d differ" % (len(names), len(bad)))
+        return 1 if bad else 0
+    if len(argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    outdir = os.path.abspath(argv[1])
+    exe = argv[2] if len(argv) > 2 else os.path.join(ROOT, "build", "velmora-script")
+    os.makedirs(outdir, exist_ok=True)
+    n = walk(exe, outdir)
+    for tag, lines in EXTRA.items():
+        run(exe, lines + ["snap " + tag, "dump " + tag], outdir)
+    print("%d screens walked into %s" % (n, outdir))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
