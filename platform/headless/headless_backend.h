@@ -4,6 +4,7 @@
 // used up or the hang guard fires.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,11 +29,12 @@ struct HeadlessOptions {
   bool no_vga = false;                     // the 640 x 480 mode cannot be set
   bool no_driver = false;                  // registering the graphics driver fails
   long long max_steps = kDefaultMaxSteps;  // graphics operations between idle points
+  long long timeout_s = 0;                 // real time the run may take; 0: no limit
 };
 
 class HeadlessBackend : public platform::Backend {
  public:
-  HeadlessBackend(HeadlessOptions options, std::vector<Command> script);
+  HeadlessBackend(HeadlessOptions options, Script script);
 
   bool DriverAvailable() override;
   bool OpenScreen() override;
@@ -60,10 +62,12 @@ class HeadlessBackend : public platform::Backend {
   // Runs commands from the script until one ends the turn; false when none is left.
   bool RunTurn();
   void Output(const Command& command);
+  // Ends the run (exit 4) once --timeout has passed; looks at the clock now and then.
+  void CheckTimeout();
 
   HeadlessOptions options_;
-  std::vector<Command> script_;
-  size_t next_ = 0;
+  Script script_;
+  Script::Cursor next_;
   long long idle_points_to_skip_ = 0;
   std::optional<Keystroke> key_with_mouse_;
   std::vector<DelayedKey> delayed_keys_;
@@ -71,6 +75,8 @@ class HeadlessBackend : public platform::Backend {
   long long idle_points_ = 0;
   int mouse_resets_ = 0;
   uint32_t now_ms_ = 0;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  unsigned calls_since_clock_ = 0;
 };
 
 // Puts one keystroke into the keyboard buffer.

@@ -65,7 +65,7 @@ void CheckName(const Command& c) {
 }
 
 void CheckParsed(const std::vector<Command>& commands) {
-  int last_line = 0;
+  long long last_line = 0;
   std::string again;
   for (const Command& c : commands) {
     if (c.line <= last_line) Fail("line numbers not increasing");
@@ -80,7 +80,7 @@ void CheckParsed(const std::vector<Command>& commands) {
   std::istringstream in(again);
   std::vector<Command> reparsed;
   try {
-    reparsed = headless::ParseScript(in, "again");
+    reparsed = headless::ParseScript(in, "again").Commands();
   } catch (const headless::ScriptError& e) {
     Fail(std::string("a parsed script written back does not parse: ") + e.what());
   }
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   std::istringstream in(text);
   try {
-    CheckParsed(headless::ParseScript(in, "fuzz.txt"));
+    CheckParsed(headless::ParseScript(in, "fuzz.txt").Commands());
   } catch (const headless::ScriptError& e) {
     std::string what = e.what();
     if (what.rfind("fuzz.txt:", 0) != 0) Fail("error names no file: " + what);
