@@ -8,6 +8,7 @@
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -242,6 +243,8 @@ void ShowTopicPage(Topic id) {
   const TopicPage& page = TopicPageFor(id);
   ScreenName = "topic";
   PageTitle = std::string(page.title);
+  // Before the page's drawing: a game on the page takes its clicks as the page's.
+  platform::MouseScreenStarts();
   ClearScreen();
   DrawStyledText(page.title, 20, 25, TitleTextStyle);
   DrawRows(page.rows);
