@@ -18,6 +18,7 @@
 #include "platform/program_exit.h"
 #include "platform/random.h"
 #include "platform/trace.h"
+#include "shell/state_dump.h"
 #include "shell/velmora.h"
 
 namespace {
@@ -70,6 +71,7 @@ long long Number(std::string_view option, std::string_view text, long long min, 
 
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine cl;
+  cl.options.state_dump = StateDumpJson;
   std::vector<std::string_view> args(argv + 1, argv + argc);
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];

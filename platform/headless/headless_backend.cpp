@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/framebuffer.h"
-#include "platform/headless/dump.h"
 #include "platform/headless/snapshot.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
@@ -23,9 +22,9 @@ namespace {
   platform::ExitProgram(kExitBadInput);
 }
 
-void WriteDump(const std::string& path) {
+void WriteDump(const std::string& path, const std::string& state) {
   std::ofstream file(path, std::ios::binary);
-  file << DumpJson();
+  file << state;
   file.flush();
   if (!file) OutputFailed(path, "write failed");
 }
@@ -141,7 +140,7 @@ void HeadlessBackend::Output(const Command& command) {
     if (!WriteSnapshot(path, platform::Screen(), error)) OutputFailed(path, error);
   } else {
     path += ".json";
-    WriteDump(path);
+    WriteDump(path, options_.state_dump());
   }
 }
 
