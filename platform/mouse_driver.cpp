@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
+#include "platform/touch.h"
 #include "platform/trace.h"
 
 namespace platform {
@@ -62,6 +63,7 @@ void MouseScreenStarts() {
   ActiveBackend().CatchUpInput();
   state.ignored = state.buttons;
   state.unseen = 0;
+  ForgetTap();
 }
 
 const MouseState& Mouse() { return state; }
@@ -102,7 +104,8 @@ void MouseDriverStatus(int& x, int& y, int& buttons) {
   platform::ActiveBackend().BeforeMouseStatus();
   x = state.x;
   y = state.y;
-  buttons = (state.buttons | state.unseen) & ~state.ignored;
+  // A tap is a press and release of its own, begun at this very poll.
+  buttons = ((state.buttons | state.unseen) & ~state.ignored) | platform::TakeTapButtons();
   state.unseen = 0;
   platform::Log("status -> " + std::to_string(x) + " " + std::to_string(y) + " " +
                 std::to_string(buttons));
