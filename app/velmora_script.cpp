@@ -35,7 +35,11 @@ constexpr const char* kUsage =
     "  --sound-log FILE      speaker events\n"
     "  --mouse-log FILE      mouse driver calls\n"
     "  --text-log FILE       text drawn\n"
-    "  --max-steps N         graphics operations allowed without an idle point\n";
+    "  --max-steps N         graphics operations allowed without an idle point\n"
+    "script commands, one a line:\n"
+    "  key K, mouse X Y B [K], polls N, key-after N K, memory BYTES|none, snap NAME, dump NAME\n"
+    "  touch X Y             a tap: a left click at (X, Y), or Space where only a key is read\n"
+    "  touch-hold X Y        a long press at (X, Y): F1\n";
 
 struct CommandLine {
   headless::HeadlessOptions options;

@@ -8,6 +8,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/help_box.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
@@ -205,6 +206,7 @@ void SetMenuStyleDefaults() {
 
 void DrawMenu(const MenuItemTable& items) {
   ScreenName = "menu";
+  platform::MouseScreenStarts();
   SaveGraphState();
   LayOutItems();
   MouseHide();

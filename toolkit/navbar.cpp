@@ -7,6 +7,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/help_box.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
@@ -222,6 +223,7 @@ void WaitForKeyOrClick() {
 }
 
 void DrawNavigationBar(ButtonLabelTable labels, ButtonFlagTable enabled) {
+  platform::MouseScreenStarts();
   SaveGraphState();
   LayOutSlots();
   MouseHide();

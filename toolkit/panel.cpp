@@ -6,6 +6,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
@@ -200,7 +201,10 @@ int16_t PollMouse() {
 
 }  // namespace
 
+// A new panel is a new screen; RedrawControlPanel below is the same one
+// changed, where a held button goes on pressing.
 void DrawControlPanel(const PanelLabelTable& labels) {
+  platform::MouseScreenStarts();
   SaveGraphState();
   FillPanelStyle();
   PanelSelected = FirstSelectable();

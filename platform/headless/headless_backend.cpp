@@ -12,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
+#include "platform/touch.h"
 
 namespace headless {
 namespace {
@@ -107,6 +108,12 @@ bool HeadlessBackend::RunTurn() {
         platform::MousePointerMoved(command.x, command.y);
         platform::MouseButtonsChanged(command.buttons);
         if (command.has_key) key_with_mouse_ = command.key;
+        return true;
+      case CommandKind::Touch:
+        platform::TouchTap(command.x, command.y);
+        return true;
+      case CommandKind::TouchHold:
+        platform::TouchLongPress(command.x, command.y);
         return true;
       case CommandKind::KeyAfter:
         if (command.count == 0) {
