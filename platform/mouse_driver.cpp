@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
+#include "platform/touch.h"
 #include "platform/trace.h"
 
 namespace platform {
@@ -76,7 +77,7 @@ void MouseDriverStatus(int& x, int& y, int& buttons) {
   platform::ActiveBackend().BeforeMouseStatus();
   x = state.x;
   y = state.y;
-  buttons = state.buttons;
+  buttons = state.buttons | platform::TakeTapButtons();
   platform::Log("status -> " + std::to_string(x) + " " + std::to_string(y) + " " +
                 std::to_string(buttons));
 }

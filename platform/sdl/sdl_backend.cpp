@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/cursor.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
-#include "platform/sdl/cursor.h"
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/window_icon.h"

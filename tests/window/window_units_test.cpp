@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "platform/framebuffer.h"
+#include "platform/cursor.h"
 #include "platform/sdl/button_latch.h"
-#include "platform/sdl/cursor.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/tone_synth.h"
 #include "platform/sdl/viewport.h"
 
 using namespace platform::sdl;
+using platform::DrawCursor;
+using platform::kCursorFill;
+using platform::kCursorOutline;
 
 TEST(Viewport, WholeScaleWhenItFitsAndCentredBorders) {
   struct Case {
