@@ -1,6 +1,7 @@
 // The topic page renderer: parses the row markup into runs, lays the runs out
-// with TextWidth, draws the title, rows, drawing and return hint, then waits
-// for a key or click. Relies on the styled-text helpers and WaitForKeyOrClick.
+// with TextWidth, draws the title, rows, drawing and return hint (or the start
+// line of what the page starts on Enter), then waits for a key or click.
+// Relies on the styled-text helpers, the pointer calls and WaitForKeyOrClick.
 #include "shell/topic_page.h"
 
 #include <algorithm>
@@ -8,11 +9,14 @@
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/pacing.h"
+#include "toolkit/key_codes.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 
 const char kReturnHint[] = "Press any key or click a mouse button to return.";
+const char kExploreHint[] = "Press Enter or click here to explore. Any other key returns.";
 
 namespace {
 
@@ -27,17 +31,16 @@ struct Symbol {
 
 // "ν̄" (ν and a combining macron) comes before "ν", which would match it first.
 constexpr std::array kSymbols = {
-    Symbol{"ν\u0304", "\x16"}, Symbol{"Λ", "\x17"},
-    Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"}, Symbol{"η", "\x9E"}, Symbol{"·", "\xF9"},
-    Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"}, Symbol{"√", "\xFB"}, Symbol{"½", "\xAB"},
-    Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"}, Symbol{"β", "\xE1"}, Symbol{"γ", "\xE2"},
-    Symbol{"Δ", "\xE4"}, Symbol{"σ", "\xE5"}, Symbol{"μ", "\xE6"}, Symbol{"τ", "\xE7"},
-    Symbol{"θ", "\xE9"}, Symbol{"Ω", "\xEA"}, Symbol{"δ", "\xEB"}, Symbol{"∞", "\xEC"},
-    Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"}, Symbol{"ν", "\xEF"}, Symbol{"ρ", "\xF0"},
-    Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"}, Symbol{"ω", "\xF4"}, Symbol{"ħ", "\xF5"},
-    Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"}, Symbol{"→", "\x1A"}, Symbol{"←", "\x1B"},
-    Symbol{"≈", "\xF7"}, Symbol{"−", "-"},    Symbol{"≤", "\x1C"}, Symbol{"≥", "\x1D"},
-    Symbol{"≠", "\x1E"}, Symbol{"∝", "\x1F"},
+    Symbol{"ν\u0304", "\x16"}, Symbol{"Λ", "\x17"}, Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"},
+    Symbol{"η", "\x9E"},       Symbol{"·", "\xF9"}, Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"},
+    Symbol{"√", "\xFB"},       Symbol{"½", "\xAB"}, Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"},
+    Symbol{"β", "\xE1"},       Symbol{"γ", "\xE2"}, Symbol{"Δ", "\xE4"}, Symbol{"σ", "\xE5"},
+    Symbol{"μ", "\xE6"},       Symbol{"τ", "\xE7"}, Symbol{"θ", "\xE9"}, Symbol{"Ω", "\xEA"},
+    Symbol{"δ", "\xEB"},       Symbol{"∞", "\xEC"}, Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"},
+    Symbol{"ν", "\xEF"},       Symbol{"ρ", "\xF0"}, Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"},
+    Symbol{"ω", "\xF4"},       Symbol{"ħ", "\xF5"}, Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"},
+    Symbol{"→", "\x1A"},       Symbol{"←", "\x1B"}, Symbol{"≈", "\xF7"}, Symbol{"−", "-"},
+    Symbol{"≤", "\x1C"},       Symbol{"≥", "\x1D"}, Symbol{"≠", "\x1E"}, Symbol{"∝", "\x1F"},
 };
 
 // Matches a sign at the start of text; returns its length in bytes, or 0.
@@ -61,13 +64,6 @@ void AppendRun(std::vector<TextRun>& runs, std::string_view text, RunShift shift
 }
 
 // ---- Layout ---------------------------------------------------------------
-
-// A key a played drawing handed on to the page's wait, if any.
-struct HandedKey {
-  bool waiting = false, extended = false;
-  unsigned char code = 0;
-};
-HandedKey handed_key;
 
 constexpr int kLeftMargin = 18;
 constexpr int kFirstRowY = 64;
@@ -163,11 +159,81 @@ void DrawRows(const std::vector<TopicRow>& rows) {
   });
 }
 
-void DrawReturnHint() {
-  TextStyle hint = SmallTextStyle;
-  hint.Color = 1;  // the titles' blue: part of the page frame, not of its content
-  const int x = (GetMaxX() - RunWidth(kReturnHint, hint)) / 2;
-  DrawStyledText(kReturnHint, x, kHintY, hint);
+// The return hint and the start lines are set alike, in the small style.
+constexpr int16_t kHintColour = 1;  // the titles' blue: part of the page frame, not of its content
+
+int StartLineLeft(const StartLine& line) {
+  return line.x >= 0 ? line.x : (GetMaxX() - RunWidth(line.text, SmallTextStyle)) / 2;
+}
+
+void DrawLine(const StartLine& line) {
+  TextStyle style = SmallTextStyle;
+  style.Color = line.colour;
+  DrawStyledText(line.text, StartLineLeft(line), line.y, style);
+}
+
+void DrawReturnHint() { DrawLine({kReturnHint, -1, kHintY, kHintColour}); }
+
+// A key read while the start line waited, handed on to the page's wait: it is
+// put back in the keyboard just before that wait, after the helpers whose flush
+// would discard it, so the wait ends on it as on every page.
+struct HandedKey {
+  bool waiting = false, extended = false;
+  unsigned char code = 0;
+};
+
+void PutBack(const HandedKey& key) {
+  if (!key.waiting) return;
+  if (key.extended)
+    platform::PushExtendedKey(key.code);
+  else
+    platform::PushKey(key.code);
+}
+
+bool Inside(const MenuRect& r, const PointerState& p) {
+  return r.Left < p.x && p.x < r.Right && r.Top < p.y && p.y < r.Bottom;
+}
+
+// The start line's wait: true when Enter or a left click in the target starts.
+// Any other key is handed on; any other click is left down for the page's
+// wait, which then ends on it.
+bool StartChosen(const PageStart& start, HandedKey& handed) {
+  const MenuRect target = StartTarget(start);
+  PointerState was = ReadPointer();
+  for (;;) {
+    const PointerState now = ReadPointer();
+    if (now.buttons != was.buttons && (now.buttons == 1 || now.buttons == 2)) {
+      if (now.buttons == 1 && Inside(target, now)) {
+        WaitForButtonsUp();
+        return true;
+      }
+      return false;
+    }
+    was = now;
+    if (KeyPressed()) {
+      const auto code = static_cast<unsigned char>(ReadKey());
+      if (code == kEnter) return true;
+      handed = code != 0 ? HandedKey{true, false, code}
+                         : HandedKey{true, true, static_cast<unsigned char>(ReadKey())};
+      return false;
+    }
+    PaceFrame(PaceKind::TopicAnimation);
+  }
+}
+
+// Runs the page's start line. True when what it started had a screen of its
+// own, so the page is over.
+bool RunStart(const PageStart& start, int16_t& choice, HandedKey& handed) {
+  DrawLine(start.line);
+  if (!StartChosen(start, handed)) return false;
+  if (start.on == StartsOn::OwnScreen) {
+    start.action(choice);
+    return true;
+  }
+  SaveGraphState();
+  start.action(choice);
+  RestoreGraphState();
+  return false;
 }
 
 }  // namespace
@@ -224,8 +290,21 @@ int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour) {
   return right;
 }
 
-void HandKeyToPageWait(unsigned char code, bool extended) {
-  handed_key = {true, extended, code};
+PageStart ExplorerStart(void (*explorer)(int16_t& choice)) {
+  return {explorer, StartsOn::OwnScreen, {kExploreHint, -1, kHintY, kHintColour}, {}};
+}
+
+// The line's own box: its text's width and the small style's height, with a
+// few pixels round it so that a click on the line's ends still counts.
+MenuRect StartTarget(const PageStart& start) {
+  const MenuRect& t = start.target;
+  if (t.Top != 0 || t.Bottom != 0 || t.Left != 0 || t.Right != 0) return t;
+  SetTextStyle(SmallTextStyle.Font, HorizDir, SmallTextStyle.CharSize);
+  const int half_height = TextHeight("I") / 2 + 3;
+  const int left = StartLineLeft(start.line);
+  return {static_cast<int16_t>(start.line.y - half_height),
+          static_cast<int16_t>(start.line.y + half_height), static_cast<int16_t>(left - 4),
+          static_cast<int16_t>(left + TextWidth(start.line.text) + 4)};
 }
 
 std::vector<RowExtent> LayOutRows(const TopicPage& page) {
@@ -238,7 +317,7 @@ std::vector<RowExtent> LayOutRows(const TopicPage& page) {
   return extents;
 }
 
-void ShowTopicPage(Topic id) {
+void ShowTopicPage(Topic id, int16_t& choice) {
   const TopicPage& page = TopicPageFor(id);
   ScreenName = "topic";
   PageTitle = std::string(page.title);
@@ -250,14 +329,13 @@ void ShowTopicPage(Topic id) {
     page.drawing();
     RestoreGraphState();
   }
-  DrawReturnHint();
-  if (handed_key.waiting) {
-    if (handed_key.extended)
-      platform::PushExtendedKey(handed_key.code);
-    else
-      platform::PushKey(handed_key.code);
-    handed_key = {};
+  HandedKey handed;
+  if (page.start.action != nullptr && RunStart(page.start, choice, handed)) {
+    ClearScreen();
+    return;
   }
+  DrawReturnHint();
+  PutBack(handed);
   WaitForKeyOrClick();
   ClearScreen();
 }
