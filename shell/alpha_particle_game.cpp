@@ -21,7 +21,7 @@ namespace {
 // The target area, and where the nucleus may hide inside it.
 constexpr int kLeft = 18, kTop = 236, kRight = 622, kBottom = 426;
 constexpr int kHideLeft = 200, kHideRight = 480, kHideTop = 266, kHideBottom = 396;
-constexpr int kGunX = 34;   // where the shots start
+constexpr int kGunX = 34;  // where the shots start
 constexpr int kStatusY = 436;
 constexpr int kShots = 10;
 constexpr int kAimStep = 4;
@@ -113,7 +113,9 @@ void DrawField() {
   Rectangle(kHideLeft, kHideTop, kHideRight, kHideBottom);
 }
 
-bool InField(const PointerState& p) { return p.x > kLeft && p.x < kRight && p.y > kTop && p.y < kBottom; }
+bool InField(const PointerState& p) {
+  return p.x > kLeft && p.x < kRight && p.y > kTop && p.y < kBottom;
+}
 
 // Flies one alpha from the gun at height y past the nucleus, drawing as it goes.
 void FireShot(int y, GamePoint nucleus, int colour) {
@@ -144,8 +146,7 @@ GamePoint HiddenNucleusPosition() {
 }
 
 void AimStatus(int shots_left) {
-  Status(std::to_string(shots_left) +
-         (shots_left == 1 ? " shot" : " shots") +
+  Status(std::to_string(shots_left) + (shots_left == 1 ? " shot" : " shots") +
          " left.  Aim: Up, Down, mouse.  Fire: Enter, Space, click.  Esc: guess.");
 }
 
@@ -193,8 +194,7 @@ void PlayShots(GamePoint nucleus) {
 // The guess: a cross moved by the arrows or the mouse, marked with Enter,
 // Space or a click.
 GamePoint MarkGuess() {
-  Status("Where is the nucleus?  Move the cross: arrows, mouse.  Mark: Enter, Space, click.",
-         1);
+  Status("Where is the nucleus?  Move the cross: arrows, mouse.  Mark: Enter, Space, click.", 1);
   Marker cross;
   GamePoint at{(kLeft + kRight) / 2, (kTop + kBottom) / 2};
   cross.Show(CrossShape(), at.x, at.y, 2);
@@ -238,8 +238,7 @@ void Reveal(GamePoint nucleus, GamePoint guess) {
   }
   const double off = std::hypot(guess.x - nucleus.x, guess.y - nucleus.y);
   Status("The nucleus (red) was " + std::to_string(std::lround(off * kFmPerPixel)) +
-             " fm from your mark.   Score: " + std::to_string(AlphaGameScore(off)) +
-             " of 100.",
+             " fm from your mark.   Score: " + std::to_string(AlphaGameScore(off)) + " of 100.",
          4);
 }
 

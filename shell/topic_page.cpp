@@ -9,6 +9,7 @@
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "platform/pacing.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/navbar.h"
@@ -174,30 +175,17 @@ void DrawLine(const StartLine& line) {
 
 void DrawReturnHint() { DrawLine({kReturnHint, -1, kHintY, kHintColour}); }
 
-// A key read while the start line waited, handed on to the page's wait: it is
-// put back in the keyboard just before that wait, after the helpers whose flush
-// would discard it, so the wait ends on it as on every page.
-struct HandedKey {
-  bool waiting = false, extended = false;
-  unsigned char code = 0;
-};
-
-void PutBack(const HandedKey& key) {
-  if (!key.waiting) return;
-  if (key.extended)
-    platform::PushExtendedKey(key.code);
-  else
-    platform::PushKey(key.code);
-}
-
 bool Inside(const MenuRect& r, const PointerState& p) {
   return r.Left < p.x && p.x < r.Right && r.Top < p.y && p.y < r.Bottom;
 }
 
-// The start line's wait: true when Enter or a left click in the target starts.
-// Any other key is handed on; any other click is left down for the page's
-// wait, which then ends on it.
-bool StartChosen(const PageStart& start, HandedKey& handed) {
+// What the start line's wait ended on.
+enum class StartAnswer { Start, Key, Click };
+
+// The start line's wait: Enter or a left click in the target starts. Any other
+// key has ended the page (the helpers' flush after it would lose a key put
+// back); any other click is left down for the page's wait, which ends on it.
+StartAnswer StartChosen(const PageStart& start) {
   const MenuRect target = StartTarget(start);
   PointerState was = ReadPointer();
   for (;;) {
@@ -205,35 +193,45 @@ bool StartChosen(const PageStart& start, HandedKey& handed) {
     if (now.buttons != was.buttons && (now.buttons == 1 || now.buttons == 2)) {
       if (now.buttons == 1 && Inside(target, now)) {
         WaitForButtonsUp();
-        return true;
+        return StartAnswer::Start;
       }
-      return false;
+      return StartAnswer::Click;
     }
     was = now;
     if (KeyPressed()) {
       const auto code = static_cast<unsigned char>(ReadKey());
-      if (code == kEnter) return true;
-      handed = code != 0 ? HandedKey{true, false, code}
-                         : HandedKey{true, true, static_cast<unsigned char>(ReadKey())};
-      return false;
+      if (code == kEnter) return StartAnswer::Start;
+      if (code == 0) ReadKey();  // an extended key's scan code goes with it
+      return StartAnswer::Key;
     }
     PaceFrame(PaceKind::TopicAnimation);
   }
 }
 
-// Runs the page's start line. True when what it started had a screen of its
-// own, so the page is over.
-bool RunStart(const PageStart& start, int16_t& choice, HandedKey& handed) {
+// How the page goes on after its start line.
+enum class AfterStart { Wait, KeyEnded, ScreenShown };
+
+// Runs the page's start line: Enter or a click started something, or another
+// key or click answered. Something with a screen of its own ends the page; a
+// key has ended it already; after a game on the page, or a click, it waits.
+AfterStart RunStart(const PageStart& start, int16_t& choice) {
   DrawLine(start.line);
-  if (!StartChosen(start, handed)) return false;
+  switch (StartChosen(start)) {
+    case StartAnswer::Key:
+      return AfterStart::KeyEnded;
+    case StartAnswer::Click:
+      return AfterStart::Wait;
+    case StartAnswer::Start:
+      break;
+  }
   if (start.on == StartsOn::OwnScreen) {
     start.action(choice);
-    return true;
+    return AfterStart::ScreenShown;
   }
   SaveGraphState();
   start.action(choice);
   RestoreGraphState();
-  return false;
+  return AfterStart::Wait;
 }
 
 }  // namespace
@@ -321,6 +319,8 @@ void ShowTopicPage(Topic id, int16_t& choice) {
   const TopicPage& page = TopicPageFor(id);
   ScreenName = "topic";
   PageTitle = std::string(page.title);
+  // Before the page's drawing: a game on the page takes its clicks as the page's.
+  platform::MouseScreenStarts();
   ClearScreen();
   DrawStyledText(page.title, 20, 25, TitleTextStyle);
   DrawRows(page.rows);
@@ -329,13 +329,11 @@ void ShowTopicPage(Topic id, int16_t& choice) {
     page.drawing();
     RestoreGraphState();
   }
-  HandedKey handed;
-  if (page.start.action != nullptr && RunStart(page.start, choice, handed)) {
-    ClearScreen();
-    return;
+  const AfterStart after =
+      page.start.action != nullptr ? RunStart(page.start, choice) : AfterStart::Wait;
+  if (after != AfterStart::ScreenShown) {
+    DrawReturnHint();
+    if (after == AfterStart::Wait) WaitForKeyOrClick();
   }
-  DrawReturnHint();
-  PutBack(handed);
-  WaitForKeyOrClick();
   ClearScreen();
 }
