@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/graph.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
@@ -32,9 +33,6 @@ constexpr double kClosestPx = 12.0;
 constexpr double kFmPerPixel = 29.5 / kClosestPx;
 constexpr double kPixelsPerFrame = 10.0;
 
-constexpr int kEnter = 13, kEsc = 27, kSpace = 32, kUp = 72, kDown = 80, kLeftKey = 75,
-              kRightKey = 77;
-
 struct GamePoint {
   int x, y;
 };
@@ -51,7 +49,9 @@ Key ReadOneKey() {
   return {true, static_cast<unsigned char>(ReadKey())};
 }
 
-bool IsFire(const Key& k) { return !k.extended && (k.code == kEnter || k.code == kSpace); }
+bool IsFire(const Key& k) {
+  return !k.extended && (k.code == keys::kEnter || k.code == keys::kSpace);
+}
 
 // The pixels under a small marker, kept so that moving it leaves what the
 // shots drew intact.
@@ -168,12 +168,12 @@ void PlayShots(GamePoint nucleus) {
       if (KeyPressed()) {
         const Key k = ReadOneKey();
         if (IsFire(k)) fire = true;
-        if (!k.extended && k.code == kEsc) {
+        if (!k.extended && k.code == keys::kEsc) {
           gun.Hide();
           return;
         }
-        if (k.extended && k.code == kUp) new_aim -= kAimStep;
-        if (k.extended && k.code == kDown) new_aim += kAimStep;
+        if (k.extended && k.code == keys::kUp) new_aim -= kAimStep;
+        if (k.extended && k.code == keys::kDown) new_aim += kAimStep;
       }
       new_aim = std::clamp(new_aim, kTop + 3, kBottom - 3);
       if (new_aim != aim) {
@@ -212,10 +212,10 @@ GamePoint MarkGuess() {
     if (KeyPressed()) {
       const Key k = ReadOneKey();
       mark = mark || IsFire(k);
-      if (k.extended && k.code == kUp) next.y -= kAimStep;
-      if (k.extended && k.code == kDown) next.y += kAimStep;
-      if (k.extended && k.code == kLeftKey) next.x -= kAimStep;
-      if (k.extended && k.code == kRightKey) next.x += kAimStep;
+      if (k.extended && k.code == keys::kUp) next.y -= kAimStep;
+      if (k.extended && k.code == keys::kDown) next.y += kAimStep;
+      if (k.extended && k.code == keys::kLeft) next.x -= kAimStep;
+      if (k.extended && k.code == keys::kRight) next.x += kAimStep;
     }
     next.x = std::clamp(next.x, kLeft + 8, kRight - 8);
     next.y = std::clamp(next.y, kTop + 8, kBottom - 8);

@@ -8,10 +8,10 @@
 #include <array>
 
 #include "platform/graph.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/pacing.h"
-#include "toolkit/key_codes.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -200,7 +200,7 @@ StartAnswer StartChosen(const PageStart& start) {
     was = now;
     if (KeyPressed()) {
       const auto code = static_cast<unsigned char>(ReadKey());
-      if (code == kEnter) return StartAnswer::Start;
+      if (code == keys::kEnter) return StartAnswer::Start;
       if (code == 0) ReadKey();  // an extended key's scan code goes with it
       return StartAnswer::Key;
     }
