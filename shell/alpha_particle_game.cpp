@@ -15,7 +15,6 @@
 #include "platform/pacing.h"
 #include "platform/random.h"
 #include "shell/drawings_nucleus.h"
-#include "shell/topic_page.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -114,24 +113,8 @@ void DrawField() {
   Rectangle(kHideLeft, kHideTop, kHideRight, kHideBottom);
 }
 
-// The pointer, when there is a mouse; buttons is 0 without one.
-struct Pointer {
-  int x = 0, y = 0, buttons = 0;
-};
-
-Pointer ReadPointer() {
-  Pointer p;
-  if (MousePresent) MouseStatus(p.x, p.y, p.buttons);
-  return p;
-}
-
-bool InField(const Pointer& p) {
+bool InField(const PointerState& p) {
   return p.x > kLeft && p.x < kRight && p.y > kTop && p.y < kBottom;
-}
-
-// Waits until the mouse buttons are up, so that a click is not read twice.
-void WaitForRelease() {
-  while (ReadPointer().buttons != 0 && !KeyPressed()) PaceFrame(PaceKind::TopicAnimation);
 }
 
 // Flies one alpha from the gun at height y past the nucleus, drawing as it goes.
@@ -162,31 +145,6 @@ GamePoint HiddenNucleusPosition() {
           kHideTop + 10 + Random(kHideBottom - kHideTop - 19)};
 }
 
-// Before play: Enter or a click in the target area starts; anything else ends
-// the page, a key as the page's last key.
-bool StartChosen() {
-  Status("Press Enter or click in the target area to start.  Any other key returns.");
-  Pointer was = ReadPointer();
-  for (;;) {
-    const Pointer now = ReadPointer();
-    if (now.buttons != was.buttons && (now.buttons == 1 || now.buttons == 2)) {
-      if (now.buttons == 1 && InField(now)) {
-        WaitForRelease();
-        return true;
-      }
-      return false;  // the page's wait sees the button still down
-    }
-    was = now;
-    if (KeyPressed()) {
-      const Key k = ReadOneKey();
-      if (!k.extended && k.code == keys::kEnter) return true;
-      EndPageOnDrawingsKey();
-      return false;
-    }
-    PaceFrame(PaceKind::TopicAnimation);
-  }
-}
-
 void AimStatus(int shots_left) {
   Status(std::to_string(shots_left) + (shots_left == 1 ? " shot" : " shots") +
          " left.  Aim: Up, Down, mouse.  Fire: Enter, Space, click.  Esc: guess.");
@@ -196,13 +154,13 @@ void AimStatus(int shots_left) {
 void PlayShots(GamePoint nucleus) {
   Marker gun;
   int aim = (kTop + kBottom) / 2;
-  Pointer was = ReadPointer();
+  PointerState was = ReadPointer();
   for (int shots_left = kShots; shots_left > 0;) {
     AimStatus(shots_left);
     gun.Show(GunShape(), kGunX, aim, 4);
     bool fire = false;
     while (!fire) {
-      const Pointer now = ReadPointer();
+      const PointerState now = ReadPointer();
       int new_aim = aim;
       if ((now.x != was.x || now.y != was.y) && InField(now)) new_aim = now.y;
       if (now.buttons == 1 && was.buttons == 0 && InField(now)) fire = true;
@@ -228,7 +186,7 @@ void PlayShots(GamePoint nucleus) {
     --shots_left;
     FireShot(aim, nucleus, kShotColours[shots_left % 5]);
     FlushKeyboard();  // keys typed during the flight are not aims
-    if (ReadPointer().buttons != 0) WaitForRelease();
+    if (ReadPointer().buttons != 0) WaitForButtonsUp();
     was = ReadPointer();
   }
 }
@@ -240,9 +198,9 @@ GamePoint MarkGuess() {
   Marker cross;
   GamePoint at{(kLeft + kRight) / 2, (kTop + kBottom) / 2};
   cross.Show(CrossShape(), at.x, at.y, 2);
-  Pointer was = ReadPointer();
+  PointerState was = ReadPointer();
   for (;;) {
-    const Pointer now = ReadPointer();
+    const PointerState now = ReadPointer();
     GamePoint next = at;
     bool mark = false;
     if ((now.x != was.x || now.y != was.y) && InField(now)) next = {now.x, now.y};
@@ -302,13 +260,13 @@ class PointerShown {
 };
 }  // namespace
 
+void DrawAlphaGameField() { DrawField(); }
+
 void PlayAlphaParticleGame() {
   const PointerShown pointer;
-  DrawField();
-  if (!StartChosen()) return;
   const GamePoint nucleus = HiddenNucleusPosition();
   PlayShots(nucleus);
   const GamePoint guess = MarkGuess();
   Reveal(nucleus, guess);
-  WaitForRelease();  // the marking click must not end the page's wait at once
+  WaitForButtonsUp();  // the marking click must not end the page's wait at once
 }
