@@ -23,6 +23,7 @@
 #include "platform/program_exit.h"
 #include "platform/random.h"
 #include "platform/trace.h"
+#include "shell/state_dump.h"
 #include "shell/velmora.h"
 
 #ifndef VELMORA_VERSION
@@ -46,7 +47,11 @@ constexpr const char* kUsage =
     "  --max-steps N         graphics operations allowed without an idle point\n"
     "  --timeout SECONDS     real time the run may take (exit 4 when it is over)\n"
     "  --help, --version     answer and exit\n"
-    "Each option may be given once; --no-mouse and --mouse-late exclude each other.\n";
+    "Each option may be given once; --no-mouse and --mouse-late exclude each other.\n"
+    "script commands, one a line:\n"
+    "  key K, mouse X Y B [K], polls N, key-after N K, memory BYTES|none, snap NAME, dump NAME\n"
+    "  touch X Y             a tap: a left click at (X, Y), or Space where only a key is read\n"
+    "  touch-hold X Y        a long press at (X, Y): F1\n";
 
 struct CommandLine {
   headless::HeadlessOptions options;
@@ -79,6 +84,7 @@ long long Number(std::string_view option, std::string_view text, long long min, 
 
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine cl;
+  cl.options.state_dump = StateDumpJson;
   std::vector<std::string_view> args(argv + 1, argv + argc);
   std::set<std::string_view> given;
   for (size_t i = 0; i < args.size(); ++i) {

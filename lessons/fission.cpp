@@ -5,14 +5,11 @@
 
 #include "lessons/nucleus_animation.h"
 #include "lessons/page_items.h"
-#include "shell/choices.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 
 namespace {
-
-constexpr int16_t kBack = 4, kEscape = 5, kAhead = 6;
 
 void DrawLiquidDropPage() {
   DrawPageItems({
@@ -114,21 +111,21 @@ void ShowPage(int page) {
 
 // The page a result leads to; the same page when the result has no move here.
 int NextPage(int page, int16_t result) {
-  if (result == kAhead && page < 3) return page + 1;
-  if (result == kBack && page > 1) return page - 1;
+  if (result == kAheadSlot && page < 3) return page + 1;
+  if (result == kBackSlot && page > 1) return page - 1;
   return page;
 }
 
 }  // namespace
 
-void RunFissionLesson() {
+void RunFissionLesson(int16_t& choice) {
   int page = 1;
   ShowPage(page);
   while (true) {
-    ReactorsChoice = 0;
-    while (ReactorsChoice == 0) ReactorsChoice = PollNavigationBar();
-    if (ReactorsChoice == kEscape) return;
-    int next = NextPage(page, ReactorsChoice);
+    choice = 0;
+    while (choice == 0) choice = PollNavigationBar();
+    if (choice == kEscapeSlot) return;
+    int next = NextPage(page, choice);
     if (next != page) {
       page = next;
       ShowPage(page);

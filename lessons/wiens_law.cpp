@@ -9,7 +9,6 @@
 #include <string>
 
 #include "lessons/thermal_plot.h"
-#include "shell/choices.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -20,7 +19,8 @@ namespace {
 
 enum class WienPage { Intro, Explorer, Example, Leave };
 
-enum : int16_t { kLowerSlot = 4, kQuitSlot = 5, kHigherSlot = 6 };
+// The explorer's own captions take the places of Back, Escape and Ahead.
+enum : int16_t { kLowerSlot = kBackSlot, kQuitSlot = kEscapeSlot, kHigherSlot = kAheadSlot };
 constexpr int16_t kColdest = 2200;
 constexpr int16_t kHottest = 3000;
 constexpr int16_t kStartTemperature = 2600;
@@ -29,11 +29,11 @@ constexpr int16_t kStartTemperature = 2600;
 constexpr char kLambda[] = "\xA2";
 
 // Polls the bar until a button answers; the answer is kept in the choice
-// variable of the THERMAL RADIATION menu, as every page of the lesson does.
-int16_t PollUntilAnswer() {
-  ThermalRadiationChoice = 0;
-  while (ThermalRadiationChoice == 0) ThermalRadiationChoice = PollNavigationBar();
-  return ThermalRadiationChoice;
+// variable of the menu that opened the lesson, as every page of the lesson does.
+int16_t PollUntilAnswer(int16_t& choice) {
+  choice = 0;
+  while (choice == 0) choice = PollNavigationBar();
+  return choice;
 }
 
 // ---- Introduction -------------------------------------------------------
@@ -95,7 +95,7 @@ void DrawIntroLaw() {
   DrawStyledText("       T  is the Kelvin temperature.", 20, 409, BodyTextStyle);
 }
 
-WienPage RunIntroPage() {
+WienPage RunIntroPage(int16_t& choice) {
   ScreenName = "wien-intro";
   ClearScreen();
   SetEscapeAheadBar();
@@ -107,11 +107,11 @@ WienPage RunIntroPage() {
     DrawStyledText(kIntroLowerRows[i], 18, kIntroLowerY[i], BodyTextStyle);
   DrawIntroLaw();
   for (;;) {
-    switch (PollUntilAnswer()) {
-      case kHigherSlot:
-        return WienPage::Explorer;  // "Ahead"
-      case kQuitSlot:
-        return WienPage::Leave;  // "Escape"
+    switch (PollUntilAnswer(choice)) {
+      case kAheadSlot:
+        return WienPage::Explorer;
+      case kEscapeSlot:
+        return WienPage::Leave;
       default:
         break;
     }
@@ -170,7 +170,7 @@ void DrawExplorerBar() {
   DrawNavigationBar(ButtonLabels, ButtonEnabled);
 }
 
-WienPage RunExplorerPage() {
+WienPage RunExplorerPage(int16_t& choice) {
   ScreenName = "wien-explorer";
   WienTemperature = kStartTemperature;
   ClearScreen();
@@ -183,7 +183,7 @@ WienPage RunExplorerPage() {
                  BodyTextStyle);
   DrawExplorerPlot();
   for (;;) {
-    const int16_t answer = PollUntilAnswer();
+    const int16_t answer = PollUntilAnswer(choice);
     if (answer == kQuitSlot) return WienPage::Example;
     if (answer == kLowerSlot || answer == kHigherSlot) {
       StepTemperature(answer);
@@ -206,7 +206,7 @@ constexpr SolutionRow kSolution[] = {
     {"\xA2    =  0.0000011146  meters = 1114.6  nanometers.", 91, 216},
 };
 
-WienPage RunExamplePage() {
+WienPage RunExamplePage(int16_t& choice) {
   ScreenName = "wien-example";
   ClearScreen();
   SetBackEscapeBar();
@@ -230,25 +230,25 @@ WienPage RunExamplePage() {
   DrawStyledText("2-3% of it as visible light. What a waste of electricity!", 20, 331,
                  BodyTextStyle);
   for (;;) {
-    switch (PollUntilAnswer()) {
-      case 4:
-        return WienPage::Explorer;  // "Back"
-      case 5:
-        return WienPage::Leave;  // "Escape"
+    switch (PollUntilAnswer(choice)) {
+      case kBackSlot:
+        return WienPage::Explorer;
+      case kEscapeSlot:
+        return WienPage::Leave;
       default:
         break;
     }
   }
 }
 
-WienPage RunPage(WienPage page) {
+WienPage RunPage(WienPage page, int16_t& choice) {
   switch (page) {
     case WienPage::Intro:
-      return RunIntroPage();
+      return RunIntroPage(choice);
     case WienPage::Explorer:
-      return RunExplorerPage();
+      return RunExplorerPage(choice);
     case WienPage::Example:
-      return RunExamplePage();
+      return RunExamplePage(choice);
     case WienPage::Leave:
       break;
   }
@@ -256,13 +256,13 @@ WienPage RunPage(WienPage page) {
 }
 
 // The lesson as a state machine: each page answers with the next one.
-void RunWienPagesFrom(WienPage page) {
-  while (page != WienPage::Leave) page = RunPage(page);
+void RunWienPagesFrom(WienPage page, int16_t& choice) {
+  while (page != WienPage::Leave) page = RunPage(page, choice);
 }
 
 }  // namespace
 
-void WiensLawLesson() { WiensLawIntroPage(); }
-void WiensLawIntroPage() { RunWienPagesFrom(WienPage::Intro); }
-void WiensLawExplorerPage() { RunWienPagesFrom(WienPage::Explorer); }
-void WiensLawExamplePage() { RunWienPagesFrom(WienPage::Example); }
+void WiensLawLesson(int16_t& choice) { WiensLawIntroPage(choice); }
+void WiensLawIntroPage(int16_t& choice) { RunWienPagesFrom(WienPage::Intro, choice); }
+void WiensLawExplorerPage(int16_t& choice) { RunWienPagesFrom(WienPage::Explorer, choice); }
+void WiensLawExamplePage(int16_t& choice) { RunWienPagesFrom(WienPage::Example, choice); }

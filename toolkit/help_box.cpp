@@ -1,10 +1,11 @@
-// The help box shared by the menu widget and the navigation bar. Relies on the
+// The help box shared by the menu widget, the navigation bar and the panel. Relies on the
 // graphics library's image operations and the session's SoundRefuse.
 #include "toolkit/help_box.h"
 
 #include "platform/graph.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -16,16 +17,17 @@ HelpBox CenteredHelpBox(int width, int height) {
   return HelpBox{x - width / 2, y - height / 2, x + width / 2, y + height / 2, 0, nullptr};
 }
 
-bool OpenHelpBox(HelpBox& box) {
+bool OpenHelpBox(HelpBox& box, Refusal refusal) {
   box.Bytes = ImageSize(box.Left, box.Top, box.Right, box.Bottom);
   box.Saved = GetImageMemory(box.Bytes);
   if (box.Saved == nullptr) {
-    SoundRefuse();
+    if (refusal == Refusal::Sound) SoundRefuse();
     return false;
   }
   GetImage(box.Left, box.Top, box.Right, box.Bottom, box.Saved);
   SetFillStyle(SolidFill, kHelpBoxColour);
   Bar(box.Left, box.Top, box.Right, box.Bottom);
+  platform::MouseScreenStarts();
   return true;
 }
 
@@ -34,4 +36,6 @@ void CloseHelpBox(HelpBox& box) {
   PutImage(box.Left, box.Top, box.Saved, CopyPut);
   FreeImageMemory(box.Saved, box.Bytes);
   box.Saved = nullptr;
+  platform::MouseScreenStarts();  // the screen beneath waits afresh
+
 }

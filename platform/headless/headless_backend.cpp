@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "platform/framebuffer.h"
-#include "platform/headless/dump.h"
 #include "platform/headless/output_file.h"
 #include "platform/headless/snapshot.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
+#include "platform/touch.h"
 #include "platform/trace.h"
 
 namespace headless {
@@ -110,6 +110,12 @@ bool HeadlessBackend::RunTurn() {
         platform::MouseButtonsChanged(command.buttons);
         if (command.has_key) key_with_mouse_ = command.key;
         return true;
+      case CommandKind::Touch:
+        platform::TouchTap(command.x, command.y);
+        return true;
+      case CommandKind::TouchHold:
+        platform::TouchLongPress(command.x, command.y);
+        return true;
       case CommandKind::KeyAfter:
         if (command.count == 0) {
           PushKeystroke(command.key);
@@ -135,7 +141,7 @@ void HeadlessBackend::Output(const Command& command) {
   if (snap) {
     ok = EncodeSnapshot(platform::Screen(), bytes, error);
   } else {
-    bytes = DumpJson();
+    bytes = options_.state_dump();
   }
   if (ok) ok = WriteOutputFile(options_.out_dir, file_name, bytes, error);
   if (!ok) OutputFailed(script_, command, options_.out_dir + "/" + file_name, error);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ struct HeadlessOptions {
   bool no_driver = false;                  // registering the graphics driver fails
   long long max_steps = kDefaultMaxSteps;  // graphics operations between idle points
   long long timeout_s = 0;                 // real time the run may take; 0: no limit
+  // What a dump command writes: the program's state as the program that runs
+  // on this backend describes it (velmora-script hands in the courseware's).
+  std::function<std::string()> state_dump = [] { return std::string("{}\n"); };
 };
 
 class HeadlessBackend : public platform::Backend {

@@ -1,4 +1,4 @@
-// Parsing of velmora-script scenario scripts: key names, numbers and the seven
+// Parsing of velmora-script scenario scripts: key names, numbers and the nine
 // commands, read line by line into the compact form of Script. Nothing here
 // touches the program; the backend carries the commands out.
 #include "platform/headless/script.h"
@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/key_codes.h"
 
 namespace headless {
 namespace {
@@ -20,15 +22,32 @@ constexpr Keystroke Plain(unsigned char code) { return {false, code}; }
 constexpr Keystroke Extended(unsigned char scan) { return {true, scan}; }
 
 constexpr std::array<NamedKey, 26> kNamedKeys = {{
-    {"Enter", Plain(13)},   {"Esc", Plain(27)},      {"Space", Plain(32)},
-    {"Tab", Plain(9)},      {"Backspace", Plain(8)}, {"CtrlS", Plain(19)},
-    {"F1", Extended(59)},   {"F2", Extended(60)},    {"F3", Extended(61)},
-    {"F4", Extended(62)},   {"F5", Extended(63)},    {"F6", Extended(64)},
-    {"F7", Extended(65)},   {"F8", Extended(66)},    {"F9", Extended(67)},
-    {"F10", Extended(68)},  {"Up", Extended(72)},    {"Down", Extended(80)},
-    {"Left", Extended(75)}, {"Right", Extended(77)}, {"PgUp", Extended(73)},
-    {"PgDn", Extended(81)}, {"Home", Extended(71)},  {"End", Extended(79)},
-    {"Ins", Extended(82)},  {"Del", Extended(83)},
+    {"Enter", Plain(keys::kEnter)},
+    {"Esc", Plain(keys::kEsc)},
+    {"Space", Plain(keys::kSpace)},
+    {"Tab", Plain(keys::kTab)},
+    {"Backspace", Plain(keys::kBackspace)},
+    {"CtrlS", Plain(keys::kCtrlS)},
+    {"F1", Extended(keys::kF1)},
+    {"F2", Extended(keys::kF2)},
+    {"F3", Extended(keys::kF3)},
+    {"F4", Extended(keys::kF4)},
+    {"F5", Extended(keys::kF5)},
+    {"F6", Extended(keys::kF6)},
+    {"F7", Extended(keys::kF7)},
+    {"F8", Extended(keys::kF8)},
+    {"F9", Extended(keys::kF9)},
+    {"F10", Extended(keys::kF10)},
+    {"Up", Extended(keys::kUp)},
+    {"Down", Extended(keys::kDown)},
+    {"Left", Extended(keys::kLeft)},
+    {"Right", Extended(keys::kRight)},
+    {"PgUp", Extended(keys::kPgUp)},
+    {"PgDn", Extended(keys::kPgDn)},
+    {"Home", Extended(keys::kHome)},
+    {"End", Extended(keys::kEnd)},
+    {"Ins", Extended(keys::kIns)},
+    {"Del", Extended(keys::kDel)},
 }};
 
 // A whole token as a decimal integer within [min, max].
@@ -118,6 +137,8 @@ class LineParser {
     if (verb == "memory") return ParseMemory();
     if (verb == "snap") return ParseOutput(CommandKind::Snap);
     if (verb == "dump") return ParseOutput(CommandKind::Dump);
+    if (verb == "touch") return ParseTouch(CommandKind::Touch, "touch X Y");
+    if (verb == "touch-hold") return ParseTouch(CommandKind::TouchHold, "touch-hold X Y");
     Fail("unknown command " + QuoteWord(verb));
   }
 
@@ -165,6 +186,15 @@ class LineParser {
       c.has_key = true;
       c.key = Key(words_.word[4]);
     }
+    return c;
+  }
+
+  Command ParseTouch(CommandKind kind, const char* usage) const {
+    ExpectArguments(2, 2, usage);
+    Command c;
+    c.kind = kind;
+    c.x = static_cast<int>(Number(words_.word[1], -100000, 100000, "X"));
+    c.y = static_cast<int>(Number(words_.word[2], -100000, 100000, "Y"));
     return c;
   }
 
@@ -361,6 +391,11 @@ void Script::Append(const Command& c) {
       PutVarint(bytes_, ZigZag(c.y));
       bytes_.push_back(static_cast<uint8_t>(c.buttons));
       break;
+    case CommandKind::Touch:
+    case CommandKind::TouchHold:
+      PutVarint(bytes_, ZigZag(c.x));
+      PutVarint(bytes_, ZigZag(c.y));
+      break;
     case CommandKind::Polls:
     case CommandKind::KeyAfter:
       PutVarint(bytes_, static_cast<uint64_t>(c.count));
@@ -394,6 +429,11 @@ bool Script::Read(Cursor& at, Command& c) const {
       c.x = static_cast<int>(UnZigZag(GetVarint(bytes_, offset)));
       c.y = static_cast<int>(UnZigZag(GetVarint(bytes_, offset)));
       c.buttons = bytes_[offset++];
+      break;
+    case CommandKind::Touch:
+    case CommandKind::TouchHold:
+      c.x = static_cast<int>(UnZigZag(GetVarint(bytes_, offset)));
+      c.y = static_cast<int>(UnZigZag(GetVarint(bytes_, offset)));
       break;
     case CommandKind::Polls:
     case CommandKind::KeyAfter:

@@ -42,6 +42,10 @@ std::string CommandText(const Command& c) {
       return "snap " + c.name;
     case CommandKind::Dump:
       return "dump " + c.name;
+    case CommandKind::Touch:
+      return "touch " + std::to_string(c.x) + " " + std::to_string(c.y);
+    case CommandKind::TouchHold:
+      return "touch-hold " + std::to_string(c.x) + " " + std::to_string(c.y);
   }
   Fail("command of no known kind");
 }

@@ -1,8 +1,9 @@
 // The state dump: the courseware's globals (toolkit/, shell/choices.h, the
 // lessons) and the mouse driver and image memory of the platform, as JSON.
-#include "platform/headless/dump.h"
+#include "shell/state_dump.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -18,7 +19,6 @@
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 
-namespace headless {
 namespace {
 
 class JsonObject {
@@ -57,6 +57,18 @@ void AddScreenFields(JsonObject& dump) {
     dump.Number("m", CloudM);
     dump.Number("sweep_end", CloudSweepEnd);
   }
+  if (ScreenValuesOwner != ScreenName) return;
+  for (const ScreenValue& v : ScreenValues) {
+    if (v.is_text) {
+      dump.String(v.name, v.text);
+    } else if (!std::isfinite(v.number)) {
+      dump.Field(v.name, "null");  // JSON has no infinities
+    } else {
+      char number[32];
+      std::snprintf(number, sizeof number, "%.10g", v.number);
+      dump.Field(v.name, number);
+    }
+  }
 }
 
 }  // namespace
@@ -79,7 +91,7 @@ std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
-std::string DumpJson() {
+std::string StateDumpJson() {
   const platform::MouseState& mouse = platform::Mouse();
   JsonObject dump;
   dump.String("screen", ScreenName);
@@ -102,5 +114,3 @@ std::string DumpJson() {
   AddScreenFields(dump);
   return dump.Close();
 }
-
-}  // namespace headless
