@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/framebuffer.h"
-#include "shell/alpha_particle_game.h"
-#include "shell/drawings_nucleus.h"
+#include "shell/topics/alpha_particle_game.h"
+#include "shell/topics/physics_nucleus.h"
 #include "shell/topic_page.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "platform/fonts/font_tables.h"
-#include "shell/drawings_particles.h"
+#include "shell/topics/physics_particles.h"
 #include "shell/topic_page.h"
 
 using namespace particles;

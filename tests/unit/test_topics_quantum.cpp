@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/framebuffer.h"
-#include "shell/drawings_quantum.h"
+#include "shell/topics/physics_quantum.h"
 #include "shell/topic_page.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"

@@ -1,25 +1,7 @@
-// The drawings of the QUANTUM MECHANICS topic pages and the formulas they plot.
-// Like every topic drawing they draw in the screen's lower part (y 235 to 445)
-// with the graphics library only, inside the state the page renderer saves.
+// The physics of the QUANTUM MECHANICS pages as pure functions: the
+// photoelectric effect, X-ray spectra, Moseley's law, the Compton effect, two
+// slits, electron diffraction and the wave functions of a box and an oscillator.
 #pragma once
-
-// Apparatus and diagrams.
-void DrawPhotoelectricTube();
-void DrawXRayTube();
-void DrawKShellLevels();
-void DrawComptonCollision();
-// Graphs, each computed from the formulas below.
-void DrawStoppingVoltages();
-void DrawBremsstrahlungSpectra();
-void DrawMoseleyPlot();
-void DrawComptonShiftCurve();
-void DrawComptonSpectra();
-void DrawDoubleSlitDots();
-void DrawElectronDiffraction();
-void DrawProbabilityDensity();
-void DrawUncertaintyPackets();
-void DrawFreeParticleEnergy();
-void DrawOscillatorLevels();
 
 namespace quantum {
 

@@ -1,210 +1,27 @@
 // The drawings of the ELEMENTARY PARTICLES pages, each computed from what it
-// shows: particle data (Particle Data Group), CODATA constants, the quark
-// potential, the beta spectrum and the reaction tallies. Labels are set in the
-// row markup with DrawMarkup; everything else uses the graphics library only.
-#include "shell/drawings_particles.h"
+// shows: particle data (Particle Data Group), the quark potential, the beta
+// spectrum and the reaction tallies of shell/topics/physics_particles.h. Labels
+// are captions in the row markup; all is drawn with the drawing kit.
+#include "shell/topics/drawings_particles.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/graph.h"
-#include "shell/drawing_kit.h"
-#include "shell/topic_page.h"
+#include "shell/topics/constants.h"
+#include "shell/topics/drawing_kit.h"
+#include "shell/topics/physics_particles.h"
 
-using drawing_kit::Round;
-
-namespace particles {
-
-namespace {
-
-// CODATA 2018 and Particle Data Group values.
-constexpr double kHbarC = 0.1973269804;  // GeV fm
-constexpr double kFineStructure = 7.2973525693e-3;
-constexpr double kGravitation = 6.67430e-11;  // m^3 / (kg s^2)
-constexpr double kProtonMassKg = 1.67262192369e-27;
-constexpr double kHbar = 1.054571817e-34;        // J s
-constexpr double kLightSpeed = 299792458.0;      // m / s
-constexpr double kFermiConstant = 1.1663788e-5;  // GeV^-2, in units of (hbar c)^3
-constexpr double kProtonMassGeV = 0.93827208816;
-constexpr double kElectronMassMeV = 0.51099895;
-
-struct ParticleNumbers {
-  std::string_view key, markup;
-  int charge, baryon, electron, muon, strangeness;
-};
-
-constexpr std::array kParticles = {
-    ParticleNumbers{"e-", "e^{-}", -1, 0, 1, 0, 0},
-    ParticleNumbers{"e+", "e^{+}", 1, 0, -1, 0, 0},
-    ParticleNumbers{"ve", "ν_{e}", 0, 0, 1, 0, 0},
-    ParticleNumbers{"~ve", "ν̄_{e}", 0, 0, -1, 0, 0},
-    ParticleNumbers{"mu-", "μ^{-}", -1, 0, 0, 1, 0},
-    ParticleNumbers{"mu+", "μ^{+}", 1, 0, 0, -1, 0},
-    ParticleNumbers{"vm", "ν_{μ}", 0, 0, 0, 1, 0},
-    ParticleNumbers{"~vm", "ν̄_{μ}", 0, 0, 0, -1, 0},
-    ParticleNumbers{"g", "γ", 0, 0, 0, 0, 0},
-    ParticleNumbers{"p", "p", 1, 1, 0, 0, 0},
-    ParticleNumbers{"n", "n", 0, 1, 0, 0, 0},
-    ParticleNumbers{"pi+", "π^{+}", 1, 0, 0, 0, 0},
-    ParticleNumbers{"pi-", "π^{-}", -1, 0, 0, 0, 0},
-    ParticleNumbers{"pi0", "π^{0}", 0, 0, 0, 0, 0},
-    ParticleNumbers{"K0", "K^{0}", 0, 0, 0, 0, 1},
-    ParticleNumbers{"K+", "K^{+}", 1, 0, 0, 0, 1},
-    ParticleNumbers{"L", "Λ", 0, 1, 0, 0, -1},
-};
-
-const ParticleNumbers& Find(std::string_view key) {
-  for (const ParticleNumbers& p : kParticles) {
-    if (p.key == key) return p;
-  }
-  throw std::invalid_argument("no particle \"" + std::string(key) + "\"");
-}
-
-int NumberOf(const ParticleNumbers& p, Quantity quantity) {
-  switch (quantity) {
-    case Quantity::Charge:
-      return p.charge;
-    case Quantity::BaryonNumber:
-      return p.baryon;
-    case Quantity::ElectronNumber:
-      return p.electron;
-    case Quantity::MuonNumber:
-      return p.muon;
-    case Quantity::Strangeness:
-      break;
-  }
-  return p.strangeness;
-}
-
-// Calls visit(key, after) for each particle key of the reaction, in order.
-template <typename Visit>
-void ForEachKey(std::string_view reaction, Visit visit) {
-  bool after = false;
-  bool arrow = false;
-  size_t i = 0;
-  while (i < reaction.size()) {
-    const size_t end = std::min(reaction.find(' ', i), reaction.size());
-    const std::string_view key = reaction.substr(i, end - i);
-    if (key == "->") {
-      after = arrow = true;
-    } else if (!key.empty()) {
-      visit(key, after);
-    }
-    i = end + 1;
-  }
-  if (!arrow) throw std::invalid_argument("no arrow in \"" + std::string(reaction) + "\"");
-}
-
-}  // namespace
-
-int ChargeInThirds(std::string_view quarks) {
-  int thirds = 0;
-  for (char q : quarks) {
-    const bool anti = q >= 'A' && q <= 'Z';
-    const char flavour = anti ? static_cast<char>(q - 'A' + 'a') : q;
-    int charge = 0;
-    if (flavour == 'u' || flavour == 'c' || flavour == 't') {
-      charge = 2;
-    } else if (flavour == 'd' || flavour == 's' || flavour == 'b') {
-      charge = -1;
-    } else {
-      throw std::invalid_argument("no quark '" + std::string(1, q) + "'");
-    }
-    thirds += anti ? -charge : charge;
-  }
-  return thirds;
-}
-
-double QuarkPotential(double r_fm) { return -kCoulombStrength / r_fm + kStringTension * r_fm; }
-
-double RangeOfForce(double mass_gev) { return kHbarC / mass_gev * 1e-15; }
-
-Strengths ProtonForceStrengths() {
-  return {
-      .strong = 1.0,  // of order one at the size of a proton
-      .electromagnetic = kFineStructure,
-      .weak = kFermiConstant * kProtonMassGeV * kProtonMassGeV,
-      .gravity = kGravitation * kProtonMassKg * kProtonMassKg / (kHbar * kLightSpeed),
-  };
-}
-
-double BetaSpectrum(double t_mev, double q_mev) {
-  if (t_mev <= 0 || t_mev >= q_mev) return 0;
-  const double energy = t_mev + kElectronMassMeV;
-  const double momentum = std::sqrt(energy * energy - kElectronMassMeV * kElectronMassMeV);
-  return momentum * energy * (q_mev - t_mev) * (q_mev - t_mev);
-}
-
-double SpinAngle(double s) {
-  return std::acos(s / std::sqrt(s * (s + 1))) * 180 / std::numbers::pi;
-}
-
-Tally TallyOf(std::string_view reaction, Quantity quantity) {
-  Tally tally{0, 0};
-  ForEachKey(reaction, [&](std::string_view key, bool after) {
-    (after ? tally.after : tally.before) += NumberOf(Find(key), quantity);
-  });
-  return tally;
-}
-
-std::string ReactionMarkup(std::string_view reaction) {
-  std::string text;
-  bool after_side = false;
-  bool first = true;
-  ForEachKey(reaction, [&](std::string_view key, bool after) {
-    if (after != after_side) {
-      text += "  →  ";
-      after_side = after;
-    } else if (!first) {
-      text += " + ";
-    }
-    first = false;
-    text += Find(key).markup;
-  });
-  return text;
-}
-
-bool KeepsTheConservedNumbers(std::string_view reaction) {
-  for (Quantity q :
-       {Quantity::Charge, Quantity::BaryonNumber, Quantity::ElectronNumber, Quantity::MuonNumber}) {
-    const Tally t = TallyOf(reaction, q);
-    if (t.before != t.after) return false;
-  }
-  return true;
-}
-
-}  // namespace particles
+using namespace drawing_kit;
 
 namespace {
 
 using namespace particles;
-
-constexpr int kInk = 15, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kGrey = 8;
-
-int Text(int x, int y, std::string_view markup, int colour = kInk) {
-  return DrawMarkup(markup, RowKind::Text, x, y, colour);
-}
-
-void Bold(int x, int y, std::string_view markup, int colour = kInk) {
-  DrawMarkup(markup, RowKind::Bold, x, y, colour);
-}
-
-void Centred(int x, int y, std::string_view markup, int colour = kInk) {
-  Text(x - MarkupWidth(markup, RowKind::Text) / 2, y, markup, colour);
-}
-
-// "2.5×10^{-18}": a number with its power of ten in the row markup.
-std::string Scientific(double value, int digits) {
-  const int exponent = static_cast<int>(std::floor(std::log10(value)));
-  char mantissa[32];
-  std::snprintf(mantissa, sizeof mantissa, "%.*f", digits - 1, value / std::pow(10.0, exponent));
-  if (exponent == 0) return mantissa;
-  return std::string(mantissa) + "×10^{" + std::to_string(exponent) + "}";
-}
 
 std::string SignedThirds(int thirds) {
   if (thirds % 3 == 0) return (thirds > 0 ? "+" : "") + std::to_string(thirds / 3);
@@ -212,23 +29,6 @@ std::string SignedThirds(int thirds) {
 }
 
 std::string Signed(int n) { return (n > 0 ? "+" : "") + std::to_string(n); }
-
-void Disc(int x, int y, int r, int colour) {
-  SetColor(colour);
-  for (int dy = -r; dy <= r; ++dy) {
-    const int half = Round(std::sqrt(static_cast<double>(r * r - dy * dy)));
-    Line(x - half, y + dy, x + half, y + dy);
-  }
-}
-
-// An arrowhead at (x, y) pointing along (dx, dy).
-void Arrowhead(int x, int y, double dx, double dy) {
-  const double length = std::hypot(dx, dy);
-  const double ux = dx / length, uy = dy / length;
-  for (double side : {-1.0, 1.0}) {
-    Line(x, y, Round(x - 8 * ux + 4 * side * uy), Round(y - 8 * uy - 4 * side * ux));
-  }
-}
 
 // A matter particle's line with its arrow halfway; an antiparticle's arrow
 // points back, against its motion.
@@ -242,34 +42,11 @@ void Fermion(int x1, int y1, int x2, int y2, int colour, bool anti = false) {
     Arrowhead(mx, my, x2 - x1, y2 - y1);
 }
 
-// A force carrier's wavy line: a sine wave along the segment.
-void Boson(int x1, int y1, int x2, int y2, int colour) {
-  const double length = std::hypot(x2 - x1, y2 - y1);
-  const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
-  const int waves = std::max(2, Round(length / 16));
-  SetColor(colour);
-  MoveTo(x1, y1);
-  for (int s = 1; s <= Round(length); ++s) {
-    const double off = 4 * std::sin(2 * std::numbers::pi * waves * s / length);
-    LineTo(Round(x1 + ux * s - uy * off), Round(y1 + uy * s + ux * off));
-  }
-}
-
-void Dashed(int x1, int y1, int x2, int y2, int colour) {
-  const double length = std::hypot(x2 - x1, y2 - y1);
-  SetColor(colour);
-  for (double s = 0; s < length; s += 10) {
-    const double e = std::min(s + 6, length);
-    Line(Round(x1 + (x2 - x1) * s / length), Round(y1 + (y2 - y1) * s / length),
-         Round(x1 + (x2 - x1) * e / length), Round(y1 + (y2 - y1) * e / length));
-  }
-}
-
 void TimeArrow(int x, int bottom, int top) {
   SetColor(kGrey);
   Line(x, bottom, x, top);
   Arrowhead(x, top, 0, -1);
-  Text(x - 16, bottom + 12, "time", kGrey);
+  Caption(x - 16, bottom + 12, "time", kGrey);
 }
 
 // A decay through a W^{-}: the decaying line rises to the vertex, the W leaves
@@ -288,16 +65,17 @@ void DrawWeakDecay(const WeakDecay& d) {
   for (int k = 1; k <= d.spectators; ++k) Fermion(d.x - 22 * k, kBottom, d.x - 22 * k, kTop, kBlue);
   Fermion(d.x, kBottom, d.x, kVertex, kBlue);
   Fermion(d.x, kVertex, d.x, kTop, kBlue);
-  Boson(d.x, kVertex, bx, by, kRed);
+  WavyLine(d.x, kVertex, bx, by, kRed);
   Fermion(bx, by, bx + 60, kTop, kInk);
   Fermion(bx, by, bx - 30, kTop, kInk, true);
-  Text(d.x + 8, 410, d.before, kBlue);
-  Text(d.x + 8, 280, d.after, kBlue);
-  Text(d.x + 50, 316, "W^{-}", kRed);
-  Text(bx + 64, kTop + 4, "e^{-}");
-  Text(bx - 26, kTop + 4, "ν̄_{e}");
-  if (!d.bottom.empty()) Centred(d.x - 11 * d.spectators, kBottom + 12, d.bottom, kBlue);
-  if (!d.top.empty()) Centred(d.x - 11 * d.spectators, kTop - 14, d.top, kBlue);
+  Caption(d.x + 8, 410, d.before, kBlue);
+  Caption(d.x + 8, 280, d.after, kBlue);
+  Caption(d.x + 50, 316, "W^{-}", kRed);
+  Caption(bx + 64, kTop + 4, "e^{-}");
+  Caption(bx - 26, kTop + 4, "ν̄_{e}");
+  if (!d.bottom.empty())
+    Caption(d.x - 11 * d.spectators, kBottom + 12, d.bottom, kBlue, CenterText);
+  if (!d.top.empty()) Caption(d.x - 11 * d.spectators, kTop - 14, d.top, kBlue, CenterText);
   TimeArrow(d.x - 22 * d.spectators - 62, kBottom, kTop);
 }
 
@@ -309,67 +87,45 @@ struct TableRow {
 
 void DrawTable(const std::array<int, 5>& columns, const TableRow& header,
                const std::vector<TableRow>& rows, int top, int step) {
-  for (size_t c = 0; c < columns.size(); ++c) Bold(columns[c], top, header.cells[c]);
+  for (size_t c = 0; c < columns.size(); ++c)
+    Caption(columns[c], top, header.cells[c], kInk, LeftText, true);
   SetColor(kGrey);
   Line(columns[0], top + 12, 630, top + 12);
   int y = top + step + 4;
   for (const TableRow& row : rows) {
-    for (size_t c = 0; c < columns.size(); ++c) Text(columns[c], y, row.cells[c], row.colour);
+    for (size_t c = 0; c < columns.size(); ++c) Caption(columns[c], y, row.cells[c], row.colour);
     y += step;
   }
 }
 
-// A graph's axes: a frame line on the left and bottom with ticks and labels.
-struct Axes {
-  int left, bottom, width, height;
-  double x_max, y_min, y_max;
-  int X(double x) const { return left + Round(x / x_max * width); }
-  int Y(double y) const { return bottom - Round((y - y_min) / (y_max - y_min) * height); }
-};
-
-void DrawAxes(const Axes& a, std::string_view x_name, std::string_view y_name) {
+// The axes with their names: x right-aligned under the axis, y beside its top.
+void NamedAxes(const Chart& a, std::string_view x_name, std::string_view y_name) {
   SetColor(kInk);
   Line(a.left, a.bottom, a.left + a.width, a.bottom);
   Line(a.left, a.bottom, a.left, a.bottom - a.height);
-  Text(a.left + a.width - MarkupWidth(x_name, RowKind::Text), a.bottom + 30, x_name);
-  Text(a.left + 6, a.bottom - a.height - 2, y_name);
-}
-
-// Plots f over the axes' x range, lifting the pen where f leaves the frame.
-template <typename F>
-void Plot(const Axes& a, F f, double x_from, int colour) {
-  SetColor(colour);
-  bool pen_down = false;
-  for (int px = a.X(x_from); px <= a.left + a.width; ++px) {
-    const double value = f((px - a.left) * a.x_max / a.width);
-    const bool inside = value >= a.y_min && value <= a.y_max;
-    if (inside && pen_down)
-      LineTo(px, a.Y(value));
-    else if (inside)
-      MoveTo(px, a.Y(value));
-    pen_down = inside;
-  }
+  Caption(a.left + a.width, a.bottom + 30, x_name, kInk, RightText);
+  Caption(a.left + 6, a.bottom - a.height - 2, y_name);
 }
 
 void DrawReactionTable(const std::vector<std::string_view>& reactions,
                        const std::vector<std::pair<Quantity, std::string_view>>& shown) {
   constexpr int kTop = 250, kStep = 25, kVerdictX = 548;
-  Bold(24, kTop, "reaction");
+  Caption(24, kTop, "reaction", kInk, LeftText, true);
   for (size_t c = 0; c < shown.size(); ++c)
-    Bold(320 + 110 * static_cast<int>(c), kTop, shown[c].second);
-  Bold(kVerdictX, kTop, "verdict");
+    Caption(320 + 110 * static_cast<int>(c), kTop, shown[c].second, kInk, LeftText, true);
+  Caption(kVerdictX, kTop, "verdict", kInk, LeftText, true);
   SetColor(kGrey);
   Line(24, kTop + 12, 630, kTop + 12);
   int y = kTop + kStep + 4;
   for (std::string_view reaction : reactions) {
     const bool allowed = KeepsTheConservedNumbers(reaction);
-    Text(24, y, ReactionMarkup(reaction));
+    Caption(24, y, ReactionMarkup(reaction));
     for (size_t c = 0; c < shown.size(); ++c) {
       const Tally t = TallyOf(reaction, shown[c].first);
-      Text(320 + 110 * static_cast<int>(c), y, Signed(t.before) + " → " + Signed(t.after),
-           t.before == t.after ? kInk : kRed);
+      Caption(320 + 110 * static_cast<int>(c), y, Signed(t.before) + " → " + Signed(t.after),
+              t.before == t.after ? kInk : kRed);
     }
-    Text(kVerdictX, y, allowed ? "allowed" : "forbidden", allowed ? kGreen : kRed);
+    Caption(kVerdictX, y, allowed ? "allowed" : "forbidden", allowed ? kGreen : kRed);
     y += kStep;
   }
 }
@@ -394,7 +150,7 @@ void DrawLeptonTable() {
     const int y = 250 + 4 + 24 * (2 * generation) + 12;
     Line(24, y, 630, y);
   }
-  Text(24, 428, "Neutrinos do have mass (they oscillate), but under 1 eV/c^{2}.", kBlue);
+  Caption(24, 428, "Neutrinos do have mass (they oscillate), but under 1 eV/c^{2}.", kBlue);
 }
 
 void DrawMuonDecay() {
@@ -409,14 +165,14 @@ void DrawMuonDecay() {
                                {"electromagnetic", true, false},
                                {"weak", true, true},
                                {"gravity", true, true}};
-  Bold(360, 262, "feels");
-  Bold(520, 262, "e μ τ");
-  Bold(595, 262, "ν");
+  Caption(360, 262, "feels", kInk, LeftText, true);
+  Caption(520, 262, "e μ τ", kInk, LeftText, true);
+  Caption(595, 262, "ν", kInk, LeftText, true);
   int y = 292;
   for (const Feels& f : kForces) {
-    Text(360, y, f.force);
-    Text(520, y, f.charged ? "yes" : "no", f.charged ? kGreen : kRed);
-    Text(595, y, f.neutral ? "yes" : "no", f.neutral ? kGreen : kRed);
+    Caption(360, y, f.force);
+    Caption(520, y, f.charged ? "yes" : "no", f.charged ? kGreen : kRed);
+    Caption(595, y, f.neutral ? "yes" : "no", f.neutral ? kGreen : kRed);
     y += 26;
   }
 }
@@ -436,7 +192,7 @@ void DrawQuarkMasses() {
     const int x = kLeft + d * kDecade;
     SetColor(kInk);
     Line(x, kAxisY - 4, x, kAxisY + 4);
-    Centred(x, 438, kTicks[d], kGrey);
+    Caption(x, 438, kTicks[d], kGrey, CenterText);
   }
   struct Quark {
     std::string_view label;
@@ -445,7 +201,7 @@ void DrawQuarkMasses() {
     int label_shift;  // pixels right of centred: clear of the proton's line and of each other
   };
   constexpr Quark kQuarks[] = {
-      {"u  2.2 MeV", 2.16, true, 0},   {"c  1.27 GeV", 1273, true, 0},
+      {"u  2.2 MeV", 2.16, true, 0},     {"c  1.27 GeV", 1273, true, 0},
       {"t  172.6 GeV", 172570, true, 0}, {"d  4.7 MeV", 4.70, false, 0},
       {"s  93.5 MeV", 93.5, false, 12},  {"b  4.18 GeV", 4183, false, 20},
   };
@@ -455,14 +211,14 @@ void DrawQuarkMasses() {
     SetColor(colour);
     Line(x, kAxisY, x, q.up_type ? 296 : 364);
     Disc(x, kAxisY, 4, colour);
-    Centred(x + q.label_shift, q.up_type ? 285 : 376, q.label, colour);
+    Caption(x + q.label_shift, q.up_type ? 285 : 376, q.label, colour, CenterText);
   }
   const int proton = x_of(938.272);
-  Dashed(proton, kAxisY + 6, proton, 398, kGrey);
-  Centred(proton, 410, "proton 938.3 MeV", kGrey);
-  Text(24, 255, "charge +2/3", kBlue);
-  Text(24, 400, "charge -1/3", kRed);
-  Text(440, 255, "mc^{2}, log scale", kGrey);
+  DashedLine(proton, kAxisY + 6, proton, 398, kGrey, 6, 10);
+  Caption(proton, 410, "proton 938.3 MeV", kGrey, CenterText);
+  Caption(24, 255, "charge +2/3", kBlue);
+  Caption(24, 400, "charge -1/3", kRed);
+  Caption(440, 255, "mc^{2}, log scale", kGrey);
 }
 
 void DrawBaryons() {
@@ -479,7 +235,7 @@ void DrawBaryons() {
   int cx = 88;
   for (const Baryon& b : kBaryons) {
     constexpr int kCy = 318;
-    Centred(cx, 252, b.name);
+    Caption(cx, 252, b.name, kInk, CenterText);
     SetColor(kGrey);
     Circle(cx, kCy, 48);
     for (int j = 0; j < 3; ++j) {
@@ -487,40 +243,34 @@ void DrawBaryons() {
       const int qx = cx + Round(24 * std::cos(angle)), qy = kCy - Round(24 * std::sin(angle));
       Disc(qx, qy, 13, kColours[j]);
       const char flavour[] = {b.quarks[j], '\0'};
-      Centred(qx + 1, qy, flavour, 0);
+      Caption(qx + 1, qy, flavour, 0, CenterText);
     }
-    Centred(cx, 384, "charge " + SignedThirds(ChargeInThirds(b.quarks)));
-    Centred(cx, 406, b.mass);
-    Centred(cx, 428, b.spin);
+    Caption(cx, 384, "charge " + SignedThirds(ChargeInThirds(b.quarks)), kInk, CenterText);
+    Caption(cx, 406, b.mass, kInk, CenterText);
+    Caption(cx, 428, b.spin, kInk, CenterText);
     cx += 154;
   }
 }
 
 // V(r) with its string part k r dashed, and the string breaking into two mesons.
 void DrawConfinement() {
-  const Axes a{.left = 60,
-               .bottom = 400,
-               .width = 260,
-               .height = 150,
-               .x_max = 2.0,
-               .y_min = -1.0,
-               .y_max = 2.0};
+  const Chart a{60, 400, 260, 150, 0, 2.0, -1.0, 2.0};
   SetColor(kGrey);
   Line(a.left, a.Y(0), a.left + a.width, a.Y(0));
-  DrawAxes(a, "r (fm)", "V (GeV)");
+  NamedAxes(a, "r (fm)", "V (GeV)");
   for (double r : {0.5, 1.0, 1.5, 2.0}) {
     char label[8];
     std::snprintf(label, sizeof label, "%.1f", r);
     SetColor(kInk);
     Line(a.X(r), a.bottom, a.X(r), a.bottom + 4);
-    Centred(a.X(r), a.bottom + 14, label, kGrey);
+    Caption(a.X(r), a.bottom + 14, label, kGrey, CenterText);
   }
-  for (int v : {-1, 0, 1, 2}) Text(a.left - 24, a.Y(v), Signed(v), kGrey);
+  for (int v : {-1, 0, 1, 2}) Caption(a.left - 24, a.Y(v), Signed(v), kGrey);
   Plot(
-      a, [](double r) { return kStringTension * r; }, 0.02, kGrey);
-  Plot(a, QuarkPotential, 0.02, kBlue);
-  Text(a.X(0.9), a.Y(QuarkPotential(0.9)) + 16, "V = -a/r + k r", kBlue);
-  Text(a.X(0.35), a.Y(kStringTension * 0.35) - 18, "k r", kGrey);
+      a, [](double r) { return kStringTension * r; }, 0.02, a.x1, kGrey);
+  Plot(a, QuarkPotential, 0.02, a.x1, kBlue);
+  Caption(a.X(0.9), a.Y(QuarkPotential(0.9)) + 16, "V = -a/r + k r", kBlue);
+  Caption(a.X(0.35), a.Y(kStringTension * 0.35) - 18, "k r", kGrey);
   // Three stages of pulling a red quark from its antired (cyan) antiquark.
   struct Stage {
     int y;
@@ -541,7 +291,7 @@ void DrawConfinement() {
       Disc(s.ends[k], s.y, 7, kRed);
       Disc(s.ends[k + 1], s.y, 7, kCyan);
     }
-    Text(380, s.y + 22, s.caption);
+    Caption(380, s.y + 22, s.caption);
   }
 }
 
@@ -554,39 +304,33 @@ void DrawPhotonExchange() {
   Fermion(144, 345, 94, 262, kBlue);
   Fermion(294, 430, 244, 345, kBlue);
   Fermion(244, 345, 294, 262, kBlue);
-  Boson(144, 345, 244, 345, kRed);
-  Centred(194, 328, "γ", kRed);
+  WavyLine(144, 345, 244, 345, kRed);
+  Caption(194, 328, "γ", kRed, CenterText);
   for (int x : {94, 294}) {
-    Centred(x, 442, "e^{-}", kBlue);
-    Centred(x, 250, "e^{-}", kBlue);
+    Caption(x, 442, "e^{-}", kBlue, CenterText);
+    Caption(x, 250, "e^{-}", kBlue, CenterText);
   }
   TimeArrow(30, 430, 262);
 
   constexpr double kCoulomb = 8.9875517923e9, kCharge = 1.602176634e-19, kBohr = 5.29177210903e-11;
-  const Axes a{.left = 380,
-               .bottom = 410,
-               .width = 230,
-               .height = 140,
-               .x_max = 5.0,
-               .y_min = 0,
-               .y_max = 12.0};
-  DrawAxes(a, "r / a_{0}", "F (10^{-8} N)");
+  const Chart a{380, 410, 230, 140, 0, 5.0, 0, 12.0};
+  NamedAxes(a, "r / a_{0}", "F (10^{-8} N)");
   for (int f : {5, 10}) {
     SetColor(kInk);
     Line(a.left - 4, a.Y(f), a.left, a.Y(f));
-    Text(a.left - 26, a.Y(f), std::to_string(f), kGrey);
+    Caption(a.left - 26, a.Y(f), std::to_string(f), kGrey);
   }
   for (int r = 1; r <= 5; ++r) {
     SetColor(kInk);
     Line(a.X(r), a.bottom, a.X(r), a.bottom + 4);
-    Centred(a.X(r), a.bottom + 14, std::to_string(r), kGrey);
+    Caption(a.X(r), a.bottom + 14, std::to_string(r), kGrey, CenterText);
   }
   auto force = [&](double r) {
     return kCoulomb * kCharge * kCharge / std::pow(r * kBohr, 2) / 1e-8;
   };
-  Plot(a, force, 0.5, kBlue);
+  Plot(a, force, 0.5, a.x1, kBlue);
   Disc(a.X(1), a.Y(force(1)), 3, kRed);
-  Text(a.X(1) + 8, a.Y(force(1)), Scientific(force(1) * 1e-8, 3) + " N", kRed);
+  Caption(a.X(1) + 8, a.Y(force(1)), Scientific(force(1) * 1e-8, 3) + " N", kRed);
 }
 
 void DrawBetaDecayThroughW() {
@@ -602,23 +346,23 @@ void DrawBetaDecayThroughW() {
     double gev;
   };
   constexpr Carrier kCarriers[] = {{"W^{±}", 80.37}, {"Z^{0}", 91.19}, {"pion π", 0.1396}};
-  Bold(360, 262, "carrier");
-  Bold(450, 262, "mass");
-  Bold(515, 262, "range");
+  Caption(360, 262, "carrier", kInk, LeftText, true);
+  Caption(450, 262, "mass", kInk, LeftText, true);
+  Caption(515, 262, "range", kInk, LeftText, true);
   int y = 292;
   for (const Carrier& c : kCarriers) {
     char mass[16];
     std::snprintf(mass, sizeof mass, c.gev < 1 ? "%.3f" : "%.1f", c.gev);
-    Text(360, y, c.name);
-    Text(450, y, mass);
-    Text(515, y, Scientific(RangeOfForce(c.gev), 2) + " m");
+    Caption(360, y, c.name);
+    Caption(450, y, mass);
+    Caption(515, y, Scientific(RangeOfForce(c.gev), 2) + " m");
     y += 26;
   }
-  Text(360, y, "photon γ");
-  Text(450, y, "0");
-  Text(515, y, "no limit");
-  Text(360, y + 30, "masses in GeV/c^{2}", kGrey);
-  Text(360, y + 50, "the pion: nuclear force", kGrey);
+  Caption(360, y, "photon γ");
+  Caption(450, y, "0");
+  Caption(515, y, "no limit");
+  Caption(360, y + 30, "masses in GeV/c^{2}", kGrey);
+  Caption(360, y + 50, "the pion: nuclear force", kGrey);
 }
 
 // Left: field lines of a plus and a minus charge, followed along E step by
@@ -644,8 +388,8 @@ void DrawColourField() {
   }
   Disc(static_cast<int>(kPlusX), static_cast<int>(kY), 6, kRed);
   Disc(static_cast<int>(kMinusX), static_cast<int>(kY), 6, kInk);
-  Centred(170, 256, "two electric charges");
-  Centred(170, 430, "field spreads: force falls as 1/r^{2}");
+  Caption(170, 256, "two electric charges", kInk, CenterText);
+  Caption(170, 430, "field spreads: force falls as 1/r^{2}", kInk, CenterText);
 
   constexpr int kQuarkX = 400, kAntiX = 580;
   SetColor(kGreen);
@@ -657,8 +401,8 @@ void DrawColourField() {
   }
   Disc(kQuarkX, static_cast<int>(kY), 7, kRed);
   Disc(kAntiX, static_cast<int>(kY), 7, kCyan);
-  Centred(490, 256, "quark and antiquark");
-  Centred(490, 430, "gluons hold the field in a tube");
+  Caption(490, 256, "quark and antiquark", kInk, CenterText);
+  Caption(490, 430, "gluons hold the field in a tube", kInk, CenterText);
 }
 
 // The four forces' strengths between two protons on a log scale from 10^-40 to 1.
@@ -677,11 +421,11 @@ void DrawForceStrengths() {
                         {"electromagnetic", s.electromagnetic, kBlue},
                         {"weak", s.weak, kGreen},
                         {"gravity", s.gravity, kInk}};
-  Text(24, 250, "strength between two protons (log scale)", kGrey);
+  Caption(24, 250, "strength between two protons (log scale)", kGrey);
   int y = 280;
   for (const Shown& b : bars) {
-    Text(24, y, b.name, b.colour);
-    Text(182, y, b.value == 1.0 ? "about 1" : Scientific(b.value, 2), b.colour);
+    Caption(24, y, b.name, b.colour);
+    Caption(182, y, b.value == 1.0 ? "about 1" : Scientific(b.value, 2), b.colour);
     SetFillStyle(SolidFill, b.colour);
     Bar(kBarLeft, y - 6, std::max(x_of(b.value), kBarLeft + 2), y + 6);
     y += 30;
@@ -691,9 +435,10 @@ void DrawForceStrengths() {
   for (int d = -40; d <= 0; d += 10) {
     const int x = x_of(std::pow(10.0, d));
     Line(x, y - 14, x, y - 6);
-    Centred(x, y + 6, d == 0 ? std::string("1") : "10^{" + std::to_string(d) + "}", kGrey);
+    Caption(x, y + 6, d == 0 ? std::string("1") : "10^{" + std::to_string(d) + "}", kGrey,
+            CenterText);
   }
-  Text(24, 430, "electromagnetic / gravity = " + Scientific(s.electromagnetic / s.gravity, 3));
+  Caption(24, 430, "electromagnetic / gravity = " + Scientific(s.electromagnetic / s.gravity, 3));
 }
 
 // ---- CONSERVATION LAWS --------------------------------------------------------
@@ -708,52 +453,47 @@ void DrawAnnihilation() {
   SetColor(kRed);
   Line(240, kY, 200, kY);
   Arrowhead(200, kY, -1, 0);
-  Centred(90, kY - 24, "e^{-}", kBlue);
-  Centred(250, kY - 24, "e^{+}", kRed);
-  Centred(170, 270, "before: rest energy 2 × 0.511 MeV");
+  Caption(90, kY - 24, "e^{-}", kBlue, CenterText);
+  Caption(250, kY - 24, "e^{+}", kRed, CenterText);
+  Caption(170, 270, "before: rest energy 2 × 0.511 MeV", kInk, CenterText);
   SetColor(kInk);
   Line(300, kY, 340, kY);
   Arrowhead(340, kY, 1, 0);
-  Boson(490, kY, 380, kY, kRed);
-  Boson(490, kY, 600, kY, kRed);
+  WavyLine(490, kY, 380, kY, kRed);
+  WavyLine(490, kY, 600, kY, kRed);
   Arrowhead(380, kY, -1, 0);
   Arrowhead(600, kY, 1, 0);
   Disc(490, kY, 3, kInk);
-  Centred(420, kY - 24, "γ  0.511 MeV", kRed);
-  Centred(560, kY - 24, "γ  0.511 MeV", kRed);
-  Centred(490, 270, "after: two photons");
-  Centred(320, 400, "energy 1.022 MeV before and after; momentum 0 before and after");
+  Caption(420, kY - 24, "γ  0.511 MeV", kRed, CenterText);
+  Caption(560, kY - 24, "γ  0.511 MeV", kRed, CenterText);
+  Caption(490, 270, "after: two photons", kInk, CenterText);
+  Caption(320, 400, "energy 1.022 MeV before and after; momentum 0 before and after", kInk,
+          CenterText);
 }
 
 void DrawBetaSpectrum() {
   constexpr double kQ = 0.782;  // MeV: (m_n - m_p - m_e) c^2
   double peak = 0;
   for (int i = 1; i < 200; ++i) peak = std::max(peak, BetaSpectrum(kQ * i / 200, kQ));
-  const Axes a{.left = 70,
-               .bottom = 410,
-               .width = 320,
-               .height = 140,
-               .x_max = 0.9,
-               .y_min = 0,
-               .y_max = 1.1};
-  DrawAxes(a, "electron energy (MeV)", "number of electrons");
+  const Chart a{70, 410, 320, 140, 0, 0.9, 0, 1.1};
+  NamedAxes(a, "electron energy (MeV)", "number of electrons");
   for (int k = 0; k <= 4; ++k) {
     char label[8];
     std::snprintf(label, sizeof label, "%.1f", 0.2 * k);
     SetColor(kInk);
     Line(a.X(0.2 * k), a.bottom, a.X(0.2 * k), a.bottom + 4);
-    Centred(a.X(0.2 * k), a.bottom + 14, label, kGrey);
+    Caption(a.X(0.2 * k), a.bottom + 14, label, kGrey, CenterText);
   }
   Plot(
-      a, [&](double t) { return BetaSpectrum(t, kQ) / peak; }, 0.0, kBlue);
+      a, [&](double t) { return BetaSpectrum(t, kQ) / peak; }, 0.0, a.x1, kBlue);
   SetColor(kRed);
   SetLineStyle(SolidLn, 0, ThickWidth);
   Line(a.X(kQ), a.bottom, a.X(kQ), a.Y(1.0));
   SetLineStyle(SolidLn, 0, NormWidth);
-  Text(425, 290, "measured: any energy", kBlue);
-  Text(425, 310, "from 0 up to Q", kBlue);
-  Text(425, 350, "two bodies only: all", kRed);
-  Text(425, 370, "at Q = 0.782 MeV", kRed);
+  Caption(425, 290, "measured: any energy", kBlue);
+  Caption(425, 310, "from 0 up to Q", kBlue);
+  Caption(425, 350, "two bodies only: all", kRed);
+  Caption(425, 370, "at Q = 0.782 MeV", kRed);
 }
 
 // Spin ½: the vector of length √(s(s+1)) ħ lies on a cone around z whose
@@ -766,7 +506,7 @@ void DrawSpinCones() {
   SetColor(kInk);
   Line(kAxisX, 440, kAxisX, 250);
   Arrowhead(kAxisX, 250, 0, -1);
-  Text(kAxisX + 8, 254, "z");
+  Caption(kAxisX + 8, 254, "z");
   for (int sign : {1, -1}) {
     const int y = kOriginY - sign * Round(height);
     SetColor(kBlue);
@@ -779,8 +519,8 @@ void DrawSpinCones() {
     SetColor(kRed);
     Line(kAxisX, kOriginY, kAxisX + Round(radius), y);
     Arrowhead(kAxisX + Round(radius), y, radius, -sign * height);
-    Dashed(kAxisX - 110, y, kAxisX - Round(radius) - 6, y, kGrey);
-    Text(kAxisX - 150, y, sign > 0 ? "+½ ħ" : "-½ ħ", kGrey);
+    DashedLine(kAxisX - 110, y, kAxisX - Round(radius) - 6, y, kGrey, 6, 10);
+    Caption(kAxisX - 150, y, sign > 0 ? "+½ ħ" : "-½ ħ", kGrey);
   }
   const double theta = SpinAngle(0.5) * std::numbers::pi / 180;
   SetColor(kRed);
@@ -791,12 +531,12 @@ void DrawSpinCones() {
   }
   char angle[48];
   std::snprintf(angle, sizeof angle, "θ = %.1f°", SpinAngle(0.5));
-  Text(kAxisX + Round(radius) + 8, kOriginY - Round(height) + 18, angle, kRed);
-  Text(352, 280, "length |S| = √3 ħ/2 = 0.866 ħ", kRed);
-  Text(352, 305, "z part S_{z} = +½ ħ or -½ ħ", kGrey);
-  Text(352, 330, "cos θ = 0.5 / 0.866", kInk);
-  Text(352, 370, "S never points along z: only", kInk);
-  Text(352, 390, "its z part is sharp", kInk);
+  Caption(kAxisX + Round(radius) + 8, kOriginY - Round(height) + 18, angle, kRed);
+  Caption(352, 280, "length |S| = √3 ħ/2 = 0.866 ħ", kRed);
+  Caption(352, 305, "z part S_{z} = +½ ħ or -½ ħ", kGrey);
+  Caption(352, 330, "cos θ = 0.5 / 0.866", kInk);
+  Caption(352, 370, "S never points along z: only", kInk);
+  Caption(352, 390, "its z part is sharp", kInk);
 }
 
 void DrawChargeReactions() {

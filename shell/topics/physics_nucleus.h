@@ -1,12 +1,9 @@
-// The drawings of the NUCLEUS topic pages and the physics they are computed
-// from: alpha paths under the Coulomb force, the semi-empirical mass formula,
-// the nuclear density profile, potentials and decay. Drawings use only the
-// graphics library, in the screen part below the rows (see topic_page_drawings.h).
+// The physics of the NUCLEUS pages and the alpha particle game as pure
+// functions: alpha paths under the Coulomb force, the semi-empirical mass
+// formula, the nuclear density profile, potentials and decay.
 #pragma once
 
 #include <vector>
-
-// ---- The physics, exposed for the tests ------------------------------------
 
 // An alpha particle moving past a nucleus fixed at the origin. Lengths are in any
 // unit; the particle starts far away with speed 1, and d is the distance of
@@ -44,17 +41,3 @@ double IodineFraction(double days);
 // The activity of carbon-14 in living-carbon units, per minute per gram, after
 // the given years.
 double CarbonActivity(double years);
-
-// ---- The drawings ----------------------------------------------------------
-
-void DrawRutherfordApparatus();
-void DrawClosestApproach();
-void DrawScatteringPaths();
-void DrawNuclearDensity();
-void DrawBindingEnergyCurve();
-void DrawNuclearPotential();
-void DrawStabilityValley();
-void DrawIodineDecay();
-void DrawCarbonDecay();
-void DrawFusionBarrier();
-void DrawPressurizedWaterReactor();
