@@ -16,7 +16,6 @@
 #include "shell/topics/physics_nucleus.h"
 
 using namespace drawing_kit;
-using constants::kCoulombMevFm;
 
 namespace {
 
@@ -93,12 +92,11 @@ void DrawClosestApproach() {
   NamedAxes(c, "r (fm)", "energy (MeV)");
   for (int r = 20; r <= 100; r += 20) TickX(c, r, std::to_string(r));
   for (int e = 5; e <= 20; e += 5) TickY(c, e, std::to_string(e));
-  const double charge_product = kCoulombMevFm * 2 * 79;
-  Plot(
-      c, [=](double r) { return charge_product / r; }, c.x0, c.x1, 4);
+  const auto coulomb = [](double r) { return CoulombEnergyMev(2, 79, r); };
+  Plot(c, coulomb, c.x0, c.x1, 4);
   SetColor(1);
   Line(c.X(0), c.Y(7.7), c.X(100), c.Y(7.7));
-  const double d = charge_product / 7.7;
+  const double d = CoulombEnergyMev(2, 79, 1.0) / 7.7;
   SetColor(8);
   Line(c.X(d), c.Y(7.7), c.X(d), c.bottom);
   Disc(c.X(d), c.Y(7.7), 2, 15);
@@ -151,7 +149,7 @@ void DrawNuclearDensity() {
   for (const Nucleus& n : kNuclei) {
     Plot(
         c, [&](double r) { return DensityProfile(n.A, r); }, c.x0, c.x1, n.colour);
-    const double radius = 1.2 * std::cbrt(static_cast<double>(n.A));
+    const double radius = NuclearRadiusFm(n.A);
     Label(450, y, std::string(n.name) + ":  R = " + Fixed(radius, 1) + " fm", n.colour);
     y += 18;
   }
@@ -199,7 +197,7 @@ void DrawNuclearPotential() {
   for (int v = -100; v <= 100; v += 50) TickY(c, v, std::to_string(v));
   Plot(c, NucleonPotential, c.x0, c.x1, 1);
   Plot(
-      c, [](double r) { return kCoulombMevFm / r; }, c.x0, c.x1, 4);
+      c, [](double r) { return CoulombEnergyMev(1, 1, r); }, c.x0, c.x1, 4);
   Label(c.X(0.55), c.Y(80), "repulsive core", 1);
   Label(c.X(1.15), c.Y(-70), "attraction, range about 2 fm", 1);
   Label(c.X(1.9), c.Y(20), "Coulomb, two protons", 4);
@@ -297,17 +295,17 @@ void DrawFusionBarrier() {
   for (int r = 5; r <= 20; r += 5) TickX(c, r, std::to_string(r));
   TickY(c, 0.25, "0.25");
   TickY(c, 0.5, "0.5");
-  const double touching = 1.2 * (std::cbrt(2.0) + std::cbrt(3.0));
+  const double touching = NuclearRadiusFm(2) + NuclearRadiusFm(3);
+  const double barrier = CoulombEnergyMev(1, 1, touching);
   Plot(
-      c, [=](double r) { return r < touching ? NAN : kCoulombMevFm / r; }, c.x0, c.x1, 4);
+      c, [=](double r) { return r < touching ? NAN : CoulombEnergyMev(1, 1, r); }, c.x0, c.x1, 4);
   // Inside the touching radius the strong force takes over: a well some tens of
   // MeV deep, far off this scale, so only its rim is drawn below the axis.
   constexpr int kWellRim = 28;  // below the tick labels
   SetColor(4);
-  Line(c.X(touching), c.Y(kCoulombMevFm / touching), c.X(touching), c.bottom + kWellRim);
+  Line(c.X(touching), c.Y(barrier), c.X(touching), c.bottom + kWellRim);
   Line(c.X(0) + 1, c.bottom + kWellRim, c.X(touching), c.bottom + kWellRim);
-  Label(c.X(touching) + 8, c.Y(kCoulombMevFm / touching),
-        "barrier " + Fixed(kCoulombMevFm / touching, 2) + " MeV", 4);
+  Label(c.X(touching) + 8, c.Y(barrier), "barrier " + Fixed(barrier, 2) + " MeV", 4);
   Label(c.X(touching) + 8, c.bottom + kWellRim + 2, "nuclear well: tens of MeV deep", 4);
   const double kT = constants::kBoltzmannEv * 1.0e-6 * 1.0e8;  // MeV
   SetColor(1);

@@ -312,7 +312,6 @@ void DrawPhotonExchange() {
   }
   TimeArrow(30, 430, 262);
 
-  constexpr double kCoulomb = 8.9875517923e9, kCharge = 1.602176634e-19, kBohr = 5.29177210903e-11;
   const Chart a{380, 410, 230, 140, 0, 5.0, 0, 12.0};
   NamedAxes(a, "r / a_{0}", "F (10^{-8} N)");
   for (int f : {5, 10}) {
@@ -325,9 +324,7 @@ void DrawPhotonExchange() {
     Line(a.X(r), a.bottom, a.X(r), a.bottom + 4);
     Caption(a.X(r), a.bottom + 14, std::to_string(r), kGrey, CenterText);
   }
-  auto force = [&](double r) {
-    return kCoulomb * kCharge * kCharge / std::pow(r * kBohr, 2) / 1e-8;
-  };
+  auto force = [&](double r) { return CoulombForceN(r * constants::kBohrRadiusM) / 1e-8; };
   Plot(a, force, 0.5, a.x1, kBlue);
   Disc(a.X(1), a.Y(force(1)), 3, kRed);
   Caption(a.X(1) + 8, a.Y(force(1)), Scientific(force(1) * 1e-8, 3) + " N", kRed);

@@ -614,10 +614,9 @@ void DrawUncertaintyPackets() {
 // the only states of a 1 nm box, k = nπ/L.
 void DrawFreeParticleEnergy() {
   SetLineStyle(SolidLn, 0, NormWidth);
-  constexpr double kHbarSquaredOver2mEvNm2 = 0.0380998;  // ħ²/2m of the electron, eV·nm²
   const Chart c{110, 418, 320, 158, 0, 16, 0, 10};
   Axes(c, 4, 0, 2, 0, "wave number k (1/nm)", "E (eV)");
-  const auto energy = [](double k) { return kHbarSquaredOver2mEvNm2 * k * k; };
+  const auto energy = quantum::FreeElectronEnergyEv;
   Plot(c, energy, 0, 16, kBlue);
   SetColor(kRed);
   for (int n = 1; kPi * n <= 16; ++n) Circle(c.X(kPi * n), c.Y(energy(kPi * n)), 3);

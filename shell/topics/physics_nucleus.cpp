@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "shell/topics/constants.h"
+
 namespace {
 // Semi-empirical mass formula terms in MeV (a common least-squares fit).
 constexpr double kVolume = 15.75, kSurface = 17.8, kCoulomb = 0.711, kAsymmetry = 23.7,
@@ -71,8 +73,14 @@ double ValleyBindingPerNucleon(double A) {
   return b / A;
 }
 
+double NuclearRadiusFm(int A) { return 1.2 * std::cbrt(static_cast<double>(A)); }
+
+double CoulombEnergyMev(int z1, int z2, double r_fm) {
+  return constants::kCoulombMevFm * z1 * z2 / r_fm;
+}
+
 double DensityProfile(int A, double r_fm) {
-  const double radius = 1.2 * std::cbrt(static_cast<double>(A));
+  const double radius = NuclearRadiusFm(A);
   return 1.0 / (1.0 + std::exp((r_fm - radius) / 0.55));
 }
 

@@ -30,6 +30,11 @@ double StableZ(double A);
 // Binding energy per nucleon along the valley, without the pairing term.
 double ValleyBindingPerNucleon(double A);
 
+// The radius of a nucleus of mass number A, 1.2 fm A^(1/3), and the Coulomb
+// energy in MeV of two nuclei of charges z1 and z2 (in e) r fm apart.
+double NuclearRadiusFm(int A);
+double CoulombEnergyMev(int z1, int z2, double r_fm);
+
 // The nuclear density profile ρ(r)/ρ0 for mass number A: a sphere of radius
 // 1.2 fm A^(1/3) with a surface 0.55 fm thick.
 double DensityProfile(int A, double r_fm);

@@ -106,6 +106,10 @@ int ChargeInThirds(std::string_view quarks) {
 
 double QuarkPotential(double r_fm) { return -kCoulombStrength / r_fm + kStringTension * r_fm; }
 
+double CoulombForceN(double r_m) {
+  return kCoulombConstant * kElementaryCharge * kElementaryCharge / std::pow(r_m, 2);
+}
+
 double RangeOfForce(double mass_gev) { return kHbarCGevFm / mass_gev * 1e-15; }
 
 Strengths ProtonForceStrengths() {

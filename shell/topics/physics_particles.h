@@ -17,6 +17,9 @@ double QuarkPotential(double r_fm);
 inline constexpr double kCoulombStrength = 0.10;  // a, GeV fm
 inline constexpr double kStringTension = 0.90;    // k, GeV per fm
 
+// The Coulomb force in newtons between two elementary charges r metres apart.
+double CoulombForceN(double r_m);
+
 // How far a force carried by a boson of this mass reaches: hbar c / (M c^2), in metres.
 double RangeOfForce(double mass_gev);
 

@@ -64,6 +64,11 @@ double SurfaceScattering(double angle_degrees, double wavelength_nm, double spac
   return ratio * ratio;
 }
 
+double FreeElectronEnergyEv(double k_per_nm) {
+  const double hbar_c_ev_nm = kHbarCGevFm * 1e9 * 1e-6;  // GeV fm to eV nm
+  return hbar_c_ev_nm * hbar_c_ev_nm / (2 * kElectronMassEv) * k_per_nm * k_per_nm;
+}
+
 double BoxProbability(int n, double a, double b) {
   constexpr int kSteps = 2000;
   double sum = 0;

@@ -38,6 +38,9 @@ double ElectronWavelengthNm(double volts);
 // the incoming beam, 1 where d sin(angle) is a whole number of wavelengths.
 double SurfaceScattering(double angle_degrees, double wavelength_nm, double spacing_nm, int rows);
 
+// Kinetic energy in eV of a free electron of wave number k (1/nm): ħ²k²/2m.
+double FreeElectronEnergyEv(double k_per_nm);
+
 // Probability of finding a particle in state n of a box of width 1 between a and b,
 // summed from the density the drawing plots.
 double BoxProbability(int n, double a, double b);

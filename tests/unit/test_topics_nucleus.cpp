@@ -69,6 +69,16 @@ TEST(MassFormula, BindingEnergiesAndTheValleyOfStability) {
   EXPECT_LT(SemfBindingEnergy(58, 27), SemfBindingEnergy(58, 27, false));
 }
 
+// A 7.7 MeV alpha on gold comes to 29.5 fm; a deuteron and a triton touch at
+// 3.24 fm, under a Coulomb barrier of 0.44 MeV.
+TEST(NuclearStructure, RadiiAndCoulombEnergies) {
+  EXPECT_NEAR(NuclearRadiusFm(208), 7.11, 0.01);
+  EXPECT_NEAR(CoulombEnergyMev(2, 79, 1.0) / 7.7, 29.5, 0.05);
+  const double touching = NuclearRadiusFm(2) + NuclearRadiusFm(3);
+  EXPECT_NEAR(touching, 3.24, 0.01);
+  EXPECT_NEAR(CoulombEnergyMev(1, 1, touching), 0.44, 0.005);
+}
+
 TEST(NuclearStructure, DensityProfileAndPotential) {
   // Full density inside, half at R = 1.2 fm A^(1/3), gone 3 fm further out.
   const double r_lead = 1.2 * std::cbrt(208.0);

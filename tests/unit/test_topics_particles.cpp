@@ -37,6 +37,12 @@ TEST(ParticlesPhysics, RangesFollowFromTheCarriersMasses) {
   EXPECT_NEAR(RangeOfForce(0.1396), 1.414e-15, 0.005e-15);  // pion: the nuclear force
 }
 
+// Hydrogen's electron one Bohr radius from the proton: 8.24×10^-8 N, falling as 1/r².
+TEST(ParticlesPhysics, CoulombForceAtTheBohrRadius) {
+  EXPECT_NEAR(CoulombForceN(5.29177e-11), 8.239e-8, 0.001e-8);
+  EXPECT_NEAR(CoulombForceN(2 * 5.29177e-11), 8.239e-8 / 4, 0.001e-8);
+}
+
 TEST(ParticlesPhysics, GravityBetweenProtonsIsTenToTheThirtySixWeaker) {
   const Strengths s = ProtonForceStrengths();
   // k e^2 / (G m_p^2) worked out directly in SI units.
