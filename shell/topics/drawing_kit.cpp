@@ -96,13 +96,17 @@ void TicksY(const Chart& c, double step, int decimals) {
   for (double v = c.y0; v <= c.y1 + 1e-9; v += step) TickY(c, v, Fixed(v, decimals));
 }
 
-void Axes(const Chart& c, double x_step, int x_decimals, double y_step, int y_decimals,
-          std::string_view x_name, std::string_view y_name) {
+void Axes(const Chart& c, std::string_view x_name, std::string_view y_name) {
   AxisLines(c);
-  TicksX(c, x_step, x_decimals);
-  TicksY(c, y_step, y_decimals);
   Label(c.left + c.width / 2, c.bottom + 26, x_name, kInk, CenterText);
   Label(c.left - 10, c.bottom - c.height - 18, y_name, kInk);
+}
+
+void Axes(const Chart& c, double x_step, int x_decimals, double y_step, int y_decimals,
+          std::string_view x_name, std::string_view y_name) {
+  Axes(c, x_name, y_name);
+  TicksX(c, x_step, x_decimals);
+  TicksY(c, y_step, y_decimals);
 }
 
 // ---- Shapes ---------------------------------------------------------------------

@@ -63,8 +63,10 @@ void TickY(const Chart& c, double y, std::string_view text);
 // (none on an axis whose step is 0).
 void TicksX(const Chart& c, double step, int decimals);
 void TicksY(const Chart& c, double step, int decimals);
-// The axes with ticks every step and their names, in one place on every chart:
-// the x name centred under the tick labels, the y name above the y axis.
+// The axes and their names, in one place on every chart: the x name centred
+// under the tick labels, the y name above the y axis; the second form adds
+// ticks every step.
+void Axes(const Chart& c, std::string_view x_name, std::string_view y_name);
 void Axes(const Chart& c, double x_step, int x_decimals, double y_step, int y_decimals,
           std::string_view x_name, std::string_view y_name);
 

@@ -19,14 +19,6 @@ using namespace drawing_kit;
 
 namespace {
 
-// The axes with their names: x at the right of its end, y above the axis.
-void NamedAxes(const Chart& c, std::string_view x_name, std::string_view y_name) {
-  AxisLines(c);
-  Label(c.left + c.width + 6, c.bottom, x_name, kInk);
-  // High enough that the top tick's label, centred on the axis end, stays clear.
-  Label(c.left, c.bottom - c.height - 17, y_name, kInk, CenterText);
-}
-
 // Draws a path given in pixel units about the nucleus at (cx, cy), clipped to a box.
 void DrawPath(const std::vector<AlphaState>& path, int cx, int cy, int left, int top, int right,
               int bottom) {
@@ -89,7 +81,7 @@ void DrawRutherfordApparatus() {
 // kinetic energy of a 7.7 MeV alpha: they meet at the closest approach.
 void DrawClosestApproach() {
   const Chart c{110, 420, 400, 160, 0.0, 100.0, 0.0, 20.0};
-  NamedAxes(c, "r (fm)", "energy (MeV)");
+  Axes(c, "r (fm)", "energy (MeV)");
   for (int r = 20; r <= 100; r += 20) TickX(c, r, std::to_string(r));
   for (int e = 5; e <= 20; e += 5) TickY(c, e, std::to_string(e));
   const auto coulomb = [](double r) { return CoulombEnergyMev(2, 79, r); };
@@ -134,8 +126,7 @@ void DrawScatteringPaths() {
 // ρ(r) for three nuclei: the same inner density, radii growing as A^(1/3).
 void DrawNuclearDensity() {
   const Chart c{110, 420, 300, 150, 0.0, 10.0, 0.0, 1.2};
-  NamedAxes(c, "r (fm)", "");
-  DrawMarkup("ρ / ρ_{0}", RowKind::Text, c.left - 24, c.bottom - c.height - 17, 15);
+  Axes(c, "r (fm)", "ρ / ρ_{0}");
   for (int r = 2; r <= 10; r += 2) TickX(c, r, std::to_string(r));
   TickY(c, 0.5, "0.5");
   TickY(c, 1.0, "1");
@@ -160,7 +151,7 @@ void DrawNuclearDensity() {
 // B/A from the formula along the valley of stability, with measured values.
 void DrawBindingEnergyCurve() {
   const Chart c{90, 420, 440, 145, 0.0, 240.0, 0.0, 10.0};
-  NamedAxes(c, "A", "B/A (MeV)");
+  Axes(c, "A", "B/A (MeV)");
   for (int a = 40; a <= 240; a += 40) TickX(c, a, std::to_string(a));
   for (int e = 2; e <= 10; e += 2) TickY(c, e, std::to_string(e));
   Plot(
@@ -188,25 +179,24 @@ void DrawBindingEnergyCurve() {
 // The model potential between two nucleons, with the Coulomb energy of two
 // protons for scale.
 void DrawNuclearPotential() {
-  const Chart c{120, 430, 380, 170, 0.0, 3.0, -100.0, 100.0};
-  const Chart upper{c.left, c.Y(0.0), c.width, c.height / 2, 0.0, 3.0, 0.0, 100.0};
-  NamedAxes(upper, "r (fm)", "V (MeV)");
-  SetColor(15);
-  Line(c.left, c.Y(-100), c.left, c.Y(0));
-  for (int r = 1; r <= 3; ++r) TickX(upper, r, std::to_string(r));
+  const Chart c{120, 420, 380, 160, 0.0, 3.0, -100.0, 100.0};
+  SetColor(kGrey);
+  Line(c.left, c.Y(0), c.left + c.width, c.Y(0));
+  Axes(c, "r (fm)", "V (MeV)");
+  for (int r = 1; r <= 3; ++r) TickX(c, r, std::to_string(r));
   for (int v = -100; v <= 100; v += 50) TickY(c, v, std::to_string(v));
-  Plot(c, NucleonPotential, c.x0, c.x1, 1);
+  Plot(c, NucleonPotential, c.x0, c.x1, kBlue);
   Plot(
-      c, [](double r) { return CoulombEnergyMev(1, 1, r); }, c.x0, c.x1, 4);
-  Label(c.X(0.55), c.Y(80), "repulsive core", 1);
-  Label(c.X(1.15), c.Y(-70), "attraction, range about 2 fm", 1);
-  Label(c.X(1.9), c.Y(20), "Coulomb, two protons", 4);
+      c, [](double r) { return CoulombEnergyMev(1, 1, r); }, c.x0, c.x1, kRed);
+  Label(c.X(0.55), c.Y(80), "repulsive core", kBlue);
+  Label(c.X(1.15), c.Y(-70), "attraction, range about 2 fm", kBlue);
+  Label(c.X(1.9), c.Y(20), "Coulomb, two protons", kRed);
 }
 
 // N against Z: the line N = Z, the valley of the mass formula and some stable nuclei.
 void DrawStabilityValley() {
-  const Chart c{110, 430, 300, 170, 0.0, 100.0, 0.0, 150.0};
-  NamedAxes(c, "Z", "N");
+  const Chart c{110, 420, 300, 160, 0.0, 100.0, 0.0, 150.0};
+  Axes(c, "Z", "N");
   for (int z = 20; z <= 100; z += 20) TickX(c, z, std::to_string(z));
   for (int n = 50; n <= 150; n += 50) TickY(c, n, std::to_string(n));
   SetColor(8);
@@ -249,8 +239,7 @@ void DrawStabilityValley() {
 void DrawIodineDecay() {
   constexpr double kHalfLife = 8.02;  // days
   const Chart c{110, 420, 400, 160, 0.0, 40.0, 0.0, 1.0};
-  NamedAxes(c, "t (days)", "");
-  DrawMarkup("N / N_{0}", RowKind::Text, c.left - 24, c.bottom - c.height - 17, 15);
+  Axes(c, "t (days)", "N / N_{0}");
   TickY(c, 1.0, "1");
   Plot(
       c, [=](double t) { return IodineFraction(t); }, c.x0, c.x1, 4);
@@ -273,7 +262,7 @@ void DrawIodineDecay() {
 // Carbon-14 activity of a sample against its age.
 void DrawCarbonDecay() {
   const Chart c{110, 420, 400, 160, 0.0, 25000.0, 0.0, 16.0};
-  NamedAxes(c, "years", "decays / min / g");
+  Axes(c, "years", "decays / min / g");
   for (int t = 5000; t <= 20000; t += 5000) TickX(c, t, std::to_string(t));
   for (int a = 5; a <= 15; a += 5) TickY(c, a, std::to_string(a));
   Plot(c, CarbonActivity, c.x0, c.x1, 4);
@@ -291,7 +280,7 @@ void DrawCarbonDecay() {
 // outside the touching radius, the nuclear well inside, and kT at 10^8 K.
 void DrawFusionBarrier() {
   const Chart c{110, 400, 400, 140, 0.0, 20.0, 0.0, 0.55};
-  NamedAxes(c, "r (fm)", "energy (MeV)");
+  Axes(c, "r (fm)", "energy (MeV)");
   for (int r = 5; r <= 20; r += 5) TickX(c, r, std::to_string(r));
   TickY(c, 0.25, "0.25");
   TickY(c, 0.5, "0.5");
@@ -301,7 +290,7 @@ void DrawFusionBarrier() {
       c, [=](double r) { return r < touching ? NAN : CoulombEnergyMev(1, 1, r); }, c.x0, c.x1, 4);
   // Inside the touching radius the strong force takes over: a well some tens of
   // MeV deep, far off this scale, so only its rim is drawn below the axis.
-  constexpr int kWellRim = 28;  // below the tick labels
+  constexpr int kWellRim = 40;  // below the tick labels and the axis name
   SetColor(4);
   Line(c.X(touching), c.Y(barrier), c.X(touching), c.bottom + kWellRim);
   Line(c.X(0) + 1, c.bottom + kWellRim, c.X(touching), c.bottom + kWellRim);

@@ -98,15 +98,6 @@ void DrawTable(const std::array<int, 5>& columns, const TableRow& header,
   }
 }
 
-// The axes with their names: x right-aligned under the axis, y beside its top.
-void NamedAxes(const Chart& a, std::string_view x_name, std::string_view y_name) {
-  SetColor(kInk);
-  Line(a.left, a.bottom, a.left + a.width, a.bottom);
-  Line(a.left, a.bottom, a.left, a.bottom - a.height);
-  Caption(a.left + a.width, a.bottom + 30, x_name, kInk, RightText);
-  Caption(a.left + 6, a.bottom - a.height - 2, y_name);
-}
-
 void DrawReactionTable(const std::vector<std::string_view>& reactions,
                        const std::vector<std::pair<Quantity, std::string_view>>& shown) {
   constexpr int kTop = 250, kStep = 25, kVerdictX = 548;
@@ -254,18 +245,12 @@ void DrawBaryons() {
 
 // V(r) with its string part k r dashed, and the string breaking into two mesons.
 void DrawConfinement() {
-  const Chart a{60, 400, 260, 150, 0, 2.0, -1.0, 2.0};
+  const Chart a{60, 410, 260, 140, 0, 2.0, -1.0, 2.0};
   SetColor(kGrey);
   Line(a.left, a.Y(0), a.left + a.width, a.Y(0));
-  NamedAxes(a, "r (fm)", "V (GeV)");
-  for (double r : {0.5, 1.0, 1.5, 2.0}) {
-    char label[8];
-    std::snprintf(label, sizeof label, "%.1f", r);
-    SetColor(kInk);
-    Line(a.X(r), a.bottom, a.X(r), a.bottom + 4);
-    Caption(a.X(r), a.bottom + 14, label, kGrey, CenterText);
-  }
-  for (int v : {-1, 0, 1, 2}) Caption(a.left - 24, a.Y(v), Signed(v), kGrey);
+  Axes(a, "r (fm)", "V (GeV)");
+  for (double r : {0.5, 1.0, 1.5, 2.0}) TickX(a, r, Fixed(r, 1));
+  for (int v : {-1, 0, 1, 2}) TickY(a, v, Signed(v));
   Plot(
       a, [](double r) { return kStringTension * r; }, 0.02, a.x1, kGrey);
   Plot(a, QuarkPotential, 0.02, a.x1, kBlue);
@@ -313,17 +298,9 @@ void DrawPhotonExchange() {
   TimeArrow(30, 430, 262);
 
   const Chart a{380, 410, 230, 140, 0, 5.0, 0, 12.0};
-  NamedAxes(a, "r / a_{0}", "F (10^{-8} N)");
-  for (int f : {5, 10}) {
-    SetColor(kInk);
-    Line(a.left - 4, a.Y(f), a.left, a.Y(f));
-    Caption(a.left - 26, a.Y(f), std::to_string(f), kGrey);
-  }
-  for (int r = 1; r <= 5; ++r) {
-    SetColor(kInk);
-    Line(a.X(r), a.bottom, a.X(r), a.bottom + 4);
-    Caption(a.X(r), a.bottom + 14, std::to_string(r), kGrey, CenterText);
-  }
+  Axes(a, "r / a_{0}", "F (10^{-8} N)");
+  for (int r = 1; r <= 5; ++r) TickX(a, r, std::to_string(r));
+  for (int f : {5, 10}) TickY(a, f, std::to_string(f));
   auto force = [&](double r) { return CoulombForceN(r * constants::kBohrRadiusM) / 1e-8; };
   Plot(a, force, 0.5, a.x1, kBlue);
   Disc(a.X(1), a.Y(force(1)), 3, kRed);
@@ -473,14 +450,8 @@ void DrawBetaSpectrum() {
   double peak = 0;
   for (int i = 1; i < 200; ++i) peak = std::max(peak, BetaSpectrum(kQ * i / 200, kQ));
   const Chart a{70, 410, 320, 140, 0, 0.9, 0, 1.1};
-  NamedAxes(a, "electron energy (MeV)", "number of electrons");
-  for (int k = 0; k <= 4; ++k) {
-    char label[8];
-    std::snprintf(label, sizeof label, "%.1f", 0.2 * k);
-    SetColor(kInk);
-    Line(a.X(0.2 * k), a.bottom, a.X(0.2 * k), a.bottom + 4);
-    Caption(a.X(0.2 * k), a.bottom + 14, label, kGrey, CenterText);
-  }
+  Axes(a, "electron energy (MeV)", "number of electrons");
+  for (int k = 0; k <= 4; ++k) TickX(a, 0.2 * k, Fixed(0.2 * k, 1));
   Plot(
       a, [&](double t) { return BetaSpectrum(t, kQ) / peak; }, 0.0, a.x1, kBlue);
   SetColor(kRed);
