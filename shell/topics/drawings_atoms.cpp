@@ -13,7 +13,7 @@
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
-#include "shell/topics/constants.h"
+#include "lessons/physical_constants.h"
 #include "shell/topics/drawing_kit.h"
 #include "shell/topics/laser_cavity.h"
 #include "shell/topics/physics_atoms.h"

@@ -11,7 +11,7 @@
 
 #include "platform/graph.h"
 #include "shell/topic_page.h"
-#include "shell/topics/constants.h"
+#include "lessons/physical_constants.h"
 #include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_nucleus.h"
 

@@ -13,7 +13,7 @@
 
 #include "lessons/thermal_plot.h"
 #include "platform/graph.h"
-#include "shell/topics/constants.h"
+#include "lessons/physical_constants.h"
 #include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_quantum.h"
 #include "toolkit/session.h"

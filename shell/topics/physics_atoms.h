@@ -1,23 +1,14 @@
-// The physics of the ATOMS pages as pure functions: light in air, hydrogen's
-// lines, levels and orbitals, the filling of shells and the helium-neon laser's
-// levels. Constants from shell/topics/constants.h.
+// The physics of the ATOMS pages as pure functions: hydrogen's orbitals, the
+// filling of shells and the helium-neon laser's levels. Constants from lessons/physical_constants.h.
 #pragma once
 
 #include <vector>
 
-#include "shell/topics/constants.h"
+#include "lessons/hydrogen_physics.h"
+#include "lessons/physical_constants.h"
 
-// Wavelength in air of light of the given wavelength in vacuum (dry air at
-// 15 °C and one atmosphere), for comparing with wavelengths measured in air.
-double AirWavelengthNm(double vacuum_nm);
-
-// Hydrogen with the proton's recoil: the Balmer line from level n down to 2,
-// in vacuum, with each level at the centre of its fine structure (a large n
-// gives the series limit); level energies E(n) and
-// orbit radii r(n) of Bohr's model.
-double BalmerVacuumNm(int n);
-double BohrEnergyEv(int n);
-double BohrRadiusNm(int n);
+// Hydrogen's levels and lines (Bohr's energies and radii, the Balmer lines,
+// light in air) are the lessons' own: lessons/hydrogen_physics.h.
 
 // Radial probability density r^2 R(n,l)^2 of hydrogen, r in Bohr radii; its
 // integral over r is 1.

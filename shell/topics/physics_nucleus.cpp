@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/topics/constants.h"
+#include "lessons/physical_constants.h"
 
 namespace {
 // Semi-empirical mass formula terms in MeV (a common least-squares fit).
@@ -72,8 +72,6 @@ double ValleyBindingPerNucleon(double A) {
                    kCoulomb * Z * (Z - 1) / std::cbrt(A) - kAsymmetry * (N - Z) * (N - Z) / A;
   return b / A;
 }
-
-double NuclearRadiusFm(int A) { return 1.2 * std::cbrt(static_cast<double>(A)); }
 
 double CoulombEnergyMev(int z1, int z2, double r_fm) {
   return constants::kCoulombMevFm * z1 * z2 / r_fm;

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "lessons/rutherford_physics.h"
+
 // An alpha particle moving past a nucleus fixed at the origin. Lengths are in any
 // unit; the particle starts far away with speed 1, and d is the distance of
 // closest approach of a head-on shot, d = k q1 q2 / KE.
@@ -30,9 +32,8 @@ double StableZ(double A);
 // Binding energy per nucleon along the valley, without the pairing term.
 double ValleyBindingPerNucleon(double A);
 
-// The radius of a nucleus of mass number A, 1.2 fm A^(1/3), and the Coulomb
-// energy in MeV of two nuclei of charges z1 and z2 (in e) r fm apart.
-double NuclearRadiusFm(int A);
+// The Coulomb energy in MeV of two nuclei of charges z1 and z2 (in e) r fm
+// apart. Nuclear radii: NuclearRadiusFm of lessons/rutherford_physics.h.
 double CoulombEnergyMev(int z1, int z2, double r_fm);
 
 // The nuclear density profile ρ(r)/ρ0 for mass number A: a sphere of radius

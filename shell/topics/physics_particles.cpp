@@ -1,5 +1,5 @@
 // The ELEMENTARY PARTICLES pages' physics, from CODATA and Particle Data Group
-// values (shell/topics/constants.h), and the table of conserved numbers each
+// values (lessons/physical_constants.h), and the table of conserved numbers each
 // particle carries.
 #include "shell/topics/physics_particles.h"
 
@@ -9,7 +9,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "shell/topics/constants.h"
+#include "lessons/physical_constants.h"
 
 namespace particles {
 

@@ -1,4 +1,4 @@
-// The QUANTUM MECHANICS pages' formulas. Constants from shell/topics/constants.h;
+// The QUANTUM MECHANICS pages' formulas. Constants from lessons/physical_constants.h;
 // the X-ray lines and levels the drawings use are from the NIST tables.
 #include "shell/topics/physics_quantum.h"
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/topics/constants.h"
+#include "lessons/physical_constants.h"
 
 namespace quantum {
 namespace {

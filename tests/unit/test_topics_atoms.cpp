@@ -9,7 +9,7 @@
 #include <numeric>
 #include <string>
 
-#include "shell/topics/constants.h"
+#include "lessons/physical_constants.h"
 #include "shell/topics/laser_cavity.h"
 #include "shell/topics/physics_atoms.h"
 #include "shell/topic_page.h"

@@ -1,6 +1,7 @@
 // The physical constants the topic pages compute with, each written once:
 // CODATA 2018 values (exact where the SI defines them) and Particle Data Group
-// masses. The pages' physics (shell/topics/physics_*.h) and drawings use these.
+// masses. The lessons' physics, the topic pages' physics (shell/topics/physics_*.h)
+// and their drawings use these.
 #pragma once
 
 namespace constants {
@@ -35,8 +36,8 @@ inline constexpr double kProtonMassKg = 1.67262192369e-27;
 inline constexpr double kProtonMassGev = 0.93827208816;  // m_p c^2
 inline constexpr double kElectronProtonMassRatio = 5.44617021487e-4;
 
-// e^2 / (4 pi epsilon0) in nuclear units, as the pages round it: 1.44 MeV fm
-// (1.439965 to seven figures).
-inline constexpr double kCoulombMevFm = 1.44;
+// k e^2 = e^2 / (4 pi epsilon0): the Coulomb energy of two unit charges 1 fm
+// apart, in MeV (the pages round it to 1.44 MeV fm).
+inline constexpr double kCoulombMevFm = 1.439964548;
 
 }  // namespace constants
