@@ -23,12 +23,14 @@ namespace {
 
 using namespace particles;
 
-std::string SignedThirds(int thirds) {
-  if (thirds % 3 == 0) return (thirds > 0 ? "+" : "") + std::to_string(thirds / 3);
-  return (thirds > 0 ? "+" : "-") + std::to_string(std::abs(thirds)) + "/3";
-}
+// The sign is appended to, not prepended: GCC 12 at -O3 takes a prefix put
+// before a fresh string for an overlapping copy (a false -Wrestrict).
+std::string Signed(int n) { return std::string(n > 0 ? "+" : "") + std::to_string(n); }
 
-std::string Signed(int n) { return (n > 0 ? "+" : "") + std::to_string(n); }
+std::string SignedThirds(int thirds) {
+  if (thirds % 3 == 0) return Signed(thirds / 3);
+  return std::string(thirds > 0 ? "+" : "-") + std::to_string(std::abs(thirds)) + "/3";
+}
 
 // A matter particle's line with its arrow halfway; an antiparticle's arrow
 // points back, against its motion.
