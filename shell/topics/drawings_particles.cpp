@@ -23,13 +23,18 @@ namespace {
 
 using namespace particles;
 
-// The sign is appended to, not prepended: GCC 12 at -O3 takes a prefix put
-// before a fresh string for an overlapping copy (a false -Wrestrict).
-std::string Signed(int n) { return std::string(n > 0 ? "+" : "") + std::to_string(n); }
+// Built by appending to the sign: GCC 12 at -O3 takes a string joined onto
+// the front of another for an overlapping copy (a false -Wrestrict).
+std::string Signed(int n) {
+  std::string text = n > 0 ? "+" : "";
+  return text += std::to_string(n);
+}
 
 std::string SignedThirds(int thirds) {
   if (thirds % 3 == 0) return Signed(thirds / 3);
-  return std::string(thirds > 0 ? "+" : "-") + std::to_string(std::abs(thirds)) + "/3";
+  std::string text = thirds > 0 ? "+" : "-";
+  text += std::to_string(std::abs(thirds));
+  return text += "/3";
 }
 
 // A matter particle's line with its arrow halfway; an antiparticle's arrow
