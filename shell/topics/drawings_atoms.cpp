@@ -10,10 +10,10 @@
 #include <numbers>
 #include <string>
 
+#include "lessons/physical_constants.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
-#include "lessons/physical_constants.h"
 #include "shell/topics/drawing_kit.h"
 #include "shell/topics/laser_cavity.h"
 #include "shell/topics/physics_atoms.h"

@@ -9,9 +9,9 @@
 #include <numbers>
 #include <string>
 
+#include "lessons/physical_constants.h"
 #include "platform/graph.h"
 #include "shell/topic_page.h"
-#include "lessons/physical_constants.h"
 #include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_nucleus.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graph.h"
 #include "lessons/physical_constants.h"
+#include "platform/graph.h"
 #include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_particles.h"
 

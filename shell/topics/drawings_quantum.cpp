@@ -11,9 +11,9 @@
 #include <numbers>
 #include <string>
 
+#include "lessons/physical_constants.h"
 #include "lessons/thermal_plot.h"
 #include "platform/graph.h"
-#include "lessons/physical_constants.h"
 #include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_quantum.h"
 #include "toolkit/session.h"

@@ -1,5 +1,6 @@
 // The physics of the ATOMS pages as pure functions: hydrogen's orbitals, the
-// filling of shells and the helium-neon laser's levels. Constants from lessons/physical_constants.h.
+// filling of shells and the helium-neon laser's levels. Constants from
+// lessons/physical_constants.h.
 #pragma once
 
 #include <vector>

@@ -4,8 +4,8 @@
 #include "shell/topics/topic_tables.h"
 
 const TopicPage& TopicPageFor(Topic id) {
-  for (const auto* table : {&QuantumTopicPages(), &AtomsTopicPages(), &NucleusTopicPages(),
-                            &ParticlesTopicPages()}) {
+  for (const auto* table :
+       {&QuantumTopicPages(), &AtomsTopicPages(), &NucleusTopicPages(), &ParticlesTopicPages()}) {
     for (const TopicPage& page : *table) {
       if (page.id == id) return page;
     }

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/framebuffer.h"
+#include "shell/topic_page.h"
 #include "shell/topics/alpha_particle_game.h"
 #include "shell/topics/physics_nucleus.h"
-#include "shell/topic_page.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"
 
@@ -49,8 +49,8 @@ TEST(MassFormula, BindingEnergiesAndTheValleyOfStability) {
     int A, Z;
     double measured_per_nucleon;
   };
-  for (const Case& c : {Case{56, 26, 8.790}, Case{120, 50, 8.505}, Case{208, 82, 7.868},
-                        Case{238, 92, 7.570}}) {
+  for (const Case& c :
+       {Case{56, 26, 8.790}, Case{120, 50, 8.505}, Case{208, 82, 7.868}, Case{238, 92, 7.570}}) {
     SCOPED_TRACE(c.A);
     EXPECT_NEAR(SemfBindingEnergy(c.A, c.Z) / c.A, c.measured_per_nucleon, 0.08);
     EXPECT_NEAR(StableZ(c.A), c.Z, 1.0);
@@ -105,8 +105,6 @@ TEST(Decay, ActivityHalvesEachHalfLife) {
   EXPECT_NEAR(IodineFraction(24.06), 0.125, 1e-9);
   EXPECT_NEAR(IodineFraction(10.0), std::exp(-0.0864 * 10.0), 2e-4);
 }
-
-
 
 TEST(AlphaParticleGame, ScoreFallsTwoPointsAPixelToZero) {
   struct Case {

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "platform/fonts/font_tables.h"
-#include "shell/topics/physics_particles.h"
 #include "shell/topic_page.h"
+#include "shell/topics/physics_particles.h"
 
 using namespace particles;
 
@@ -124,15 +124,15 @@ TEST(ParticlesMarkup, AntineutrinoLambdaAndApproximatelyEqualHaveTheirOwnCodes) 
 // their raised and lowered figures in the small font: every byte needs both.
 TEST(ParticlesMarkup, EverySignOnThePagesHasAGlyphInTheBodyAndFormulaFonts) {
   using platform::fonts::kSansSerifFont, platform::fonts::kSmallFont;
-  for (int i = static_cast<int>(Topic::LeptonList); i <= static_cast<int>(Topic::MoreConservationLaws);
-       ++i) {
+  for (int i = static_cast<int>(Topic::LeptonList);
+       i <= static_cast<int>(Topic::MoreConservationLaws); ++i) {
     const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
     for (const TopicRow& row : page.rows) {
       for (const TextRun& run : ParseRowMarkup(row.text)) {
         for (unsigned char c : run.text) {
           if (c == ' ') continue;
-          EXPECT_GT(kSmallFont.glyphs[c].count, 0) << page.title << ": code " << int{c} << " in \""
-                                                   << row.text << "\"";
+          EXPECT_GT(kSmallFont.glyphs[c].count, 0)
+              << page.title << ": code " << int{c} << " in \"" << row.text << "\"";
           EXPECT_GT(kSansSerifFont.glyphs[c].count, 0) << page.title << ": code " << int{c};
         }
       }

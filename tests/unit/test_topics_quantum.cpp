@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/framebuffer.h"
-#include "shell/topics/physics_quantum.h"
 #include "shell/topic_page.h"
+#include "shell/topics/physics_quantum.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"
 
@@ -118,7 +118,5 @@ TEST(QuantumFormulas, OscillatorStatesAreOrthonormalWithTheirKnownCentres) {
   EXPECT_NEAR(quantum::OscillatorWave(1, 0), 0.0, 1e-12);
   EXPECT_NEAR(quantum::OscillatorWave(2, 0), -centre / std::sqrt(2.0), 1e-12);
 }
-
-
 
 }  // namespace
