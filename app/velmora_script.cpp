@@ -7,16 +7,13 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
-#include "platform/image_memory.h"
 #include "platform/program_exit.h"
-#include "platform/random.h"
 #include "platform/trace.h"
 #include "shell/velmora.h"
 
@@ -38,8 +35,7 @@ constexpr const char* kUsage =
 
 struct CommandLine {
   headless::HeadlessOptions options;
-  std::optional<uint32_t> seed;
-  long long image_memory_bytes = -1;
+  platform::RunSetup setup;  // seed and image memory; the logs are opened after parsing
   std::string sound_log, mouse_log, text_log;
   std::string script_path;
 };
@@ -76,7 +72,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     if (arg == "--out") {
       cl.options.out_dir = value();
     } else if (arg == "--seed") {
-      cl.seed = static_cast<uint32_t>(Number(arg, value(), 0, 4294967295LL));
+      cl.setup.fixed_seed = static_cast<uint32_t>(Number(arg, value(), 0, 4294967295LL));
     } else if (arg == "--no-mouse") {
       cl.options.no_mouse = true;
     } else if (arg == "--mouse-late") {
@@ -86,7 +82,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (arg == "--no-driver") {
       cl.options.no_driver = true;
     } else if (arg == "--image-memory") {
-      cl.image_memory_bytes = Number(arg, value(), 0, 1LL << 40);
+      cl.setup.image_memory_bytes = Number(arg, value(), 0, 1LL << 40);
     } else if (arg == "--sound-log") {
       cl.sound_log = value();
     } else if (arg == "--mouse-log") {
@@ -133,25 +129,18 @@ std::FILE* OpenLog(const std::string& path) {
   return file;
 }
 
-void CloseLogs() {
-  platform::TraceFiles& traces = platform::Traces();
+void CloseLogs(platform::TraceFiles& traces) {
   for (std::FILE** file : {&traces.sound, &traces.mouse, &traces.text}) {
     if (*file != nullptr) std::fclose(*file);
     *file = nullptr;
   }
 }
 
-int Run(const CommandLine& cl, std::vector<headless::Command> script) {
+int Run(CommandLine& cl, std::vector<headless::Command> script) {
   headless::HeadlessBackend backend(cl.options, std::move(script));
-  platform::SetBackend(&backend);
-  if (cl.seed) platform::SetFixedSeed(*cl.seed);
-  platform::SetImageMemoryLimit(cl.image_memory_bytes);
-  const int code = platform::RunToExit(VelmoraMain);
-  // A script may end while a help box or an animation holds its buffers.
-  platform::ReleaseAllImageMemory();
+  const int code = platform::RunToExit(backend, kVelmora, cl.setup);
   std::fflush(stdout);
-  CloseLogs();
-  platform::SetBackend(nullptr);
+  CloseLogs(cl.setup.traces);
   return code;
 }
 
@@ -163,13 +152,13 @@ int main(int argc, char** argv) {
   try {
     cl = ParseCommandLine(argc, argv);
     script = ReadScript(cl.script_path);
-    platform::TraceFiles& traces = platform::Traces();
+    platform::TraceFiles& traces = cl.setup.traces;
     traces.sound = OpenLog(cl.sound_log);
     traces.mouse = OpenLog(cl.mouse_log);
     traces.text = OpenLog(cl.text_log);
   } catch (const UsageError& e) {
     std::fprintf(stderr, "velmora-script: %s\n%s", e.what().c_str(), kUsage);
-    CloseLogs();
+    CloseLogs(cl.setup.traces);
     return headless::kExitBadInput;
   } catch (const headless::ScriptError& e) {
     std::fprintf(stderr, "velmora-script: %s\n", e.what());

@@ -3,6 +3,8 @@
 // The cursor is hidden after reset; every hide needs a show.
 #pragma once
 
+#include "platform/framebuffer.h"
+
 bool MouseDriverReset(int& buttons);
 void MouseDriverShow();
 void MouseDriverHide();
@@ -17,11 +19,13 @@ namespace platform {
 void MousePointerMoved(int x, int y);
 void MouseButtonsChanged(int mask);
 
+// As a fresh process has it: no driver, hidden, centred, the whole screen.
 struct MouseState {
-  bool installed;  // a reset has answered
-  int hide_counter;  // 0 = visible, negative = hidden
-  int x, y, buttons;
-  int x_min, x_max, y_min, y_max;
+  bool installed = false;  // a reset has answered
+  int hide_counter = -1;   // 0 = visible, negative = hidden
+  int x = kScreenWidth / 2, y = kScreenHeight / 2, buttons = 0;
+  int x_min = 0, x_max = kScreenWidth - 1, y_min = 0, y_max = kScreenHeight - 1;
+  bool operator==(const MouseState&) const = default;
 };
 const MouseState& Mouse();
 bool MouseCursorVisible();

@@ -2,13 +2,11 @@
 #include "platform/trace.h"
 
 #include "platform/backend.h"
+#include "platform/machine.h"
 
 namespace platform {
 
-TraceFiles& Traces() {
-  static TraceFiles files;
-  return files;
-}
+TraceFiles& Traces() { return Machine().traces; }
 
 void TraceLine(std::FILE* file, const std::string& line) {
   if (file == nullptr) return;

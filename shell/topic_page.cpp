@@ -11,6 +11,7 @@
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 const char kReturnHint[] = "Press any key or click a mouse button to return.";
 
@@ -27,17 +28,16 @@ struct Symbol {
 
 // "ν̄" (ν and a combining macron) comes before "ν", which would match it first.
 constexpr std::array kSymbols = {
-    Symbol{"ν\u0304", "\x16"}, Symbol{"Λ", "\x17"},
-    Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"}, Symbol{"η", "\x9E"}, Symbol{"·", "\xF9"},
-    Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"}, Symbol{"√", "\xFB"}, Symbol{"½", "\xAB"},
-    Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"}, Symbol{"β", "\xE1"}, Symbol{"γ", "\xE2"},
-    Symbol{"Δ", "\xE4"}, Symbol{"σ", "\xE5"}, Symbol{"μ", "\xE6"}, Symbol{"τ", "\xE7"},
-    Symbol{"θ", "\xE9"}, Symbol{"Ω", "\xEA"}, Symbol{"δ", "\xEB"}, Symbol{"∞", "\xEC"},
-    Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"}, Symbol{"ν", "\xEF"}, Symbol{"ρ", "\xF0"},
-    Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"}, Symbol{"ω", "\xF4"}, Symbol{"ħ", "\xF5"},
-    Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"}, Symbol{"→", "\x1A"}, Symbol{"←", "\x1B"},
-    Symbol{"≈", "\xF7"}, Symbol{"−", "-"},    Symbol{"≤", "\x1C"}, Symbol{"≥", "\x1D"},
-    Symbol{"≠", "\x1E"}, Symbol{"∝", "\x1F"},
+    Symbol{"ν\u0304", "\x16"}, Symbol{"Λ", "\x17"}, Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"},
+    Symbol{"η", "\x9E"},       Symbol{"·", "\xF9"}, Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"},
+    Symbol{"√", "\xFB"},       Symbol{"½", "\xAB"}, Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"},
+    Symbol{"β", "\xE1"},       Symbol{"γ", "\xE2"}, Symbol{"Δ", "\xE4"}, Symbol{"σ", "\xE5"},
+    Symbol{"μ", "\xE6"},       Symbol{"τ", "\xE7"}, Symbol{"θ", "\xE9"}, Symbol{"Ω", "\xEA"},
+    Symbol{"δ", "\xEB"},       Symbol{"∞", "\xEC"}, Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"},
+    Symbol{"ν", "\xEF"},       Symbol{"ρ", "\xF0"}, Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"},
+    Symbol{"ω", "\xF4"},       Symbol{"ħ", "\xF5"}, Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"},
+    Symbol{"→", "\x1A"},       Symbol{"←", "\x1B"}, Symbol{"≈", "\xF7"}, Symbol{"−", "-"},
+    Symbol{"≤", "\x1C"},       Symbol{"≥", "\x1D"}, Symbol{"≠", "\x1E"}, Symbol{"∝", "\x1F"},
 };
 
 // Matches a sign at the start of text; returns its length in bytes, or 0.
@@ -68,6 +68,7 @@ struct HandedKey {
   unsigned char code = 0;
 };
 HandedKey handed_key;
+const StartValues kHandedKeyStart(handed_key);
 
 constexpr int kLeftMargin = 18;
 constexpr int kFirstRowY = 64;
@@ -224,9 +225,7 @@ int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour) {
   return right;
 }
 
-void HandKeyToPageWait(unsigned char code, bool extended) {
-  handed_key = {true, extended, code};
-}
+void HandKeyToPageWait(unsigned char code, bool extended) { handed_key = {true, extended, code}; }
 
 std::vector<RowExtent> LayOutRows(const TopicPage& page) {
   std::vector<RowExtent> extents;

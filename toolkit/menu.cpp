@@ -11,6 +11,7 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 MenuItemTable MenuItems;
 int16_t MenuCount = 0;
@@ -19,6 +20,8 @@ int16_t MenuSelected = 1;
 int16_t MenuPrevHighlight = 1;
 std::array<MenuRect, 11> MenuItemRects{};
 MenuStyleRecord MenuStyle{};
+const StartValues kMenuStart(MenuItems, MenuCount, MenuTitle, MenuSelected, MenuPrevHighlight,
+                             MenuItemRects, MenuStyle);
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 ButtonStyleRecord ButtonStyle{};
 ButtonLabelTable ButtonLabels;
@@ -18,6 +19,8 @@ std::array<MenuRect, 7> ButtonRects{};
 int16_t SelectedButton = 0;
 int16_t HighlightedButton = 1;
 int16_t EscapeButton = 5;
+const StartValues kNavbarStart(ButtonStyle, ButtonLabels, ButtonEnabled, ButtonRects,
+                               SelectedButton, HighlightedButton, EscapeButton);
 
 namespace {
 

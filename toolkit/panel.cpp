@@ -9,12 +9,14 @@
 #include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 PanelLabelTable PanelLabels;
 PanelFlagTable PanelEnabled{};
 std::array<MenuRect, 9> PanelRects{};
 int16_t PanelSelected = 1;
 ButtonStyleRecord PanelStyle{};
+const StartValues kPanelStart(PanelLabels, PanelEnabled, PanelRects, PanelSelected, PanelStyle);
 
 namespace {
 

@@ -24,13 +24,7 @@ const PanelCase kPanels[] = {
     {3, 2, 1, "35678"}, {3, 2, 2, "5678"},
 };
 
-class CloudPanelTest : public NullBackendTest {
- protected:
-  void TearDown() override {
-    HydrogenAtomsChoice = 0;
-    NullBackendTest::TearDown();
-  }
-};
+class CloudPanelTest : public NullBackendTest {};
 
 TEST_F(CloudPanelTest, EachStateHidesTheButtonsThatWouldBreakItsRules) {
   for (int i = 1; i <= 8; ++i) PanelLabels[i] = "B";

@@ -17,6 +17,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
 #include "platform/speaker.h"
@@ -24,6 +25,7 @@
 #include "shell/choices.h"
 #include "toolkit/menu.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/start_values.h"
 
 namespace fs = std::filesystem;
 using headless::HeadlessBackend;
@@ -47,13 +49,11 @@ class ScriptDriverTest : public ::testing::Test {
     char pattern[] = "/tmp/velmora-driver-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     out_dir = pattern;
-    platform::ClearKeyboard();
-    platform::SetImageMemoryLimit(-1);
+    platform::ResetMachine();
+    ResetCourseware();
   }
   void TearDown() override {
-    platform::SetBackend(nullptr);
-    platform::ClearKeyboard();
-    platform::SetImageMemoryLimit(-1);
+    platform::ResetMachine();
     fs::remove_all(out_dir);
   }
 
