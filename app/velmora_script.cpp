@@ -15,6 +15,7 @@
 #include "platform/headless/script.h"
 #include "platform/program_exit.h"
 #include "platform/trace.h"
+#include "shell/state_dump.h"
 #include "shell/velmora.h"
 
 namespace {
@@ -31,7 +32,11 @@ constexpr const char* kUsage =
     "  --sound-log FILE      speaker events\n"
     "  --mouse-log FILE      mouse driver calls\n"
     "  --text-log FILE       text drawn\n"
-    "  --max-steps N         graphics operations allowed without an idle point\n";
+    "  --max-steps N         graphics operations allowed without an idle point\n"
+    "script commands, one a line:\n"
+    "  key K, mouse X Y B [K], polls N, key-after N K, memory BYTES|none, snap NAME, dump NAME\n"
+    "  touch X Y             a tap: a left click at (X, Y), or Space where only a key is read\n"
+    "  touch-hold X Y        a long press at (X, Y): F1\n";
 
 struct CommandLine {
   headless::HeadlessOptions options;
@@ -62,6 +67,7 @@ long long Number(std::string_view option, std::string_view text, long long min, 
 
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine cl;
+  cl.options.state_dump = StateDumpJson;
   std::vector<std::string_view> args(argv + 1, argv + argc);
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];

@@ -41,7 +41,8 @@ void BM_CloudSweep(benchmark::State& state) {
   const CloudState s = kCloudStates[static_cast<size_t>(state.range(0))];
   ClearScreen();
   for (auto _ : state) DrawElectronCloud(s.n, s.l, s.m);
-  state.SetLabel("n=" + std::to_string(s.n) + " l=" + std::to_string(s.l) + " m=" + std::to_string(s.m));
+  state.SetLabel("n=" + std::to_string(s.n) + " l=" + std::to_string(s.l) +
+                 " m=" + std::to_string(s.m));
   state.counters["columns"] = CloudSweepEnd;
 }
 BENCHMARK(BM_CloudSweep)->ArgName("state")->DenseRange(0, 13)->Unit(benchmark::kMillisecond);
@@ -89,7 +90,10 @@ BENCHMARK(BM_TitleFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicr
 
 void BM_QuarkFrame(benchmark::State& state) {
   platform::SetFixedSeed(3);
-  TimeFrames(state, 200, 13, [] { ShowMesonStructure(); });
+  TimeFrames(state, 200, 13, [] {
+    int16_t choice = 0;
+    ShowMesonStructure(choice);
+  });
   state.SetLabel("one frame of quarks and gluons");
 }
 BENCHMARK(BM_QuarkFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "platform/cursor.h"
 #include "platform/framebuffer.h"
-#include "platform/sdl/cursor.h"
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/viewport.h"
 
@@ -26,7 +26,7 @@ void BM_PresentFrame(benchmark::State& state) {
   std::vector<uint32_t> surface(static_cast<size_t>(view.w) * view.h + 16);
   for (auto _ : state) {
     platform::sdl::FrameToArgb(fb, argb.data());
-    platform::sdl::DrawCursor(argb.data(), 320, 240);
+    platform::DrawCursor(argb.data(), 320, 240);
     platform::sdl::ScaleArgb(argb.data(), view, surface.data() + 16, view.w);
     benchmark::DoNotOptimize(surface.data());
     benchmark::ClobberMemory();

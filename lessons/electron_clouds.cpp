@@ -1,13 +1,13 @@
 // The electron clouds lesson: the intro page on the navigation bar and the
 // explorer, in which the control panel steps n, l and m within their rules and
-// the renderer draws the cloud of each new state. n is kept in the HYDROGEN
-// ATOMS choice variable, so the explorer's end also ends the intro page.
+// the renderer draws the cloud of each new state. n is kept in the choice
+// variable handed in by the HYDROGEN ATOMS menu, so the explorer's end also
+// ends the intro page.
 #include "lessons/electron_clouds.h"
 
 #include <cstdlib>
 
 #include "lessons/cloud_renderer.h"
-#include "shell/choices.h"
 #include "toolkit/navbar.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
@@ -49,12 +49,10 @@ constexpr const char* kIntroLines[] = {
     "up to n=3. Ready ?",
 };
 
-int16_t& CloudN = HydrogenAtomsChoice;
-
-void DrawCloudState() {
+void DrawCloudState(int16_t n) {
   ClearArea(0, 0, 320, 370);
-  DrawQuantumNumbers(CloudN, CloudL, CloudM);
-  DrawElectronCloud(CloudN, CloudL, CloudM);
+  DrawQuantumNumbers(n, CloudL, CloudM);
+  DrawElectronCloud(n, CloudL, CloudM);
   FlushKeyboard();  // keys typed during the sweep are not acted on
 }
 
@@ -66,15 +64,15 @@ void FillPanelTables() {
 }
 
 // Applies one panel result to the explorer's state and shows the outcome.
-void ActOnPanelResult(int16_t code) {
+void ActOnPanelResult(int16_t& n, int16_t code) {
   if (code < kNBigger || code > kMSmaller || code == 4) return;
-  const CloudStep step = StepCloudNumbers(CloudN, CloudL, CloudM, code);
+  const CloudStep step = StepCloudNumbers(n, CloudL, CloudM, code);
   for (int t = 0; t < step.ticks; ++t) SoundTick();
-  CloudN = step.n;
+  n = step.n;
   CloudL = step.l;
   CloudM = step.m;
-  UpdateCloudPanel();
-  if (step.redraw) DrawCloudState();
+  UpdateCloudPanel(n);
+  if (step.redraw) DrawCloudState(n);
 }
 
 }  // namespace
@@ -117,8 +115,8 @@ CloudStep StepCloudNumbers(int16_t n, int16_t l, int16_t m, int16_t code) {
   return s;
 }
 
-void UpdateCloudPanel() {
-  const int n = CloudN, l = CloudL, m = CloudM;
+void UpdateCloudPanel(int16_t n) {
+  const int l = CloudL, m = CloudM;
   for (int i = 1; i <= 8; ++i) PanelEnabled[i] = 1;
   PanelEnabled[4] = 0;
   if (n == 3) PanelEnabled[kNBigger] = 0;
@@ -131,7 +129,7 @@ void UpdateCloudPanel() {
   RedrawControlPanel(PanelLabels);
 }
 
-void RunCloudExplorer() {
+void RunCloudExplorer(int16_t& n) {
   ScreenName = "clouds-explorer";
   ClearScreen();
   DrawStyledText("               ELECTRON", 280, 15, TitleTextStyle);
@@ -140,27 +138,27 @@ void RunCloudExplorer() {
   EscapeButton = kLeaveExplorer;
   DrawControlPanel(PanelLabels);
 
-  CloudN = 2;
+  n = 2;
   CloudL = 1;
   CloudM = 0;
   // The pointer stays in the band of the panel's buttons while the explorer runs.
   MouseSetPosition(320, 440);
   MouseSetVerticalRange(400, 480);
-  UpdateCloudPanel();
-  DrawCloudState();
+  UpdateCloudPanel(n);
+  DrawCloudState(n);
 
   int16_t result = 0;
   do {
     result = PollControlPanel();
-    ActOnPanelResult(result);
+    ActOnPanelResult(n, result);
   } while (result != kLeaveExplorer);
 
   MouseSetVerticalRange(0, 480);
   EscapeButton = 5;
-  CloudN = kLeaveIntro;  // ends the intro page's loop too
+  n = kLeaveIntro;  // ends the intro page's loop too
 }
 
-void RunElectronCloudsLesson() {
+void RunElectronCloudsLesson(int16_t& choice) {
   ScreenName = "clouds-intro";
   ClearScreen();
   SetEscapeAheadBar();
@@ -170,10 +168,9 @@ void RunElectronCloudsLesson() {
     DrawStyledText(line, 10, y, BodyTextStyle);
     y += 29;
   }
-  int16_t& choice = HydrogenAtomsChoice;
   choice = 0;
   do {
     choice = PollNavigationBar();
-    if (choice == kAhead) RunCloudExplorer();
+    if (choice == kAhead) RunCloudExplorer(choice);
   } while (choice != kLeaveIntro);
 }

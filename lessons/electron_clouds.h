@@ -1,5 +1,6 @@
 // The electron clouds lesson: its intro page and the explorer in which the
-// user steps n, l and m (n lives in the HYDROGEN ATOMS choice variable).
+// user steps n, l and m. n lives in the choice variable the HYDROGEN ATOMS
+// menu hands in, which also carries the intro page's bar results.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +8,9 @@
 extern int16_t CloudL;
 extern int16_t CloudM;
 
-void RunElectronCloudsLesson();
-void RunCloudExplorer();
-void UpdateCloudPanel();
+void RunElectronCloudsLesson(int16_t& choice);
+void RunCloudExplorer(int16_t& n);
+void UpdateCloudPanel(int16_t n);
 
 // One panel result applied to n, l and m: values that would leave their ranges
 // are put back, each with one limit tick; redraw is false when the step only

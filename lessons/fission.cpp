@@ -5,7 +5,6 @@
 
 #include "lessons/nucleus_animation.h"
 #include "lessons/page_items.h"
-#include "shell/choices.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -121,14 +120,14 @@ int NextPage(int page, int16_t result) {
 
 }  // namespace
 
-void RunFissionLesson() {
+void RunFissionLesson(int16_t& choice) {
   int page = 1;
   ShowPage(page);
   while (true) {
-    ReactorsChoice = 0;
-    while (ReactorsChoice == 0) ReactorsChoice = PollNavigationBar();
-    if (ReactorsChoice == kEscape) return;
-    int next = NextPage(page, ReactorsChoice);
+    choice = 0;
+    while (choice == 0) choice = PollNavigationBar();
+    if (choice == kEscape) return;
+    int next = NextPage(page, choice);
     if (next != page) {
       page = next;
       ShowPage(page);

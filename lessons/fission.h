@@ -1,4 +1,7 @@
-// The three uranium fission pages.
+// The three uranium fission pages. The navigation results are kept in the
+// choice variable of the menu that opens the lesson.
 #pragma once
 
-void RunFissionLesson();
+#include <cstdint>
+
+void RunFissionLesson(int16_t& choice);

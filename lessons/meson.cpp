@@ -1,11 +1,11 @@
 // The meson structure page: a quark and an antiquark, three examples with Greek
 // letters, raised charges and barred antiquarks, the gluon bond, and the running
-// quark and gluon animation until "OK". Results go to the QUARKS choice variable.
+// quark and gluon animation until "OK". Results go to the choice variable handed
+// in by the QUARKS menu.
 #include "lessons/meson.h"
 
 #include "lessons/page_items.h"
 #include "lessons/quark_animation.h"
-#include "shell/choices.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -45,17 +45,17 @@ void DrawMesonPage() {
 
 }  // namespace
 
-void ShowMesonStructure() {
+void ShowMesonStructure(int16_t& choice) {
   ScreenName = "meson";
   ClearScreen();
   SetOkBar();
   DrawMesonPage();
-  QuarksChoice = 0;
+  choice = 0;
   // The pointer stays in the bar's row, below the animation.
   MouseSetPosition(79, 460);
   MouseSetVerticalRange(420, 479);
   do {
-    QuarksChoice = AnimateQuarksAndGluons();
-  } while (QuarksChoice != kOk);
+    choice = AnimateQuarksAndGluons();
+  } while (choice != kOk);
   MouseSetVerticalRange(0, 479);
 }

@@ -1,4 +1,7 @@
-// The meson structure page with its running quark and gluon animation.
+// The meson structure page with its running quark and gluon animation. The
+// bar's results are kept in the choice variable of the menu that opens it.
 #pragma once
 
-void ShowMesonStructure();
+#include <cstdint>
+
+void ShowMesonStructure(int16_t& choice);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "lessons/thermal_plot.h"
-#include "shell/choices.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -31,11 +30,11 @@ constexpr int16_t kStartTemperature = 2600;
 constexpr char kLambda[] = "\xA2";
 
 // Polls the bar until a button answers; the answer is kept in the choice
-// variable of the THERMAL RADIATION menu, as every page of the lesson does.
-int16_t PollUntilAnswer() {
-  ThermalRadiationChoice = 0;
-  while (ThermalRadiationChoice == 0) ThermalRadiationChoice = PollNavigationBar();
-  return ThermalRadiationChoice;
+// variable of the menu that opened the lesson, as every page of the lesson does.
+int16_t PollUntilAnswer(int16_t& choice) {
+  choice = 0;
+  while (choice == 0) choice = PollNavigationBar();
+  return choice;
 }
 
 // ---- Introduction -------------------------------------------------------
@@ -97,7 +96,7 @@ void DrawIntroLaw() {
   DrawStyledText("       T  is the Kelvin temperature.", 20, 409, BodyTextStyle);
 }
 
-WienPage RunIntroPage() {
+WienPage RunIntroPage(int16_t& choice) {
   ScreenName = "wien-intro";
   ClearScreen();
   SetEscapeAheadBar();
@@ -109,7 +108,7 @@ WienPage RunIntroPage() {
     DrawStyledText(kIntroLowerRows[i], 18, kIntroLowerY[i], BodyTextStyle);
   DrawIntroLaw();
   for (;;) {
-    switch (PollUntilAnswer()) {
+    switch (PollUntilAnswer(choice)) {
       case kHigherSlot:
         return WienPage::Explorer;  // "Ahead"
       case kQuitSlot:
@@ -172,7 +171,7 @@ void DrawExplorerBar() {
   DrawNavigationBar(ButtonLabels, ButtonEnabled);
 }
 
-WienPage RunExplorerPage() {
+WienPage RunExplorerPage(int16_t& choice) {
   ScreenName = "wien-explorer";
   WienTemperature = kStartTemperature;
   ClearScreen();
@@ -185,7 +184,7 @@ WienPage RunExplorerPage() {
                  BodyTextStyle);
   DrawExplorerPlot();
   for (;;) {
-    const int16_t answer = PollUntilAnswer();
+    const int16_t answer = PollUntilAnswer(choice);
     if (answer == kQuitSlot) return WienPage::Example;
     if (answer == kLowerSlot || answer == kHigherSlot) {
       StepTemperature(answer);
@@ -208,7 +207,7 @@ constexpr SolutionRow kSolution[] = {
     {"\xA2    =  0.0000011146  meters = 1114.6  nanometers.", 91, 216},
 };
 
-WienPage RunExamplePage() {
+WienPage RunExamplePage(int16_t& choice) {
   ScreenName = "wien-example";
   ClearScreen();
   SetBackEscapeBar();
@@ -232,7 +231,7 @@ WienPage RunExamplePage() {
   DrawStyledText("2-3% of it as visible light. What a waste of electricity!", 20, 331,
                  BodyTextStyle);
   for (;;) {
-    switch (PollUntilAnswer()) {
+    switch (PollUntilAnswer(choice)) {
       case 4:
         return WienPage::Explorer;  // "Back"
       case 5:
@@ -243,14 +242,14 @@ WienPage RunExamplePage() {
   }
 }
 
-WienPage RunPage(WienPage page) {
+WienPage RunPage(WienPage page, int16_t& choice) {
   switch (page) {
     case WienPage::Intro:
-      return RunIntroPage();
+      return RunIntroPage(choice);
     case WienPage::Explorer:
-      return RunExplorerPage();
+      return RunExplorerPage(choice);
     case WienPage::Example:
-      return RunExamplePage();
+      return RunExamplePage(choice);
     case WienPage::Leave:
       break;
   }
@@ -258,13 +257,13 @@ WienPage RunPage(WienPage page) {
 }
 
 // The lesson as a state machine: each page answers with the next one.
-void RunWienPagesFrom(WienPage page) {
-  while (page != WienPage::Leave) page = RunPage(page);
+void RunWienPagesFrom(WienPage page, int16_t& choice) {
+  while (page != WienPage::Leave) page = RunPage(page, choice);
 }
 
 }  // namespace
 
-void WiensLawLesson() { WiensLawIntroPage(); }
-void WiensLawIntroPage() { RunWienPagesFrom(WienPage::Intro); }
-void WiensLawExplorerPage() { RunWienPagesFrom(WienPage::Explorer); }
-void WiensLawExamplePage() { RunWienPagesFrom(WienPage::Example); }
+void WiensLawLesson(int16_t& choice) { WiensLawIntroPage(choice); }
+void WiensLawIntroPage(int16_t& choice) { RunWienPagesFrom(WienPage::Intro, choice); }
+void WiensLawExplorerPage(int16_t& choice) { RunWienPagesFrom(WienPage::Explorer, choice); }
+void WiensLawExamplePage(int16_t& choice) { RunWienPagesFrom(WienPage::Example, choice); }

@@ -6,7 +6,9 @@
 
 extern int16_t WienTemperature;  // the explorer's temperature in kelvins
 
-void WiensLawLesson();
-void WiensLawIntroPage();
-void WiensLawExplorerPage();
-void WiensLawExamplePage();
+// Each page keeps the bar's answers in `choice`, the choice variable of the
+// menu that opens the lesson (THERMAL RADIATION).
+void WiensLawLesson(int16_t& choice);
+void WiensLawIntroPage(int16_t& choice);
+void WiensLawExplorerPage(int16_t& choice);
+void WiensLawExamplePage(int16_t& choice);

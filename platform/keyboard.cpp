@@ -3,6 +3,7 @@
 
 #include "platform/backend.h"
 #include "platform/machine.h"
+#include "platform/touch.h"
 
 namespace platform {
 namespace {
@@ -38,12 +39,18 @@ char ReadCode() {
 
 }  // namespace platform
 
+// A tap that no mouse status call has taken is this screen's keystroke; it
+// takes the place of the idle point.
 bool KeyPressed() {
-  if (!platform::KeyWaiting()) platform::ActiveBackend().IdlePoint();
+  if (!platform::KeyWaiting() && !platform::TapBecomesKeystroke()) {
+    platform::ActiveBackend().IdlePoint();
+  }
   return platform::KeyWaiting();
 }
 
 char ReadKey() {
-  while (!platform::KeyWaiting()) platform::ActiveBackend().IdlePoint();
+  while (!platform::KeyWaiting()) {
+    if (!platform::TapBecomesKeystroke()) platform::ActiveBackend().IdlePoint();
+  }
   return platform::ReadCode();
 }

@@ -1,6 +1,6 @@
 // Everything the platform remembers between calls, in one owned record: the
-// screen, the drawing state, the keyboard buffer, the mouse driver, the random
-// generator, image memory, the event logs and the active backend. ResetMachine
+// screen, the drawing state, the keyboard buffer, the mouse driver, a touch tap,
+// the random generator, image memory, the event logs and the active backend. ResetMachine
 // puts all of it back as a fresh process has it; every program run starts there.
 #pragma once
 
@@ -41,6 +41,7 @@ struct MachineState {
   bool screen_open = false;  // InitGraph has opened the screen and CloseGraph not closed it
   KeyboardBuffer keyboard;
   MouseState mouse;
+  bool tap_waiting = false;  // a touch tap no status call or keyboard test has taken
   RandomGenerator random;
   ImageMemory image_memory;
   TraceFiles traces;  // the files belong to whoever set them

@@ -1,6 +1,6 @@
 // The mouse driver: a hide counter that starts hidden after reset, a position
-// clamped to the ranges set, and the button mask. In scripted runs every call
-// goes to the mouse log.
+// clamped to the ranges set, and the buttons with the press rule. In scripted
+// runs every call goes to the mouse log.
 #include "platform/mouse_driver.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/machine.h"
+#include "platform/touch.h"
 #include "platform/trace.h"
 
 namespace platform {
@@ -38,25 +39,57 @@ void MousePointerMoved(int x, int y) {
   Clamp();
 }
 
-void MouseButtonsChanged(int mask) { State().buttons = mask & 7; }
+void MouseButtonPressed(int bit) {
+  MouseState& m = State();
+  bit &= 7;
+  m.buttons |= bit;
+  m.unseen |= bit;
+  m.ignored &= ~bit;  // a new press, begun here
+}
+
+void MouseButtonReleased(int bit) {
+  MouseState& m = State();
+  bit &= 7;
+  m.buttons &= ~bit;
+  m.ignored &= ~bit;
+}
+
+void MouseButtonsChanged(int mask) {
+  mask &= 7;
+  const int held = State().buttons;
+  const int pressed = mask & ~held, released = held & ~mask;
+  if (released != 0) MouseButtonReleased(released);
+  if (pressed != 0) MouseButtonPressed(pressed);
+}
+
+void MouseScreenStarts() {
+  ActiveBackend().CatchUpInput();
+  State().ignored = State().buttons;
+  State().unseen = 0;
+  ForgetTap();
+}
+
 const MouseState& Mouse() { return State(); }
 bool MouseCursorVisible() { return State().installed && State().hide_counter == 0; }
 
 }  // namespace platform
 
+using platform::MouseState;
 using platform::State;
 
 // A driver that answers starts over: hidden, centred, the whole screen; the
-// buttons stay as they are held.
+// buttons and what the press rule knows of them stay as they are.
 bool MouseDriverReset(int& buttons) {
   bool answers = platform::ActiveBackend().MouseResetAnswers();
   platform::Log(std::string("reset -> ") + (answers ? "1" : "0"));
   buttons = 0;
   if (!answers) return false;
-  const int held = State().buttons;
-  State() = platform::MouseState{};
+  const MouseState held = State();
+  State() = MouseState{};
   State().installed = true;
-  State().buttons = held;
+  State().buttons = held.buttons;
+  State().unseen = held.unseen;
+  State().ignored = held.ignored;
   buttons = 3;
   return true;
 }
@@ -73,9 +106,12 @@ void MouseDriverHide() {
 
 void MouseDriverStatus(int& x, int& y, int& buttons) {
   platform::ActiveBackend().BeforeMouseStatus();
-  x = State().x;
-  y = State().y;
-  buttons = State().buttons;
+  MouseState& m = State();
+  x = m.x;
+  y = m.y;
+  // A tap is a press and release of its own, begun at this very poll.
+  buttons = ((m.buttons | m.unseen) & ~m.ignored) | platform::TakeTapButtons();
+  m.unseen = 0;
   platform::Log("status -> " + std::to_string(x) + " " + std::to_string(y) + " " +
                 std::to_string(buttons));
 }

@@ -1,6 +1,7 @@
 // The mouse driver with its classic interrupt interface: functions 0 reset,
 // 1 show, 2 hide, 3 status, 4 set position, 7 horizontal and 8 vertical range.
-// The cursor is hidden after reset; every hide needs a show.
+// The cursor is hidden after reset; every hide needs a show. Buttons follow the
+// press rule: a press counts on the screen where it began.
 #pragma once
 
 #include "platform/framebuffer.h"
@@ -15,16 +16,29 @@ void MouseDriverSetVerticalRange(int min, int max);
 
 namespace platform {
 // Backend side: the pointer as the user moves it, in screen pixels (clamped by
-// the driver to its ranges), and the button mask (bit 0 left, 1 right, 2 middle).
+// the driver to its ranges), and the buttons (bit 0 left, 1 right, 2 middle) as
+// presses and releases, or as a whole mask whose changes are taken as such.
 void MousePointerMoved(int x, int y);
+void MouseButtonPressed(int bit);
+void MouseButtonReleased(int bit);
 void MouseButtonsChanged(int mask);
+
+// A screen starts waiting (a menu, navigation bar or control panel drawn, a
+// topic page, help box or the title screen shown): a button already down is
+// not reported until it has been released, and a click that came and went
+// unseen is forgotten, so a press never acts on a screen it did not begin on.
+// Within one screen a held button is reported down on every status call.
+void MouseScreenStarts();
 
 // As a fresh process has it: no driver, hidden, centred, the whole screen.
 struct MouseState {
   bool installed = false;  // a reset has answered
   int hide_counter = -1;   // 0 = visible, negative = hidden
-  int x = kScreenWidth / 2, y = kScreenHeight / 2, buttons = 0;
+  int x = kScreenWidth / 2, y = kScreenHeight / 2;
+  int buttons = 0;  // the buttons held down now
   int x_min = 0, x_max = kScreenWidth - 1, y_min = 0, y_max = kScreenHeight - 1;
+  int unseen = 0;   // pressed since the last status call: reported once, even if released
+  int ignored = 0;  // down since a screen started waiting: not reported until released
   bool operator==(const MouseState&) const = default;
 };
 const MouseState& Mouse();

@@ -22,7 +22,7 @@ namespace {
 // The target area, and where the nucleus may hide inside it.
 constexpr int kLeft = 18, kTop = 236, kRight = 622, kBottom = 426;
 constexpr int kHideLeft = 200, kHideRight = 480, kHideTop = 266, kHideBottom = 396;
-constexpr int kGunX = 34;   // where the shots start
+constexpr int kGunX = 34;  // where the shots start
 constexpr int kStatusY = 436;
 constexpr int kShots = 10;
 constexpr int kAimStep = 4;
@@ -125,7 +125,9 @@ Pointer ReadPointer() {
   return p;
 }
 
-bool InField(const Pointer& p) { return p.x > kLeft && p.x < kRight && p.y > kTop && p.y < kBottom; }
+bool InField(const Pointer& p) {
+  return p.x > kLeft && p.x < kRight && p.y > kTop && p.y < kBottom;
+}
 
 // Waits until the mouse buttons are up, so that a click is not read twice.
 void WaitForRelease() {
@@ -161,7 +163,7 @@ GamePoint HiddenNucleusPosition() {
 }
 
 // Before play: Enter or a click in the target area starts; anything else ends
-// the page, the key handed on to its wait.
+// the page, a key as the page's last key.
 bool StartChosen() {
   Status("Press Enter or click in the target area to start.  Any other key returns.");
   Pointer was = ReadPointer();
@@ -178,7 +180,7 @@ bool StartChosen() {
     if (KeyPressed()) {
       const Key k = ReadOneKey();
       if (!k.extended && k.code == kEnter) return true;
-      HandKeyToPageWait(static_cast<unsigned char>(k.code), k.extended);
+      EndPageOnDrawingsKey();
       return false;
     }
     PaceFrame(PaceKind::TopicAnimation);
@@ -186,8 +188,7 @@ bool StartChosen() {
 }
 
 void AimStatus(int shots_left) {
-  Status(std::to_string(shots_left) +
-         (shots_left == 1 ? " shot" : " shots") +
+  Status(std::to_string(shots_left) + (shots_left == 1 ? " shot" : " shots") +
          " left.  Aim: Up, Down, mouse.  Fire: Enter, Space, click.  Esc: guess.");
 }
 
@@ -235,8 +236,7 @@ void PlayShots(GamePoint nucleus) {
 // The guess: a cross moved by the arrows or the mouse, marked with Enter,
 // Space or a click.
 GamePoint MarkGuess() {
-  Status("Where is the nucleus?  Move the cross: arrows, mouse.  Mark: Enter, Space, click.",
-         1);
+  Status("Where is the nucleus?  Move the cross: arrows, mouse.  Mark: Enter, Space, click.", 1);
   Marker cross;
   GamePoint at{(kLeft + kRight) / 2, (kTop + kBottom) / 2};
   cross.Show(CrossShape(), at.x, at.y, 2);
@@ -280,8 +280,7 @@ void Reveal(GamePoint nucleus, GamePoint guess) {
   }
   const double off = std::hypot(guess.x - nucleus.x, guess.y - nucleus.y);
   Status("The nucleus (red) was " + std::to_string(std::lround(off * kFmPerPixel)) +
-             " fm from your mark.   Score: " + std::to_string(AlphaGameScore(off)) +
-             " of 100.",
+             " fm from your mark.   Score: " + std::to_string(AlphaGameScore(off)) + " of 100.",
          4);
 }
 

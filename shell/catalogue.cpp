@@ -17,7 +17,7 @@
 #include "toolkit/start_values.h"
 
 // The submenus without a lesson of their own keep their answers here; the
-// others share the variables their lessons use (shell/choices.h).
+// others share the variables handed to their lessons (shell/choices.h).
 int16_t ParticlesWavesChoice = 0;
 int16_t WaveFunctionChoice = 0;
 int16_t SchrodingerChoice = 0;
@@ -67,12 +67,12 @@ enum class OpensKind : uint8_t { Return, Page, Lesson, Menu };
 struct Opens {
   OpensKind kind = OpensKind::Return;
   Topic page = Topic::Count;
-  void (*lesson)() = nullptr;
+  void (*lesson)(int16_t& choice) = nullptr;
   Submenu menu = Submenu::Count;
 };
 
 constexpr Opens Page(Topic t) { return {OpensKind::Page, t, nullptr, Submenu::Count}; }
-constexpr Opens Lesson(void (*entry)()) {
+constexpr Opens Lesson(void (*entry)(int16_t& choice)) {
   return {OpensKind::Lesson, Topic::Count, entry, Submenu::Count};
 }
 constexpr Opens Menu(Submenu m) { return {OpensKind::Menu, Topic::Count, nullptr, m}; }
@@ -354,7 +354,7 @@ void OpenItem(const SubmenuEntry& m, const Opens& opens) {
       RunSubmenu(opens.menu);
       break;
     case OpensKind::Lesson:
-      opens.lesson();
+      opens.lesson(*m.choice);
       *m.choice = 0;
       ClearScreen();
       break;

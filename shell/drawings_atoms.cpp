@@ -25,51 +25,6 @@ using std::numbers::pi;
 // ---- The physics ------------------------------------------------------------
 
 namespace {
-constexpr double kRydbergInfinite = 1.0973731568157e7;  // per metre
-constexpr double kElectronProtonMassRatio = 5.44617021e-4;
-constexpr double kRydbergHydrogen = kRydbergInfinite / (1 + kElectronProtonMassRatio);
-constexpr double kBohrRadiusNm = 0.0529177211;
-constexpr double kFineStructure = 7.2973525693e-3;
-
-// Level n's energy in units of the Rydberg energy, with the relativistic fine
-// structure averaged over the level's states (weight 2j + 1). A Balmer line is
-// a close group of components; taking each level at its centre puts the line
-// where a spectrometer that does not resolve them sees it, within 0.002 nm.
-double LevelCentreInRydbergs(int n) {
-  const double n2 = static_cast<double>(n) * n;
-  double sum = 0, weight = 0;
-  for (int l = 0; l < n; ++l) {
-    for (double j : {l - 0.5, l + 0.5}) {
-      if (j < 0) continue;
-      const double shift = kFineStructure * kFineStructure / n2 * (n / (j + 0.5) - 0.75);
-      sum += (2 * j + 1) * (1 + shift);
-      weight += 2 * j + 1;
-    }
-  }
-  return -sum / weight / n2;
-}
-}  // namespace
-
-// Edlén's dispersion formula for standard air, sigma in inverse micrometres.
-double AirWavelengthNm(double vacuum_nm) {
-  const double sigma2 = std::pow(1000.0 / vacuum_nm, 2);
-  const double n_minus_1 = (8342.13 + 2406030.0 / (130.0 - sigma2) + 15997.0 / (38.9 - sigma2)) * 1e-8;
-  return vacuum_nm / (1 + n_minus_1);
-}
-
-// The series limit is asked for with n in the millions: the level sums work in doubles.
-double BalmerVacuumNm(int n) {
-  return 1e9 / (kRydbergHydrogen * (LevelCentreInRydbergs(n) - LevelCentreInRydbergs(2)));
-}
-
-double BohrEnergyEv(int n) {
-  const double rydberg_ev = kRydbergHydrogen * 1e-9 * kHcEvNm;  // 13.598 eV
-  return -rydberg_ev / (n * n);
-}
-
-double BohrRadiusNm(int n) { return n * n * kBohrRadiusNm; }
-
-namespace {
 // Generalised Laguerre polynomial L_k^alpha(x) by its three-term recurrence.
 double Laguerre(int k, int alpha, double x) {
   double previous = 1, current = 1 + alpha - x;

@@ -1,5 +1,6 @@
 // The drawings of the ATOMS pages (electromagnetic waves, hydrogen, larger
-// atoms, lasers) and the physics they are computed from. The drawings keep to
+// atoms, lasers) and the physics they are computed from (hydrogen's levels and
+// lines come from lessons/hydrogen_physics.h). The drawings keep to
 // the page's drawing part (y 235 to 445) and use the graphics library only.
 #pragma once
 
@@ -7,21 +8,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "lessons/hydrogen_physics.h"
+
 // ---- The physics ------------------------------------------------------------
-
-constexpr double kHcEvNm = 1239.841984;  // h c in eV nm
-
-// Wavelength in air of light of the given wavelength in vacuum (dry air at
-// 15 °C and one atmosphere), for comparing with wavelengths measured in air.
-double AirWavelengthNm(double vacuum_nm);
-
-// Hydrogen with the proton's recoil: the Balmer line from level n down to 2,
-// in vacuum, with each level at the centre of its fine structure (a large n
-// gives the series limit); level energies E(n) and
-// orbit radii r(n) of Bohr's model.
-double BalmerVacuumNm(int n);
-double BohrEnergyEv(int n);
-double BohrRadiusNm(int n);
 
 // Radial probability density r^2 R(n,l)^2 of hydrogen, r in Bohr radii; its
 // integral over r is 1.

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "platform/graph.h"
-#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -62,13 +62,9 @@ void AppendRun(std::vector<TextRun>& runs, std::string_view text, RunShift shift
 
 // ---- Layout ---------------------------------------------------------------
 
-// A key a played drawing handed on to the page's wait, if any.
-struct HandedKey {
-  bool waiting = false, extended = false;
-  unsigned char code = 0;
-};
-HandedKey handed_key;
-const StartValues kHandedKeyStart(handed_key);
+// A played drawing read the key that ends the page: the page's wait is over.
+bool key_handed = false;
+const StartValues kKeyHandedStart(key_handed);
 
 constexpr int kLeftMargin = 18;
 constexpr int kFirstRowY = 64;
@@ -225,7 +221,7 @@ int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour) {
   return right;
 }
 
-void HandKeyToPageWait(unsigned char code, bool extended) { handed_key = {true, extended, code}; }
+void EndPageOnDrawingsKey() { key_handed = true; }
 
 std::vector<RowExtent> LayOutRows(const TopicPage& page) {
   std::vector<RowExtent> extents;
@@ -241,6 +237,8 @@ void ShowTopicPage(Topic id) {
   const TopicPage& page = TopicPageFor(id);
   ScreenName = "topic";
   PageTitle = std::string(page.title);
+  // Before the page's drawing: a game on the page takes its clicks as the page's.
+  platform::MouseScreenStarts();
   ClearScreen();
   DrawStyledText(page.title, 20, 25, TitleTextStyle);
   DrawRows(page.rows);
@@ -250,13 +248,12 @@ void ShowTopicPage(Topic id) {
     RestoreGraphState();
   }
   DrawReturnHint();
-  if (handed_key.waiting) {
-    if (handed_key.extended)
-      platform::PushExtendedKey(handed_key.code);
-    else
-      platform::PushKey(handed_key.code);
-    handed_key = {};
+  // The drawing read the page's last key itself (the RestoreGraphState after
+  // it would have flushed a key left in the buffer).
+  if (key_handed) {
+    key_handed = false;
+  } else {
+    WaitForKeyOrClick();
   }
-  WaitForKeyOrClick();
   ClearScreen();
 }

@@ -109,11 +109,10 @@ struct TopicPage {
 
 const TopicPage& TopicPageFor(Topic id);
 void ShowTopicPage(Topic id);
-// A played drawing that stops on a key meant to end the page (a game left before
-// it starts) hands that key on here: the renderer puts it back in the keyboard
-// just before its wait, after the helpers whose flush would discard it, so the
-// wait ends on it as on every page. An extended key is 0 and its scan code.
-void HandKeyToPageWait(unsigned char code, bool extended);
+// A played drawing that has read the key meant to end the page (a game left
+// before it starts) says so here: the page then ends as its wait would have
+// ended on that key, without waiting for another.
+void EndPageOnDrawingsKey();
 
 // A row broken into runs that share a position, as the renderer draws them.
 // Exposed for tests of the markup.

@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "platform/framebuffer.h"
-#include "platform/headless/dump.h"
 #include "platform/headless/snapshot.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
+#include "platform/touch.h"
 
 namespace headless {
 namespace {
@@ -22,9 +22,9 @@ namespace {
   platform::ExitProgram(kExitBadInput);
 }
 
-void WriteDump(const std::string& path) {
+void WriteDump(const std::string& path, const std::string& state) {
   std::ofstream file(path, std::ios::binary);
-  file << DumpJson();
+  file << state;
   file.flush();
   if (!file) OutputFailed(path, "write failed");
 }
@@ -109,6 +109,12 @@ bool HeadlessBackend::RunTurn() {
         platform::MouseButtonsChanged(command.buttons);
         if (command.has_key) key_with_mouse_ = command.key;
         return true;
+      case CommandKind::Touch:
+        platform::TouchTap(command.x, command.y);
+        return true;
+      case CommandKind::TouchHold:
+        platform::TouchLongPress(command.x, command.y);
+        return true;
       case CommandKind::KeyAfter:
         if (command.count == 0) {
           PushKeystroke(command.key);
@@ -134,7 +140,7 @@ void HeadlessBackend::Output(const Command& command) {
     if (!WriteSnapshot(path, platform::Screen(), error)) OutputFailed(path, error);
   } else {
     path += ".json";
-    WriteDump(path);
+    WriteDump(path, options_.state_dump());
   }
 }
 

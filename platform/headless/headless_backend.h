@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct HeadlessOptions {
   bool no_vga = false;                     // the 640 x 480 mode cannot be set
   bool no_driver = false;                  // registering the graphics driver fails
   long long max_steps = kDefaultMaxSteps;  // graphics operations between idle points
+  // What a dump command writes: the program's state as the program that runs
+  // on this backend describes it (velmora-script hands in the courseware's).
+  std::function<std::string()> state_dump = [] { return std::string("{}\n"); };
 };
 
 class HeadlessBackend : public platform::Backend {

@@ -1,4 +1,4 @@
-// Parsing of velmora-script scenario scripts: key names, numbers and the seven
+// Parsing of velmora-script scenario scripts: key names, numbers and the nine
 // commands. Nothing here touches the program; the backend carries them out.
 #include "platform/headless/script.h"
 
@@ -86,6 +86,8 @@ class LineParser {
     if (verb == "memory") return ParseMemory();
     if (verb == "snap") return ParseOutput(CommandKind::Snap);
     if (verb == "dump") return ParseOutput(CommandKind::Dump);
+    if (verb == "touch") return ParseTouch(CommandKind::Touch, "touch X Y");
+    if (verb == "touch-hold") return ParseTouch(CommandKind::TouchHold, "touch-hold X Y");
     Fail("unknown command '" + verb + "'");
   }
 
@@ -131,6 +133,15 @@ class LineParser {
       c.has_key = true;
       c.key = Key(words_[4]);
     }
+    return c;
+  }
+
+  Command ParseTouch(CommandKind kind, const char* usage) const {
+    ExpectArguments(2, 2, usage);
+    Command c;
+    c.kind = kind;
+    c.x = static_cast<int>(Number(words_[1], -100000, 100000, "X"));
+    c.y = static_cast<int>(Number(words_[2], -100000, 100000, "Y"));
     return c;
   }
 

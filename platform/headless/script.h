@@ -19,14 +19,14 @@ struct Keystroke {
   unsigned char code = 0;
 };
 
-enum class CommandKind { Key, Mouse, Polls, KeyAfter, Memory, Snap, Dump };
+enum class CommandKind { Key, Mouse, Polls, KeyAfter, Memory, Snap, Dump, Touch, TouchHold };
 
 struct Command {
   CommandKind kind = CommandKind::Key;
   int line = 0;
   Keystroke key;                  // Key, KeyAfter, Mouse (with has_key)
   bool has_key = false;           // Mouse: a keystroke arrives in the same poll
-  int x = 0, y = 0, buttons = 0;  // Mouse
+  int x = 0, y = 0, buttons = 0;  // Mouse; Touch and TouchHold: x, y
   long long count = 0;            // Polls: idle points; KeyAfter: graphics operations
   long long memory_bytes = -1;    // Memory: the limit, -1 = none
   std::string name;               // Snap, Dump: output file name without extension

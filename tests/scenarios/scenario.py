@@ -79,6 +79,16 @@ class Script:
         """The button down for one poll at (x, y), released at the next idle point."""
         return self.mouse(x, y, buttons).mouse(x, y, 0)
 
+    def touch(self, x, y):
+        """A tap: a left click at (x, y), or Space where the screen looks at no mouse."""
+        self.lines.append("touch %d %d" % (x, y))
+        return self
+
+    def touch_hold(self, x, y):
+        """A long press at (x, y): F1."""
+        self.lines.append("touch-hold %d %d" % (x, y))
+        return self
+
     def key_after(self, ops, key):
         self.lines.append("key-after %d %s" % (ops, key))
         return self

@@ -5,7 +5,6 @@
 
 #include "lessons/electron_clouds.h"
 #include "null_backend.h"
-#include "shell/choices.h"
 #include "toolkit/panel.h"
 
 namespace {
@@ -24,7 +23,7 @@ const PanelCase kPanels[] = {
     {3, 2, 1, "35678"}, {3, 2, 2, "5678"},
 };
 
-class CloudPanelTest : public NullBackendTest {};
+using CloudPanelTest = NullBackendTest;
 
 TEST_F(CloudPanelTest, EachStateHidesTheButtonsThatWouldBreakItsRules) {
   for (int i = 1; i <= 8; ++i) PanelLabels[i] = "B";
@@ -32,10 +31,9 @@ TEST_F(CloudPanelTest, EachStateHidesTheButtonsThatWouldBreakItsRules) {
   DrawControlPanel(PanelLabels);
   for (const PanelCase& c : kPanels) {
     SCOPED_TRACE(std::to_string(c.n) + "," + std::to_string(c.l) + "," + std::to_string(c.m));
-    HydrogenAtomsChoice = static_cast<int16_t>(c.n);
     CloudL = static_cast<int16_t>(c.l);
     CloudM = static_cast<int16_t>(c.m);
-    UpdateCloudPanel();
+    UpdateCloudPanel(static_cast<int16_t>(c.n));
     std::string shown;
     for (int b = 1; b <= 8; ++b) {
       if (PanelEnabled[b] == 1)

@@ -24,6 +24,7 @@
 #include "platform/program_exit.h"
 #include "platform/random.h"
 #include "shell/choices.h"
+#include "shell/state_dump.h"
 #include "shell/velmora.h"
 #include "toolkit/menu.h"
 #include "toolkit/navbar.h"
@@ -209,6 +210,7 @@ TEST(FreshRun, TwoRunsInOneProcessDumpAsFreshProcessesDo) {
     headless::HeadlessOptions options;
     options.out_dir = in_process.path();
     options.no_mouse = run.no_mouse;
+    options.state_dump = StateDumpJson;
     headless::HeadlessBackend backend(options, headless::ParseScript(script, run.name));
     EXPECT_EQ(platform::RunToExit(backend, kVelmora), headless::kExitScriptUsedUp) << run.name;
     EXPECT_EQ(platform::ImageMemoryInUse(), 0u) << run.name << ": the help box's buffer";

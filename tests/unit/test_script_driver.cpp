@@ -10,10 +10,7 @@
 #include <functional>
 #include <sstream>
 
-#include "lessons/cloud_renderer.h"
-#include "lessons/electron_clouds.h"
 #include "platform/framebuffer.h"
-#include "platform/headless/dump.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
@@ -22,9 +19,6 @@
 #include "platform/program_exit.h"
 #include "platform/speaker.h"
 #include "platform/trace.h"
-#include "shell/choices.h"
-#include "toolkit/menu.h"
-#include "toolkit/screen_state.h"
 #include "toolkit/start_values.h"
 
 namespace fs = std::filesystem;
@@ -98,10 +92,14 @@ TEST_F(ScriptDriverTest, ReadKeyWaitsThroughIdlePointsAndStopsWhenTheScriptIsUse
 }
 
 TEST_F(ScriptDriverTest, SnapDumpAndMemoryRunAtOnceInTheSameTurn) {
-  Start("memory 100\nsnap s\ndump d\nkey x\nmemory none\nkey y\n");
+  HeadlessOptions options;
+  int dumps = 0;
+  options.state_dump = [&dumps] { return "{\"dump\": " + std::to_string(++dumps) + "}\n"; };
+  Start("memory 100\nsnap s\ndump d\nkey x\nmemory none\nkey y\n", options);
   EXPECT_TRUE(KeyPressed());
   EXPECT_TRUE(fs::exists(out_dir + "/s.png"));
-  EXPECT_TRUE(fs::exists(out_dir + "/d.json"));
+  std::ifstream dump(out_dir + "/d.json", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(dump), {}), "{\"dump\": 1}\n");
   EXPECT_EQ(GetImageMemory(101), nullptr);
   void* fits = GetImageMemory(100);
   EXPECT_NE(fits, nullptr);
@@ -261,54 +259,6 @@ TEST_F(ScriptDriverTest, SnapshotIsAPalettedPngOfIndicesAndThePaletteInForce) {
   EXPECT_EQ(mismatches, 0);
   png_destroy_read_struct(&png, &info, nullptr);
   std::fclose(file);
-}
-
-TEST(ScriptDump, JsonStringEscapesQuotesControlAndHighBytes) {
-  EXPECT_EQ(headless::JsonString("plain text"), "\"plain text\"");
-  EXPECT_EQ(headless::JsonString("a\"b\\c"), "\"a\\\"b\\\\c\"");
-  EXPECT_EQ(headless::JsonString(std::string("\n\t\x01\x7f", 4)),
-            "\"\\u000a\\u0009\\u0001\\u007f\"");
-  EXPECT_EQ(headless::JsonString(std::string("\xa2\xfa\x00", 3)), "\"\\u00a2\\u00fa\\u0000\"");
-}
-
-TEST(ScriptDump, FieldsOfTheMenuAndOfTheScreenShown) {
-  MenuTitle = "VELMORA";
-  MenuCount = 2;
-  MenuItems[1] = "1. QUANTUM";
-  MenuItems[2] = "2. \"ATOMS\"";
-  MenuItems[3] = "3. NOT SHOWN";
-  MenuSelected = 2;
-  ScreenName = "menu";
-  std::string menu = headless::DumpJson();
-  EXPECT_NE(menu.find("\"menu_items\": [\"1. QUANTUM\", \"2. \\\"ATOMS\\\"\"]"), std::string::npos)
-      << menu;
-  for (const char* field :
-       {"\"screen\": \"menu\"", "\"menu_title\": \"VELMORA\"", "\"menu_count\": 2",
-        "\"menu_selected\": 2", "\"sound_on\": ", "\"mouse_present\": ", "\"mouse_visible\": ",
-        "\"mouse_x\": ", "\"mouse_y\": ", "\"mouse_y_min\": ", "\"mouse_y_max\": ",
-        "\"selected_button\": ", "\"highlighted_button\": ", "\"escape_button\": ",
-        "\"panel_selected\": ", "\"image_memory_in_use\": "}) {
-    EXPECT_NE(menu.find(field), std::string::npos) << field;
-  }
-  for (const char* absent : {"page_title", "temperature", "sweep_end"}) {
-    EXPECT_EQ(menu.find(absent), std::string::npos) << absent;
-  }
-
-  ScreenName = "clouds-explorer";
-  HydrogenAtomsChoice = 3;
-  CloudL = 2;
-  CloudM = -1;
-  CloudSweepEnd = 411;
-  std::string clouds = headless::DumpJson();
-  for (const char* field : {"\"n\": 3", "\"l\": 2", "\"m\": -1", "\"sweep_end\": 411"}) {
-    EXPECT_NE(clouds.find(field), std::string::npos) << field;
-  }
-
-  ScreenName = "topic";
-  PageTitle = "Wien\xa2s law";
-  EXPECT_NE(headless::DumpJson().find("\"page_title\": \"Wien\\u00a2s law\""), std::string::npos);
-  ScreenName = "title";
-  MenuCount = 0;
 }
 
 }  // namespace

@@ -135,3 +135,16 @@ TEST(ScriptParse, OnlyBlankAndCommentLinesGiveAnEmptyScript) {
   EXPECT_TRUE(Parse("").empty());
   EXPECT_TRUE(Parse("\n   \n# key a\n\t# snap x\n").empty());
 }
+
+TEST(ScriptParse, TouchCommands) {
+  auto script = Parse("touch 300 315\ntouch-hold -5 700\n");
+  ASSERT_EQ(script.size(), 2u);
+  EXPECT_EQ(script[0].kind, CommandKind::Touch);
+  EXPECT_EQ(std::tie(script[0].x, script[0].y), std::make_tuple(300, 315));
+  EXPECT_EQ(script[1].kind, CommandKind::TouchHold);
+  EXPECT_EQ(std::tie(script[1].x, script[1].y), std::make_tuple(-5, 700));
+  for (const char* bad : {"touch", "touch 1", "touch 1 2 3", "touch a 2", "touch-hold 1",
+                          "touch-hold 1 y"}) {
+    EXPECT_EQ(ErrorOf(std::string("\n") + bad + "\n").rfind("s.txt:2: ", 0), 0u) << bad;
+  }
+}

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "lessons/wiens_law.h"
-#include "shell/choices.h"
 #include "tests/unit/test_catalogue_driver.h"
 #include "toolkit/screen_state.h"
 
@@ -17,7 +16,7 @@ class WienLesson : public ScriptedTest {
  protected:
   // Runs the lesson to its end; the script must be used up exactly.
   void RunLesson() {
-    ASSERT_NO_THROW(WiensLawLesson());
+    ASSERT_NO_THROW(WiensLawLesson(choice));
     EXPECT_EQ(backend.next, backend.steps.size());
   }
   std::function<void()> On(const char* screen) {
@@ -34,6 +33,7 @@ class WienLesson : public ScriptedTest {
   }
   std::vector<int> temperatures;
   std::vector<bool> limits;
+  int16_t choice = -1;  // the THERMAL RADIATION menu's choice variable
 };
 
 TEST_F(WienLesson, TemperatureStepsOnePercentAndClampsWithTheLimitSounds) {
@@ -69,7 +69,7 @@ TEST_F(WienLesson, TemperatureStepsOnePercentAndClampsWithTheLimitSounds) {
 TEST_F(WienLesson, EscapeOnTheIntroductionLeavesAtOnce) {
   Then(kEsc, On("wien-intro"));
   RunLesson();
-  EXPECT_EQ(ThermalRadiationChoice, 5);
+  EXPECT_EQ(choice, 5);
 }
 
 TEST_F(WienLesson, QuitGoesToTheExampleAndEscapeThereLeaves) {

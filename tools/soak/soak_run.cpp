@@ -14,7 +14,6 @@
 #include "lessons/electron_clouds.h"
 #include "lessons/wiens_law.h"
 #include "platform/backend.h"
-#include "platform/headless/dump.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
@@ -22,6 +21,7 @@
 #include "platform/random.h"
 #include "platform/trace.h"
 #include "shell/choices.h"
+#include "shell/state_dump.h"
 #include "shell/topic_page.h"
 #include "shell/velmora.h"
 #include "toolkit/menu.h"
@@ -164,7 +164,7 @@ class SoakBackend : public QuietBackend {
 
   [[noreturn]] void Stop(int code) {
     stop_ = code;
-    result_.final_dump = headless::DumpJson();
+    result_.final_dump = StateDumpJson();
     platform::ExitProgram(code);
   }
 

@@ -1,13 +1,15 @@
 // The arrow as a small picture: 'X' outline, '.' fill, blank transparent.
-#include "platform/sdl/cursor.h"
+#include "platform/cursor.h"
 
 #include <cstddef>
 
 #include "platform/framebuffer.h"
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
+// One row of the picture a line.
+// clang-format off
 constexpr const char* kArrow[] = {
     "X",
     "XX",
@@ -29,6 +31,7 @@ constexpr const char* kArrow[] = {
     "      X..X",
     "       XX",
 };
+// clang-format on
 
 }  // namespace
 
@@ -40,9 +43,10 @@ void DrawCursor(uint32_t* argb, int x, int y) {
     for (int col = 0; line[col] != '\0'; ++col) {
       int px = x + col;
       if (px < 0 || px >= kScreenWidth || line[col] == ' ') continue;
-      argb[static_cast<size_t>(py) * kScreenWidth + px] = line[col] == 'X' ? kCursorOutline : kCursorFill;
+      argb[static_cast<size_t>(py) * kScreenWidth + px] =
+          line[col] == 'X' ? kCursorOutline : kCursorFill;
     }
   }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

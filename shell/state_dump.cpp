@@ -1,6 +1,6 @@
 // The state dump: the courseware's globals (toolkit/, shell/choices.h, the
 // lessons) and the mouse driver and image memory of the platform, as JSON.
-#include "platform/headless/dump.h"
+#include "shell/state_dump.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +18,6 @@
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 
-namespace headless {
 namespace {
 
 class JsonObject {
@@ -79,7 +78,7 @@ std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
-std::string DumpJson() {
+std::string StateDumpJson() {
   const platform::MouseState& mouse = platform::Mouse();
   JsonObject dump;
   dump.String("screen", ScreenName);
@@ -102,5 +101,3 @@ std::string DumpJson() {
   AddScreenFields(dump);
   return dump.Close();
 }
-
-}  // namespace headless

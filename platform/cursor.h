@@ -1,0 +1,17 @@
+// The mouse driver's arrow cursor, drawn by every backend over a converted copy
+// of the picture at presentation time so that it never enters the framebuffer.
+// Black and white read the same as ARGB words and as RGBA bytes in memory.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+constexpr uint32_t kCursorOutline = 0xFF000000;  // black, opaque
+constexpr uint32_t kCursorFill = 0xFFFFFFFF;     // white, opaque
+
+// Draws the arrow with its hot spot (the tip) at screen pixel (x, y) into a
+// 640 x 480 picture of 32-bit pixels, clipped at the screen edges.
+void DrawCursor(uint32_t* argb, int x, int y);
+
+}  // namespace platform
