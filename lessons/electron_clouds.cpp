@@ -20,7 +20,8 @@ const StartValues kCloudStart(CloudL, CloudM);
 
 namespace {
 
-constexpr int16_t kAhead = 6, kLeaveIntro = 5;
+// The explorer leaves by setting n to the intro page's Escape.
+constexpr int16_t kLeaveIntro = kEscapeSlot;
 constexpr int16_t kLeaveExplorer = 8;
 
 // Panel buttons and their result codes; button 4 stays empty.
@@ -154,7 +155,7 @@ void RunCloudExplorer(int16_t& n) {
   } while (result != kLeaveExplorer);
 
   MouseSetVerticalRange(0, 480);
-  EscapeButton = 5;
+  EscapeButton = kEscapeSlot;
   n = kLeaveIntro;  // ends the intro page's loop too
 }
 
@@ -171,6 +172,6 @@ void RunElectronCloudsLesson(int16_t& choice) {
   choice = 0;
   do {
     choice = PollNavigationBar();
-    if (choice == kAhead) RunCloudExplorer(choice);
+    if (choice == kAheadSlot) RunCloudExplorer(choice);
   } while (choice != kLeaveIntro);
 }

@@ -4,9 +4,10 @@
 // drawing, before the page's own wait.
 #pragma once
 
-// Plays one game in the screen part below the rows (y 235 to 445). Before play
-// Enter or a click in the target area starts it; any other key or click is
-// left for the page's wait, so it returns at once.
+// The target area, drawn as the page's drawing below the rows (y 235 to 445).
+void DrawAlphaGameField();
+// Plays one game in the target area; the page starts it on Enter or a click
+// in the area (see the page's description), and waits after the score.
 void PlayAlphaParticleGame();
 
 // Points for a guess the given number of pixels from the nucleus: 100 for a

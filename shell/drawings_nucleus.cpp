@@ -28,8 +28,10 @@ std::string Fixed(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   std::string text = std::to_string(std::lround(value * scale));
   if (decimals == 0) return text;
-  while (static_cast<int>(text.size()) <= decimals) text.insert(0, "0");
-  text.insert(text.size() - decimals, ".");
+  // Characters, not strings, are inserted: GCC 12 at -O3 takes a string
+  // inserted into its own string for an overlapping copy (a false -Wrestrict).
+  while (static_cast<int>(text.size()) <= decimals) text.insert(text.begin(), '0');
+  text.insert(text.end() - decimals, '.');
   return text;
 }
 

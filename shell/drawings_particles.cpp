@@ -206,12 +206,14 @@ std::string Scientific(double value, int digits) {
   return std::string(mantissa) + "×10^{" + std::to_string(exponent) + "}";
 }
 
-std::string SignedThirds(int thirds) {
-  if (thirds % 3 == 0) return (thirds > 0 ? "+" : "") + std::to_string(thirds / 3);
-  return (thirds > 0 ? "+" : "-") + std::to_string(std::abs(thirds)) + "/3";
-}
+// The sign is appended to, not prepended: GCC 12 at -O3 takes a prefix put
+// before a fresh string for an overlapping copy (a false -Wrestrict).
+std::string Signed(int n) { return std::string(n > 0 ? "+" : "") + std::to_string(n); }
 
-std::string Signed(int n) { return (n > 0 ? "+" : "") + std::to_string(n); }
+std::string SignedThirds(int thirds) {
+  if (thirds % 3 == 0) return Signed(thirds / 3);
+  return std::string(thirds > 0 ? "+" : "-") + std::to_string(std::abs(thirds)) + "/3";
+}
 
 void Disc(int x, int y, int r, int colour) {
   SetColor(colour);

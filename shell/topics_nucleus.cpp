@@ -75,7 +75,11 @@ const std::vector<TopicPage>& NucleusTopicPages() {
       {Tx, "Coulomb force F = k q_{1} q_{2} / r^{2}, computed step by step as it"},
       {Tx, "flies. Far from the nucleus it flies almost straight; a close"},
       {Tx, "pass swings it round. Keys: see the instructions page."}},
-     PlayAlphaParticleGame},
+     DrawAlphaGameField,
+     {[](int16_t&) { PlayAlphaParticleGame(); },
+      StartsOn::ThePage,
+      {"Press Enter or click in the target area to start.  Any other key returns.", 18, 436, 15},
+      {236, 426, 18, 622}}},
     // ---- NUCLEAR STRUCTURE
     {Topic::NuclearSize,
      "NUCLEAR SIZE AND SHAPE",

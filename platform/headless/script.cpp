@@ -6,6 +6,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/key_codes.h"
+
 namespace headless {
 namespace {
 
@@ -18,15 +20,32 @@ constexpr Keystroke Plain(unsigned char code) { return {false, code}; }
 constexpr Keystroke Extended(unsigned char scan) { return {true, scan}; }
 
 constexpr std::array<NamedKey, 26> kNamedKeys = {{
-    {"Enter", Plain(13)},   {"Esc", Plain(27)},      {"Space", Plain(32)},
-    {"Tab", Plain(9)},      {"Backspace", Plain(8)}, {"CtrlS", Plain(19)},
-    {"F1", Extended(59)},   {"F2", Extended(60)},    {"F3", Extended(61)},
-    {"F4", Extended(62)},   {"F5", Extended(63)},    {"F6", Extended(64)},
-    {"F7", Extended(65)},   {"F8", Extended(66)},    {"F9", Extended(67)},
-    {"F10", Extended(68)},  {"Up", Extended(72)},    {"Down", Extended(80)},
-    {"Left", Extended(75)}, {"Right", Extended(77)}, {"PgUp", Extended(73)},
-    {"PgDn", Extended(81)}, {"Home", Extended(71)},  {"End", Extended(79)},
-    {"Ins", Extended(82)},  {"Del", Extended(83)},
+    {"Enter", Plain(keys::kEnter)},
+    {"Esc", Plain(keys::kEsc)},
+    {"Space", Plain(keys::kSpace)},
+    {"Tab", Plain(keys::kTab)},
+    {"Backspace", Plain(keys::kBackspace)},
+    {"CtrlS", Plain(keys::kCtrlS)},
+    {"F1", Extended(keys::kF1)},
+    {"F2", Extended(keys::kF2)},
+    {"F3", Extended(keys::kF3)},
+    {"F4", Extended(keys::kF4)},
+    {"F5", Extended(keys::kF5)},
+    {"F6", Extended(keys::kF6)},
+    {"F7", Extended(keys::kF7)},
+    {"F8", Extended(keys::kF8)},
+    {"F9", Extended(keys::kF9)},
+    {"F10", Extended(keys::kF10)},
+    {"Up", Extended(keys::kUp)},
+    {"Down", Extended(keys::kDown)},
+    {"Left", Extended(keys::kLeft)},
+    {"Right", Extended(keys::kRight)},
+    {"PgUp", Extended(keys::kPgUp)},
+    {"PgDn", Extended(keys::kPgDn)},
+    {"Home", Extended(keys::kHome)},
+    {"End", Extended(keys::kEnd)},
+    {"Ins", Extended(keys::kIns)},
+    {"Del", Extended(keys::kDel)},
 }};
 
 // A whole token as a decimal integer within [min, max].

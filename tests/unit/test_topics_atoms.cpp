@@ -64,7 +64,8 @@ TEST(AtomsPhysics, ConfigurationsFillInOrderAndSpreadOverOrbitals) {
   auto written = [](int z) {
     std::string text;
     for (const Subshell& s : GroundConfiguration(z)) {
-      text += (text.empty() ? "" : " ") + std::to_string(s.n) + "spdf"[s.l] + std::to_string(s.electrons);
+      if (!text.empty()) text += ' ';  // appended piece by piece: no false -Wrestrict at -O3
+      text.append(std::to_string(s.n)).append(1, "spdf"[s.l]).append(std::to_string(s.electrons));
     }
     return text;
   };
