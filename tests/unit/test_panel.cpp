@@ -22,7 +22,8 @@ class PanelTest : public NullBackendTest {
   void SetUp() override {
     NullBackendTest::SetUp();
     EscapeButton = 8;
-    for (int i = 1; i <= 8; ++i) PanelLabels[i] = std::string("B") + std::to_string(i);  // no false -Wrestrict at -O3
+    for (int i = 1; i <= 8; ++i)
+      PanelLabels[i] = std::string("B") + std::to_string(i);  // no false -Wrestrict at -O3
     Show("1235678");
     DrawControlPanel(PanelLabels);
   }
