@@ -44,7 +44,8 @@ struct MachineState {
   bool tap_waiting = false;  // a touch tap no status call or keyboard test has taken
   RandomGenerator random;
   ImageMemory image_memory;
-  TraceFiles traces;  // the files belong to whoever set them
+  TraceFiles traces;                 // the logs outside a run; the files belong to whoever set them
+  TraceFiles* run_traces = nullptr;  // a run's logs, kept by the caller of RunToExit
   Backend* backend = nullptr;
 };
 

@@ -16,7 +16,7 @@ namespace {
 struct AfterRun {
   ~AfterRun() {
     ReleaseAllImageMemory();
-    Traces() = TraceFiles{};
+    Machine().run_traces = nullptr;
     SetBackend(nullptr);
   }
 };
@@ -29,7 +29,7 @@ int RunToExit(Backend& backend, const Program& program, const RunSetup& setup) {
   SetBackend(&backend);
   if (setup.fixed_seed) SetFixedSeed(*setup.fixed_seed);
   SetImageMemoryLimit(setup.image_memory_bytes);
-  Traces() = setup.traces;
+  Machine().run_traces = setup.traces;
   AfterRun after_run;
   try {
     return program.main();

@@ -28,7 +28,9 @@ struct Program {
 struct RunSetup {
   std::optional<uint32_t> fixed_seed;  // every Randomize uses it instead of the clock
   long long image_memory_bytes = -1;   // at most this much image memory at once; < 0: no limit
-  TraceFiles traces;                   // event logs; the caller opens and closes them
+  // The event logs. The caller opens and closes them, and finds a line that
+  // could not be written noted there after the run; none when null.
+  TraceFiles* traces = nullptr;
 };
 
 // Resets the machine and the program, installs the backend and the setup, and

@@ -103,6 +103,7 @@ TEST(MachineReset, EveryPieceOfThePlatformGoesBackToItsStart) {
   const platform::MachineState& m = platform::Machine();
   EXPECT_EQ(m.backend, nullptr);
   EXPECT_EQ(m.traces.sound, nullptr);
+  EXPECT_EQ(m.run_traces, nullptr);
   EXPECT_FALSE(platform::KeyWaiting());
   EXPECT_EQ(m.keyboard.read_offset, 0u);
   EXPECT_TRUE(platform::Mouse() == platform::MouseState{});

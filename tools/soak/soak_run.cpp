@@ -580,8 +580,10 @@ RunResult RunSeed(const RunOptions& options, const ScreenGraph& known) {
   active = &backend;
   platform::RunSetup setup;
   setup.fixed_seed = options.seed;
+  platform::TraceFiles traces;
   std::FILE* mouse_log = OpenMouseLog();
-  setup.traces.mouse = mouse_log;
+  traces.mouse = mouse_log;
+  setup.traces = &traces;
   char base;
   while (!backend.Stopped()) {
     ++result.sessions;
