@@ -2,6 +2,7 @@
 // of text and formulas in the row markup of shell/topic_page.h, and, where the
 // subject is visual, a drawing procedure (shell/drawings_quantum.h).
 // Constants: CODATA 2018 values; X-ray lines and levels from the NIST tables.
+#include "lessons/photoelectric_explorer.h"
 #include "shell/drawings_quantum.h"
 #include "shell/topic_page_drawings.h"
 #include "shell/quiz.h"
@@ -99,7 +100,8 @@ const std::vector<TopicPage>& QuantumTopicPages() {
         {Bd, "Problem: 400 nm light falls on sodium (φ = 2.28 eV)."},
         {Fm, "h f = h c / λ = 1240 eV·nm / 400 nm = 3.10 eV", 40},
         {Fm, "KE_{max} = 3.10 eV - 2.28 eV = 0.82 eV      V_{stop} = 0.82 V", 40}},
-       DrawStoppingVoltages},
+       DrawStoppingVoltages,
+       ExplorerStart(RunPhotoelectricExplorer)},
       {Topic::PhotoelectricQuiz, "QUIZ", QuizPageRows(PhotoelectricQuiz()), nullptr,
        QuizStart(RunPhotoelectricQuiz)},
       // ---- X RAYS
