@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "shell/quiz.h"
+#include "shell/topics/quiz.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"
 

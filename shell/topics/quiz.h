@@ -1,7 +1,7 @@
 // The quizzes of the QUIZ topic pages: each question offers three or four
 // choices (picked by digit, arrows and Enter, or a click), says right or wrong
 // with a one-line why, and the quiz ends on the score with a key to try again.
-// The questions are data (shell/quiz_questions.cpp); the screen is quiz.cpp.
+// The questions are data (quiz_questions.cpp); the screen is quiz.cpp.
 #pragma once
 
 #include <array>

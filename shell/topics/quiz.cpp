@@ -2,7 +2,7 @@
 // the verdict and its why once a choice is made, and the score at the end.
 // Relies on the row markup of the topic pages (DrawMarkup), the session's
 // helpers, sounds and pointer, and the shared selection steps.
-#include "shell/quiz.h"
+#include "shell/topics/quiz.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // line that says why. The numbers follow from hc = 1240 eV·nm and the Compton
 // wavelength h/mc = 2.43 pm (CODATA 2018: 1239.84 eV·nm, 2.426 pm); the unit
 // tests recompute them.
-#include "shell/quiz.h"
+#include "shell/topics/quiz.h"
 
 const Quiz& PhotoelectricQuiz() {
   static const Quiz quiz = {
