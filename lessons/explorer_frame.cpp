@@ -146,10 +146,27 @@ void DrawChartCurve(const ExplorerChart& c, const std::vector<std::pair<double, 
   }
 }
 
+namespace {
+
+int DiscHalfWidth(int radius, int dy) {
+  return static_cast<int>(std::lround(std::sqrt(radius * radius - dy * dy)));
+}
+
+}  // namespace
+
+void DrawDisc(int x, int y, int radius, int colour) {
+  SetColor(colour);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  for (int dy = -radius; dy <= radius; ++dy) {
+    const int half = DiscHalfWidth(radius, dy);
+    Line(x - half, y + dy, x + half, y + dy);
+  }
+}
+
 void PixelMarker::ShowDot(int x, int y, int radius, int colour) {
   Hide();
   for (int dy = -radius; dy <= radius; ++dy) {
-    const int half = static_cast<int>(std::lround(std::sqrt(radius * radius - dy * dy)));
+    const int half = DiscHalfWidth(radius, dy);
     for (int dx = -half; dx <= half; ++dx) {
       const int px = x + dx, py = y + dy;
       under_.push_back({px, py, GetPixel(px, py)});

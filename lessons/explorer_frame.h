@@ -71,6 +71,9 @@ void DrawChartAxes(const ExplorerChart& chart, double x_step, int x_decimals, do
 void DrawChartCurve(const ExplorerChart& chart,
                     const std::vector<std::pair<double, double>>& points, int colour);
 
+// A filled disc, drawn as rows so that it needs no closed border to flood.
+void DrawDisc(int x, int y, int radius, int colour);
+
 // A small marker drawn over a picture and taken off again without redrawing
 // it: the pixels it covers are kept and put back.
 class PixelMarker {
