@@ -2,6 +2,7 @@
 // of text and formulas in the row markup of shell/topic_page.h, and, where the
 // subject is visual, a drawing procedure (shell/topics/drawings_nucleus.h) or the game.
 // Constants: CODATA values, atomic mass evaluation masses, NIST nuclide data.
+#include "lessons/decay_explorer.h"
 #include "shell/topics/alpha_particle_game.h"
 #include "shell/topics/drawings_nucleus.h"
 #include "shell/topics/topic_tables.h"
@@ -149,7 +150,8 @@ const std::vector<TopicPage>& NucleusTopicPages() {
       {Tx, "Example: iodine-131, T_{½} = 8.02 days, λ = 0.0864 per day."},
       {Tx, "After 24.06 days (three half-lives) 1/8 of it is left:"},
       {Fm, "N / N_{0} = e^{-0.0864 × 24.06} = 0.125", 30}},
-     DrawIodineDecay},
+     DrawIodineDecay,
+     ExplorerStart(RunDecayExplorer)},
     {Topic::CarbonDating,
      "CARBON DATING",
      {{Tx, "Cosmic rays make carbon-14 in the air (^{14}N + n → ^{14}C + p)."},
