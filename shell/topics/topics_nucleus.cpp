@@ -3,6 +3,7 @@
 // subject is visual, a drawing procedure (shell/topics/drawings_nucleus.h) or the game.
 // Constants: CODATA values, atomic mass evaluation masses, NIST nuclide data.
 #include "lessons/decay_explorer.h"
+#include "lessons/rutherford_explorer.h"
 #include "shell/topics/alpha_particle_game.h"
 #include "shell/topics/drawings_nucleus.h"
 #include "shell/topics/topic_tables.h"
@@ -49,7 +50,8 @@ const std::vector<TopicPage>& NucleusTopicPages() {
       {Fm, "N(θ) = C / sin^{4}(θ/2)      (C the same for all θ)", 30},
       {Tx, "Geiger and Marsden (1913) found this law over a wide range of"},
       {Tx, "angles: the nucleus acts as a point charge, far smaller than d."}},
-     DrawScatteringPaths},
+     DrawScatteringPaths,
+     ExplorerStart(RunRutherfordExplorer)},
     {Topic::AlphaGameInstructions,
      "ALPHA PARTICLE GAME INSTRUCTIONS",
      {{Tx, "A gold nucleus is hidden somewhere in the grey box of the"},
