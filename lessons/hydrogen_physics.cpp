@@ -5,12 +5,11 @@
 
 #include <cmath>
 
+using namespace constants;
+
 namespace {
-constexpr double kRydbergInfinite = 1.0973731568157e7;  // per metre
-constexpr double kElectronProtonMassRatio = 5.44617021e-4;
-constexpr double kRydbergHydrogen = kRydbergInfinite / (1 + kElectronProtonMassRatio);
-constexpr double kBohrRadiusNm = 0.0529177211;
-constexpr double kFineStructure = 7.2973525693e-3;
+// The Rydberg constant of hydrogen: the electron's reduced mass with the proton.
+constexpr double kRydbergHydrogen = kRydbergPerM / (1 + kElectronProtonMassRatio);
 
 // Level n's energy in units of the Rydberg energy, with the relativistic fine
 // structure averaged over the level's states (weight 2j + 1). A line is a

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-constexpr double kHcEvNm = 1239.841984;  // h c in eV nm
+#include "lessons/physical_constants.h"
 
 // Wavelength in air of light of the given wavelength in vacuum (dry air at
 // 15 °C and one atmosphere), for comparing with wavelengths measured in air.

@@ -10,7 +10,9 @@
 const ScatteringTarget kScatteringTargets[3] = {
     {"gold", 79, 197}, {"silver", 47, 108}, {"aluminium", 13, 27}};
 
-double HeadOnDistanceFm(int Z, double energy_mev) { return kCoulombMeVFm * 2.0 * Z / energy_mev; }
+double HeadOnDistanceFm(int Z, double energy_mev) {
+  return constants::kCoulombMevFm * 2.0 * Z / energy_mev;
+}
 
 double ScatteringAngleRad(double b_fm, double head_on_fm) {
   if (b_fm <= 0) return std::numbers::pi;

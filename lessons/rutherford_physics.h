@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// k e² = e² / (4π ε0): the Coulomb energy of two unit charges 1 fm apart.
-constexpr double kCoulombMeVFm = 1.439964548;
+#include "lessons/physical_constants.h"
 
 struct ScatteringTarget {
   std::string_view name;

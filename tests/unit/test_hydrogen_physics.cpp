@@ -30,7 +30,7 @@ TEST(HydrogenLines, EveryJumpOfTheExplorerMatchesTheMeasuredVacuumWavelength) {
       const HydrogenTransition t = DescribeTransition(c.upper, c.lower, emission);
       // 1e-5 is well inside the 2.8e-4 by which air shortens visible light.
       EXPECT_NEAR(t.vacuum_nm, c.vacuum_nm, 1e-5 * c.vacuum_nm);
-      EXPECT_NEAR(t.energy_ev * t.vacuum_nm, kHcEvNm, 1e-9);
+      EXPECT_NEAR(t.energy_ev * t.vacuum_nm, constants::kHcEvNm, 1e-9);
       EXPECT_EQ(t.series, c.series);
       EXPECT_EQ(t.emission, emission);
     }

@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "lessons/rutherford_physics.h"
-#include "shell/drawings_nucleus.h"
+#include "shell/topics/physics_nucleus.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The QUANTUM MECHANICS drawings: the photoelectric and X-ray apparatus, the
 // X-ray and Compton spectra, Moseley's line, the two-slit dots and the wave
-// functions of a box and an oscillator. Constants are CODATA 2018 values, the
-// X-ray lines and levels from the NIST tables. Graphics library only.
-#include "shell/drawings_quantum.h"
+// functions of a box and an oscillator, computed from shell/topics/physics_quantum.h.
+// X-ray lines and levels from the NIST tables. Drawing kit only.
+#include "shell/topics/drawings_quantum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,205 +11,18 @@
 #include <numbers>
 #include <string>
 
+#include "lessons/physical_constants.h"
+#include "lessons/thermal_plot.h"
 #include "platform/graph.h"
-#include "shell/drawing_kit.h"
-#include "shell/topic_page.h"
+#include "shell/topics/drawing_kit.h"
+#include "shell/topics/physics_quantum.h"
 #include "toolkit/session.h"
 
-using drawing_kit::Arrow;
-using drawing_kit::Fixed;
-using drawing_kit::Round;
+using namespace drawing_kit;
 
-namespace quantum {
 namespace {
+
 constexpr double kPi = std::numbers::pi;
-constexpr double kPlanckEv = 4.135667696e-15;   // h in eV·s
-constexpr double kHcEvNm = 1239.84198;          // h·c in eV·nm
-constexpr double kRydbergHz = 3.2898419603e15;  // R·c
-constexpr double kComptonPm = 2.42631024;       // h/(m·c) of the electron
-constexpr double kElectronRestEv = 0.51099895e6;
-}  // namespace
-
-double StoppingVoltage(double frequency_hz, double work_function_ev) {
-  return std::max(0.0, kPlanckEv * frequency_hz - work_function_ev);
-}
-
-double CutoffWavelengthPm(double kilovolts) { return kHcEvNm / kilovolts; }
-
-double KramersIntensity(double wavelength_pm, double kilovolts) {
-  const double cutoff = CutoffWavelengthPm(kilovolts);
-  if (wavelength_pm <= cutoff) return 0;
-  // The photon energies are spread evenly up to e·V; per unit wavelength that is
-  // (1/cut-off − 1/λ)/λ², scaled here to pm^-3 × 10^6.
-  return 1e6 * (1 / cutoff - 1 / wavelength_pm) / (wavelength_pm * wavelength_pm);
-}
-
-double MoseleyRootFrequency(double atomic_number) {
-  // The K-alpha photon of a K shell screened by its one remaining electron:
-  // a hydrogen-like jump from n = 2 to 1 with charge Z − 1.
-  return std::sqrt(0.75 * kRydbergHz) * (atomic_number - 1);
-}
-
-double ComptonShiftPm(double angle_degrees) {
-  return kComptonPm * (1 - std::cos(angle_degrees * kPi / 180));
-}
-
-double ComptonRecoilAngle(double angle_degrees, double wavelength_pm) {
-  const double photon_over_rest = kHcEvNm * 1000 / wavelength_pm / kElectronRestEv;
-  const double half = angle_degrees * kPi / 360;
-  return std::atan2(1.0, (1 + photon_over_rest) * std::tan(half)) * 180 / kPi;
-}
-
-double DoubleSlitIntensity(double x_in_fringes) {
-  const double interference = std::cos(kPi * x_in_fringes);
-  const double u = kPi * x_in_fringes / 5;  // the slits are five widths apart
-  const double diffraction = u == 0 ? 1 : std::sin(u) / u;
-  return interference * interference * diffraction * diffraction;
-}
-
-double ElectronWavelengthNm(double volts) {
-  constexpr double kPlanck = 6.62607015e-34, kElectronMass = 9.1093837015e-31,
-                   kCharge = 1.602176634e-19;
-  return kPlanck / std::sqrt(2 * kElectronMass * kCharge * volts) * 1e9;
-}
-
-double SurfaceScattering(double angle_degrees, double wavelength_nm, double spacing_nm, int rows) {
-  // The rows act as a grating: N waves whose phases step by 2 beta.
-  const double beta = kPi * spacing_nm * std::sin(angle_degrees * kPi / 180) / wavelength_nm;
-  const double s = std::sin(beta);
-  if (std::abs(s) < 1e-9) return 1;
-  const double ratio = std::sin(rows * beta) / (rows * s);
-  return ratio * ratio;
-}
-
-double BoxProbability(int n, double a, double b) {
-  constexpr int kSteps = 2000;
-  double sum = 0;
-  for (int i = 0; i < kSteps; ++i) {
-    const double x = a + (b - a) * (i + 0.5) / kSteps;
-    const double psi = std::sqrt(2.0) * std::sin(n * kPi * x);
-    sum += psi * psi;
-  }
-  return sum * (b - a) / kSteps;
-}
-
-double OscillatorWave(int n, double xi) {
-  // Hermite polynomials by their recurrence H(k+1) = 2ξH(k) − 2kH(k−1), with
-  // the norm 1/sqrt(2^n n! sqrt(pi)) folded into each step.
-  double previous = 0;
-  double current = std::pow(kPi, -0.25) * std::exp(-xi * xi / 2);
-  for (int k = 0; k < n; ++k) {
-    const double next = std::sqrt(2.0 / (k + 1)) * xi * current -
-                        std::sqrt(static_cast<double>(k) / (k + 1)) * previous;
-    previous = current;
-    current = next;
-  }
-  return current;
-}
-
-}  // namespace quantum
-
-namespace {
-
-using quantum::kPi;
-
-// Colours on the light background.
-constexpr int kInk = 15, kBlue = 1, kGreen = 2, kRed = 4, kViolet = 5, kGrey = 8;
-
-// A label in the small font, in the row markup of the pages: signs as themselves,
-// "^{...}" raised in a smaller size. x is its left end, y its centre line.
-void Label(int x, int y, std::string_view text, int colour) {
-  SetColor(colour);
-  SetTextJustify(LeftText, CenterText);
-  for (const TextRun& run : ParseRowMarkup(text)) {
-    const bool shifted = run.shift != RunShift::Base;
-    SetTextStyle(SmallFont, HorizDir, shifted ? 4 : 5);
-    const int dy = run.shift == RunShift::Raised ? -5 : run.shift == RunShift::Lowered ? 4 : 0;
-    OutTextXY(x, y + dy, run.text);
-    x += TextWidth(run.text);
-  }
-}
-
-int LabelWidth(std::string_view text) {
-  int width = 0;
-  for (const TextRun& run : ParseRowMarkup(text)) {
-    SetTextStyle(SmallFont, HorizDir, run.shift == RunShift::Base ? 5 : 4);
-    width += TextWidth(run.text);
-  }
-  return width;
-}
-
-void CentredLabel(int x, int y, std::string_view text, int colour) {
-  Label(x - LabelWidth(text) / 2, y, text, colour);
-}
-
-// A light ray or photon: a sine wave of the given period along a segment, with
-// an arrow head at its end.
-void WavyArrow(int x1, int y1, int x2, int y2, double period, int colour) {
-  const double length = std::hypot(x2 - x1, y2 - y1);
-  const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
-  SetColor(colour);
-  MoveTo(x1, y1);
-  for (int s = 1; s <= Round(length) - 6; ++s) {
-    const double off = 4 * std::sin(2 * kPi * s / period);
-    LineTo(Round(x1 + ux * s - uy * off), Round(y1 + uy * s + ux * off));
-  }
-  Arrow(Round(x2 - ux * 6), Round(y2 - uy * 6), x2, y2, colour);
-}
-
-// A graph's frame: data ranges mapped to a pixel box whose lower left is
-// (left, bottom).
-struct Chart {
-  int left, bottom, width, height;
-  double x0, x1, y0, y1;
-  int X(double v) const { return left + Round((v - x0) / (x1 - x0) * width); }
-  int Y(double v) const { return bottom - Round((v - y0) / (y1 - y0) * height); }
-};
-
-// Axes with ticks every step (none on the y axis for a step of 0) and their
-// names: the x name centred under the axis, the y name above it.
-void Axes(const Chart& c, double x_step, int x_decimals, double y_step, int y_decimals,
-          std::string_view x_name, std::string_view y_name) {
-  SetColor(kInk);
-  SetLineStyle(SolidLn, 0, NormWidth);
-  Line(c.left, c.bottom, c.left + c.width, c.bottom);
-  Line(c.left, c.bottom, c.left, c.bottom - c.height);
-  for (double v = c.x0; v <= c.x1 + 1e-9; v += x_step) {
-    SetColor(kInk);
-    Line(c.X(v), c.bottom, c.X(v), c.bottom + 4);
-    CentredLabel(c.X(v), c.bottom + 12, Fixed(v, x_decimals), kInk);
-  }
-  if (y_step > 0) {
-    for (double v = c.y0; v <= c.y1 + 1e-9; v += y_step) {
-      SetColor(kInk);
-      Line(c.left - 4, c.Y(v), c.left, c.Y(v));
-      const std::string text = Fixed(v, y_decimals);
-      Label(c.left - 7 - LabelWidth(text), c.Y(v), text, kInk);
-    }
-  }
-  CentredLabel(c.left + c.width / 2, c.bottom + 26, x_name, kInk);
-  Label(c.left - 10, c.bottom - c.height - 18, y_name, kInk);
-}
-
-// Plots f over [from, to] a pixel column at a time; points outside the chart's
-// value range lift the pen.
-template <typename F>
-void Plot(const Chart& c, F f, double from, double to, int colour) {
-  SetColor(colour);
-  bool pen_down = false;
-  for (int px = c.X(from); px <= c.X(to); ++px) {
-    const double v = f(c.x0 + (px - c.left) * (c.x1 - c.x0) / c.width);
-    if (!std::isfinite(v) || v < c.y0 || v > c.y1) {
-      pen_down = false;
-      continue;
-    }
-    if (pen_down)
-      LineTo(px, c.Y(v));
-    else
-      MoveTo(px, c.Y(v));
-    pen_down = true;
-  }
-}
 
 // A small repeatable generator, so the two-slit dots fall the same way on
 // every showing of the page.
@@ -222,6 +35,140 @@ struct Dice {
 };
 
 }  // namespace
+
+// ---- Thermal radiation, wave packets and the box -------------------------------
+
+namespace {
+
+// Radiation charts share the geometry of the Wien's law introduction.
+constexpr int kChartX = 150, kChartY = 420, kChartHeight = 179, kChartWidth = 220;
+
+void Curve(int temperature, int colour) {
+  PlotThermalSpectrum(kChartX, kChartY, kChartHeight, kChartWidth, temperature, SolidLn, NormWidth,
+                      1, colour);
+}
+
+}  // namespace
+
+void DrawStefanCurves() {
+  struct Shown {
+    int temperature, colour;
+  };
+  constexpr Shown kCurves[] = {{3000, 4}, {3250, 1}, {3500, 15}};
+  int y = 300;
+  for (const Shown& c : kCurves) {
+    Curve(c.temperature, c.colour);
+    Label(420, y, "T = " + std::to_string(c.temperature) + " K", c.colour);
+    y += 18;
+  }
+  Label(420, y + 10, "At 3500 K: 1.85 times", 15);
+  Label(420, y + 28, "the power of 3000 K", 15);
+}
+
+// The classical law is Planck's without the quantum steps: 1/(e^x - 1)
+// becomes 1/x, in the same pixel units as PlotThermalSpectrum.
+void DrawRayleighJeansCurves() {
+  constexpr int kTemperature = 3000;
+  Curve(kTemperature, 15);
+  const double amplitude = kChartHeight * 1.0e11;
+  const double a = 4800.0 * kChartWidth / kTemperature;
+  SetColor(4);
+  bool pen_down = false;
+  for (int p = 6; p <= kChartWidth + 5; ++p) {
+    const double height = amplitude / (a * std::pow(p, 4));
+    if (height >= kChartHeight + 5) {  // stay below the page's rows
+      pen_down = false;
+      continue;
+    }
+    const int y = kChartY - static_cast<int>(std::lround(height));
+    if (pen_down)
+      LineTo(kChartX + p, y);
+    else
+      MoveTo(kChartX + p, y);
+    pen_down = true;
+  }
+  Label(420, 300, "Rayleigh-Jeans", 4);
+  Label(420, 318, "Planck, T = 3000 K", 15);
+}
+
+void DrawPlanckCurve() {
+  Curve(2800, 1);
+  Curve(3200, 15);
+  Label(420, 300, "T = 2800 K", 1);
+  Label(420, 318, "T = 3200 K", 15);
+}
+
+// Thirteen cosines of nearby wave numbers, weighted by a bell curve, cancel
+// everywhere except near the centre.
+void DrawWavePacket() {
+  constexpr int kLeft = 40, kRight = 600, kCentreY = 340, kAmplitude = 70;
+  constexpr double kWaveNumber = 0.25, kSpread = 0.012;  // repeats only every 520 pixels
+  SetLineStyle(SolidLn, 0, NormWidth);
+  SetColor(8);
+  Line(kLeft, kCentreY, kRight, kCentreY);
+  double total_weight = 0;
+  for (int j = -6; j <= 6; ++j) total_weight += std::exp(-(j * j) / 4.0);
+  SetColor(1);
+  const int centre = (kLeft + kRight) / 2;
+  for (int x = kLeft; x <= kRight; ++x) {
+    double sum = 0;
+    for (int j = -6; j <= 6; ++j) {
+      sum += std::exp(-(j * j) / 4.0) * std::cos((kWaveNumber + j * kSpread) * (x - centre));
+    }
+    const int y = kCentreY - static_cast<int>(std::lround(kAmplitude * sum / total_weight));
+    if (x == kLeft)
+      MoveTo(x, y);
+    else
+      LineTo(x, y);
+  }
+  // The waves are symmetric about kWaveNumber, so the sum is cos(k x) times the
+  // envelope: the same weights on the wave number offsets alone.
+  SetColor(4);
+  for (const int side : {-1, 1}) {
+    for (int x = kLeft; x <= kRight; ++x) {
+      double envelope = 0;
+      for (int j = -6; j <= 6; ++j)
+        envelope += std::exp(-(j * j) / 4.0) * std::cos(j * kSpread * (x - centre));
+      const int y =
+          kCentreY - side * static_cast<int>(std::lround(kAmplitude * envelope / total_weight));
+      if (x == kLeft)
+        MoveTo(x, y);
+      else
+        LineTo(x, y);
+    }
+  }
+  Label(kLeft, 425, "sum of thirteen waves of nearby wavelengths", 1);
+  Label(kLeft, 441, "its envelope (red) moves at the group velocity", 4);
+}
+
+// The well's first three levels, E grows as n squared, each drawn with its
+// wave function sin(n pi x / L) around it.
+void DrawParticleInABox() {
+  constexpr int kLeft = 200, kRight = 440, kBottom = 440, kTop = 240;
+  constexpr int kLevelStep = 20, kWaveAmplitude = 16;
+  SetColor(15);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(kLeft, kTop, kLeft, kBottom);
+  Line(kLeft, kBottom, kRight, kBottom);
+  Line(kRight, kBottom, kRight, kTop);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  for (int n = 1; n <= 3; ++n) {
+    const int level = kBottom - kLevelStep * n * n;
+    SetColor(8);
+    Line(kLeft, level, kRight, level);
+    SetColor(1);
+    for (int x = kLeft; x <= kRight; ++x) {
+      const double phase = n * std::numbers::pi * (x - kLeft) / (kRight - kLeft);
+      const int y = level - static_cast<int>(std::lround(kWaveAmplitude * std::sin(phase)));
+      if (x == kLeft)
+        MoveTo(x, y);
+      else
+        LineTo(x, y);
+    }
+    Label(kRight + 12, level,
+          "n = " + std::to_string(n) + "   E = " + std::to_string(n * n) + " E1", 15);
+  }
+}
 
 // ---- Apparatus --------------------------------------------------------------
 
@@ -266,7 +213,7 @@ void DrawPhotoelectricTube() {
   SetLineStyle(SolidLn, 0, NormWidth);
   Line(290, 407, 290, 423);
   Circle(385, 415, 15);
-  CentredLabel(385, 415, "A", kInk);
+  Label(385, 415, "A", kInk, CenterText);
   Label(266, 440, "battery", kInk);
   Label(405, 440, "ammeter", kInk);
 }
@@ -304,8 +251,8 @@ void DrawXRayTube() {
   // The high-voltage supply between cathode and anode.
   SetColor(kInk);
   Rectangle(40, 380, 150, 420);
-  CentredLabel(95, 393, "high voltage", kInk);
-  CentredLabel(95, 408, "30 kV", kRed);
+  Label(95, 393, "high voltage", kInk, CenterText);
+  Label(95, 408, "30 kV", kRed, CenterText);
   SetColor(kInk);  // the labels leave their own colour set
   Line(120, kBeamY + 18, 120, 380);
   Line(150, 400, 560, 400);
@@ -382,10 +329,7 @@ void DrawComptonCollision() {
   Label(kX - 78, kY - 16, "electron", kBlue);
   // The angle's arc.
   SetColor(kInk);
-  MoveTo(kX + 50, kY);
-  for (int d = 1; d <= kTheta; ++d) {
-    LineTo(kX + Round(50 * std::cos(d * kPi / 180)), kY - Round(50 * std::sin(d * kPi / 180)));
-  }
+  Arc(kX, kY, 0, static_cast<int>(kTheta), 50);
   Label(kX + 54, kY - 18, "θ = 60°", kInk);
   Label(kX + 50, kY + 26, "φ = " + Fixed(recoil * 180 / kPi, 0) + "°", kBlue);
 }
@@ -405,7 +349,7 @@ void DrawStoppingVoltages() {
                                {"zinc, φ = 4.3 eV", 4.3, kRed}};
   int y = 300;
   for (const Metal& m : kMetals) {
-    const double threshold = m.work_function / quantum::kPlanckEv / 1e14;
+    const double threshold = m.work_function / constants::kPlanckEv / 1e14;
     Plot(
         c, [&](double f) { return quantum::StoppingVoltage(f * 1e14, m.work_function); }, threshold,
         16, m.colour);
@@ -414,7 +358,7 @@ void DrawStoppingVoltages() {
     y += 40;
   }
   // The worked problem: 400 nm light on sodium.
-  const double f400 = 299792458.0 / 400e-9 / 1e14;
+  const double f400 = constants::kLightSpeed / 400e-9 / 1e14;
   const int px = c.X(f400), py = c.Y(quantum::StoppingVoltage(f400 * 1e14, 2.28));
   SetColor(kInk);
   Circle(px, py, 3);
@@ -475,7 +419,7 @@ void DrawMoseleyPlot() {
   Plot(
       c, [](double z) { return quantum::MoseleyRootFrequency(z) / 1e9; }, 10, 50, kBlue);
   for (const Element& e : kMeasured) {
-    const int x = c.X(e.z), y = c.Y(std::sqrt(e.kev * 1000 / quantum::kPlanckEv) / 1e9);
+    const int x = c.X(e.z), y = c.Y(std::sqrt(e.kev * 1000 / constants::kPlanckEv) / 1e9);
     SetColor(kRed);
     Line(x - 3, y - 3, x + 3, y + 3);
     Line(x - 3, y + 3, x + 3, y - 3);
@@ -519,7 +463,7 @@ void DrawComptonSpectra() {
     Line(c.left, c.bottom, c.left + c.width, c.bottom);
     for (double pm = 70; pm <= 76; pm += 2) {
       Line(c.X(pm), c.bottom, c.X(pm), c.bottom + 4);
-      CentredLabel(c.X(pm), c.bottom + 12, Fixed(pm, 0), kInk);
+      Label(c.X(pm), c.bottom + 12, Fixed(pm, 0), kInk, CenterText);
     }
     const auto intensity = [&](double pm) {
       const double a = pm - kLine, b = pm - shifted;
@@ -528,7 +472,7 @@ void DrawComptonSpectra() {
       return 0.5 * std::exp(-a * a / 0.08) + 0.8 * std::exp(-b * b / 0.18);
     };
     Plot(c, intensity, 69, 77, kBlue);
-    CentredLabel(c.left + c.width / 2, 270, std::to_string(kAngles[k]) + "°", kInk);
+    Label(c.left + c.width / 2, 270, std::to_string(kAngles[k]) + "°", kInk, CenterText);
     if (kAngles[k] > 0) Label(c.X(shifted) + 4, c.Y(0.8) - 4, Fixed(shifted, 1), kRed);
   }
   Label(30, 436, "wavelength (pm); the left peak is 71.1 pm in every panel", kInk);
@@ -661,8 +605,8 @@ void DrawUncertaintyPackets() {
     SetColor(kGrey);
     Line(c.left, c.Y(0), c.left + c.width, c.Y(0));
     Plot(c, packet, c.x0, c.x1, kBlue);
-    CentredLabel(c.left + c.width / 2, 412, kPackets[k].name, kInk);
-    CentredLabel(c.left + c.width / 2, 428, kPackets[k].result, kInk);
+    Label(c.left + c.width / 2, 412, kPackets[k].name, kInk, CenterText);
+    Label(c.left + c.width / 2, 428, kPackets[k].result, kInk, CenterText);
   }
 }
 
@@ -670,10 +614,9 @@ void DrawUncertaintyPackets() {
 // the only states of a 1 nm box, k = nπ/L.
 void DrawFreeParticleEnergy() {
   SetLineStyle(SolidLn, 0, NormWidth);
-  constexpr double kHbarSquaredOver2mEvNm2 = 0.0380998;  // ħ²/2m of the electron, eV·nm²
   const Chart c{110, 418, 320, 158, 0, 16, 0, 10};
   Axes(c, 4, 0, 2, 0, "wave number k (1/nm)", "E (eV)");
-  const auto energy = [](double k) { return kHbarSquaredOver2mEvNm2 * k * k; };
+  const auto energy = quantum::FreeElectronEnergyEv;
   Plot(c, energy, 0, 16, kBlue);
   SetColor(kRed);
   for (int n = 1; kPi * n <= 16; ++n) Circle(c.X(kPi * n), c.Y(energy(kPi * n)), 3);

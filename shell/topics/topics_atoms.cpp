@@ -1,9 +1,9 @@
 // The topic pages under ATOMS as data: each page's exact title, its rows
 // of text and formulas in the row markup of shell/topic_page.h, and, where the
-// subject is visual, a drawing procedure from shell/drawings_atoms.h.
+// subject is visual, a drawing procedure from shell/topics/drawings_atoms.h.
 // Constants: CODATA values, NIST atomic data and Particle Data Group masses.
-#include "shell/drawings_atoms.h"
-#include "shell/topic_tables.h"
+#include "shell/topics/drawings_atoms.h"
+#include "shell/topics/topic_tables.h"
 
 namespace {
 using R = RowKind;

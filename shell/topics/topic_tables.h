@@ -1,4 +1,4 @@
-// The topic pages of each area, one table a file: shell/topics_quantum.cpp,
+// The topic pages of each area, one table a file: shell/topics/topics_quantum.cpp,
 // topics_atoms.cpp, topics_nucleus.cpp and topics_particles.cpp.
 #pragma once
 

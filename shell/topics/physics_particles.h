@@ -1,28 +1,10 @@
-// The drawings of the ELEMENTARY PARTICLES pages and the physics they compute:
-// particle tables, decay diagrams, the quark potential, force strengths and the
-// reaction tallies. They draw like every topic drawing (see topic_page_drawings.h).
+// The physics of the ELEMENTARY PARTICLES pages as pure functions: quark
+// charges, the quark potential, ranges and strengths of the forces, the beta
+// spectrum, spin angles and the tallies of conserved numbers in reactions.
 #pragma once
 
 #include <string>
 #include <string_view>
-#include <vector>
-
-void DrawLeptonTable();
-void DrawMuonDecay();
-void DrawQuarkMasses();
-void DrawBaryons();
-void DrawConfinement();
-void DrawPhotonExchange();
-void DrawBetaDecayThroughW();
-void DrawColourField();
-void DrawForceStrengths();
-void DrawAnnihilation();
-void DrawBetaSpectrum();
-void DrawSpinCones();
-void DrawChargeReactions();
-void DrawBaryonReactions();
-void DrawLeptonReactions();
-void DrawConservationByForce();
 
 namespace particles {
 
@@ -34,6 +16,9 @@ int ChargeInThirds(std::string_view quarks);
 double QuarkPotential(double r_fm);
 inline constexpr double kCoulombStrength = 0.10;  // a, GeV fm
 inline constexpr double kStringTension = 0.90;    // k, GeV per fm
+
+// The Coulomb force in newtons between two elementary charges r metres apart.
+double CoulombForceN(double r_m);
 
 // How far a force carried by a boson of this mass reaches: hbar c / (M c^2), in metres.
 double RangeOfForce(double mass_gev);

@@ -1,25 +1,7 @@
-// The drawings of the QUANTUM MECHANICS topic pages and the formulas they plot.
-// Like every topic drawing they draw in the screen's lower part (y 235 to 445)
-// with the graphics library only, inside the state the page renderer saves.
+// The physics of the QUANTUM MECHANICS pages as pure functions: the
+// photoelectric effect, X-ray spectra, Moseley's law, the Compton effect, two
+// slits, electron diffraction and the wave functions of a box and an oscillator.
 #pragma once
-
-// Apparatus and diagrams.
-void DrawPhotoelectricTube();
-void DrawXRayTube();
-void DrawKShellLevels();
-void DrawComptonCollision();
-// Graphs, each computed from the formulas below.
-void DrawStoppingVoltages();
-void DrawBremsstrahlungSpectra();
-void DrawMoseleyPlot();
-void DrawComptonShiftCurve();
-void DrawComptonSpectra();
-void DrawDoubleSlitDots();
-void DrawElectronDiffraction();
-void DrawProbabilityDensity();
-void DrawUncertaintyPackets();
-void DrawFreeParticleEnergy();
-void DrawOscillatorLevels();
 
 namespace quantum {
 
@@ -55,6 +37,9 @@ double ElectronWavelengthNm(double volts);
 // spacing_nm apart, as many rows as given: intensity at an angle in degrees from
 // the incoming beam, 1 where d sin(angle) is a whole number of wavelengths.
 double SurfaceScattering(double angle_degrees, double wavelength_nm, double spacing_nm, int rows);
+
+// Kinetic energy in eV of a free electron of wave number k (1/nm): ħ²k²/2m.
+double FreeElectronEnergyEv(double k_per_nm);
 
 // Probability of finding a particle in state n of a box of width 1 between a and b,
 // summed from the density the drawing plots.

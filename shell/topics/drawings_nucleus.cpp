@@ -1,115 +1,23 @@
 // The NUCLEUS drawings: Rutherford's apparatus and alpha paths integrated from
 // the Coulomb force, the Coulomb and nuclear potentials, the density profile,
 // the binding-energy curve and valley of stability of the semi-empirical mass
-// formula, the carbon-14 decay and the reactor. Graphics library only.
-#include "shell/drawings_nucleus.h"
+// formula, the carbon-14 decay and the reactor. Drawing kit and graphics library only.
+#include "shell/topics/drawings_nucleus.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string>
 
+#include "lessons/physical_constants.h"
 #include "platform/graph.h"
 #include "shell/topic_page.h"
+#include "shell/topics/drawing_kit.h"
+#include "shell/topics/physics_nucleus.h"
+
+using namespace drawing_kit;
 
 namespace {
-
-// ---- Small drawing helpers -----------------------------------------------
-
-void Label(int x, int y, const std::string& text, int colour, int justify = LeftText) {
-  SetColor(colour);
-  SetTextStyle(SmallFont, HorizDir, 5);
-  SetTextJustify(justify, CenterText);
-  OutTextXY(x, y, text);
-}
-
-std::string Fixed(double value, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  std::string text = std::to_string(std::lround(value * scale));
-  if (decimals == 0) return text;
-  // Characters, not strings, are inserted: GCC 12 at -O3 takes a string
-  // inserted into its own string for an overlapping copy (a false -Wrestrict).
-  while (static_cast<int>(text.size()) <= decimals) text.insert(text.begin(), '0');
-  text.insert(text.end() - decimals, '.');
-  return text;
-}
-
-// A chart: pixel box and the value ranges it shows.
-struct Chart {
-  int left, bottom, width, height;
-  double x_min, x_max, y_min, y_max;
-  int X(double x) const {
-    return left + static_cast<int>(std::lround((x - x_min) / (x_max - x_min) * width));
-  }
-  int Y(double y) const {
-    return bottom - static_cast<int>(std::lround((y - y_min) / (y_max - y_min) * height));
-  }
-};
-
-void DrawAxes(const Chart& c, const std::string& x_name, const std::string& y_name) {
-  SetColor(15);
-  SetLineStyle(SolidLn, 0, NormWidth);
-  Line(c.left, c.bottom, c.left + c.width, c.bottom);
-  Line(c.left, c.bottom, c.left, c.bottom - c.height);
-  Label(c.left + c.width + 6, c.bottom, x_name, 15);
-  // High enough that the top tick's label, centred on the axis end, stays clear.
-  Label(c.left, c.bottom - c.height - 17, y_name, 15, CenterText);
-}
-
-void TickX(const Chart& c, double x, const std::string& text) {
-  SetColor(15);
-  Line(c.X(x), c.bottom, c.X(x), c.bottom + 4);
-  Label(c.X(x), c.bottom + 12, text, 15, CenterText);
-}
-
-void TickY(const Chart& c, double y, const std::string& text) {
-  SetColor(15);
-  Line(c.left - 4, c.Y(y), c.left, c.Y(y));
-  Label(c.left - 7, c.Y(y), text, 15, RightText);
-}
-
-// Plots f over the chart's x range, lifting the pen where the curve leaves it.
-void PlotCurve(const Chart& c, const std::function<double(double)>& f, int colour) {
-  SetColor(colour);
-  bool pen_down = false;
-  for (int p = 0; p <= c.width; ++p) {
-    const double x = c.x_min + (c.x_max - c.x_min) * p / c.width;
-    const double y = f(x);
-    if (!std::isfinite(y) || y < c.y_min || y > c.y_max) {
-      pen_down = false;
-      continue;
-    }
-    if (pen_down)
-      LineTo(c.left + p, c.Y(y));
-    else
-      MoveTo(c.left + p, c.Y(y));
-    pen_down = true;
-  }
-}
-
-// A filled disc, drawn as rows so it needs no closed border to flood.
-void Dot(int x, int y, int colour, int radius = 2) {
-  SetColor(colour);
-  for (int dy = -radius; dy <= radius; ++dy) {
-    const int half = static_cast<int>(std::lround(std::sqrt(radius * radius - dy * dy)));
-    Line(x - half, y + dy, x + half, y + dy);
-  }
-}
-
-// An arc of a circle from one angle to another in degrees, counter-clockwise
-// from the right as the screen shows it.
-void ArcOf(int cx, int cy, int from, int to, int radius) {
-  for (int deg = from; deg <= to; ++deg) {
-    const double t = deg * std::numbers::pi / 180.0;
-    const int x = cx + static_cast<int>(std::lround(radius * std::cos(t)));
-    const int y = cy - static_cast<int>(std::lround(radius * std::sin(t)));
-    if (deg == from)
-      MoveTo(x, y);
-    else
-      LineTo(x, y);
-  }
-}
 
 // Draws a path given in pixel units about the nucleus at (cx, cy), clipped to a box.
 void DrawPath(const std::vector<AlphaState>& path, int cx, int cy, int left, int top, int right,
@@ -130,91 +38,7 @@ void DrawPath(const std::vector<AlphaState>& path, int cx, int cy, int left, int
   }
 }
 
-// Semi-empirical mass formula terms in MeV (a common least-squares fit).
-constexpr double kVolume = 15.75, kSurface = 17.8, kCoulomb = 0.711, kAsymmetry = 23.7,
-                 kPairing = 11.18;
-
-// Coulomb energy of two unit charges: k e^2 = 1.44 MeV fm.
-constexpr double kCoulombMeVfm = 1.44;
-
 }  // namespace
-
-// ---- Physics ----------------------------------------------------------------
-
-double StepAlpha(AlphaState& a, double d) {
-  // With speed 1 far away the repulsion k q1 q2 / r^2 per unit mass is (d/2) / r^2.
-  auto accel = [d](double x, double y, double& ax, double& ay) {
-    const double r2 = x * x + y * y;
-    const double r = std::sqrt(r2);
-    const double f = 0.5 * d / (r2 * r);
-    ax = f * x;
-    ay = f * y;
-  };
-  const double r = std::hypot(a.x, a.y);
-  const double dt = std::clamp(0.02 * r, 0.002 * d, 1.0);
-  double ax = 0, ay = 0;
-  accel(a.x, a.y, ax, ay);
-  const double hx = a.vx + 0.5 * dt * ax, hy = a.vy + 0.5 * dt * ay;
-  a.x += dt * hx;
-  a.y += dt * hy;
-  accel(a.x, a.y, ax, ay);
-  a.vx = hx + 0.5 * dt * ax;
-  a.vy = hy + 0.5 * dt * ay;
-  return dt;
-}
-
-std::vector<AlphaState> RutherfordPath(double d, double b, double reach) {
-  std::vector<AlphaState> path = {{-reach, b, 1.0, 0.0}};
-  AlphaState a = path.front();
-  for (int steps = 0; steps < 200000; ++steps) {
-    StepAlpha(a, d);
-    path.push_back(a);
-    if (std::hypot(a.x, a.y) > reach && a.x * a.vx + a.y * a.vy > 0) break;
-  }
-  return path;
-}
-
-double ScatteringAngleOf(const std::vector<AlphaState>& path) {
-  const AlphaState& last = path.back();
-  return std::atan2(std::abs(last.vy), last.vx);
-}
-
-double SemfBindingEnergy(int A, int Z, bool pairing) {
-  const double a = A;
-  const int N = A - Z;
-  double b = kVolume * a - kSurface * std::cbrt(a * a) - kCoulomb * Z * (Z - 1) / std::cbrt(a) -
-             kAsymmetry * (N - Z) * (N - Z) / a;
-  if (pairing && Z % 2 == 0 && N % 2 == 0) b += kPairing / std::sqrt(a);
-  if (pairing && Z % 2 == 1 && N % 2 == 1) b -= kPairing / std::sqrt(a);
-  return b;
-}
-
-double StableZ(double A) {
-  return A / (2.0 + kCoulomb / (2.0 * kAsymmetry) * std::cbrt(A * A));
-}
-
-double ValleyBindingPerNucleon(double A) {
-  const double Z = StableZ(A), N = A - Z;
-  const double b = kVolume * A - kSurface * std::cbrt(A * A) -
-                   kCoulomb * Z * (Z - 1) / std::cbrt(A) - kAsymmetry * (N - Z) * (N - Z) / A;
-  return b / A;
-}
-
-double DensityProfile(int A, double r_fm) {
-  const double radius = 1.2 * std::cbrt(static_cast<double>(A));
-  return 1.0 / (1.0 + std::exp((r_fm - radius) / 0.55));
-}
-
-double NucleonPotential(double r_fm) {
-  // Two Yukawa terms (in MeV fm): a heavy-meson repulsion and a one-pion-range pull.
-  return (1438.72 * std::exp(-3.11 * r_fm) - 626.885 * std::exp(-1.55 * r_fm)) / r_fm;
-}
-
-double IodineFraction(double days) { return std::exp(-std::numbers::ln2 * days / 8.02); }
-
-double CarbonActivity(double years) {
-  return 15.3 * std::exp(-std::numbers::ln2 * years / 5730.0);
-}
 
 // ---- Drawings -----------------------------------------------------------------
 
@@ -225,7 +49,7 @@ void DrawRutherfordApparatus() {
   SetColor(8);
   SetFillStyle(SolidFill, 8);
   Bar(50, kBeamY - 22, 100, kBeamY + 22);
-  Dot(90, kBeamY, 4, 3);
+  Disc(90, kBeamY, 3, 4);
   Label(75, kBeamY + 34, "alpha source", 15, CenterText);
   Label(75, kBeamY + 48, "in lead", 15, CenterText);
   SetColor(6);
@@ -234,7 +58,7 @@ void DrawRutherfordApparatus() {
   SetLineStyle(SolidLn, 0, NormWidth);
   Label(kFoilX + 6, kBeamY + 46, "gold foil", 6);
   SetColor(2);
-  ArcOf(kFoilX, kBeamY, -170, 170, kRing);
+  Arc(kFoilX, kBeamY, -170, 170, kRing);
   Label(kFoilX + 50, kBeamY - kRing - 2, "detector screen", 2);
   // Aims in units of the closest approach d: far misses hardly turn.
   constexpr double kAims[] = {8.0, -3.0, 0.9, -0.35, 0.12};
@@ -257,20 +81,23 @@ void DrawRutherfordApparatus() {
 // kinetic energy of a 7.7 MeV alpha: they meet at the closest approach.
 void DrawClosestApproach() {
   const Chart c{110, 420, 400, 160, 0.0, 100.0, 0.0, 20.0};
-  DrawAxes(c, "r (fm)", "energy (MeV)");
+  Axes(c, "r (fm)", "energy (MeV)");
   for (int r = 20; r <= 100; r += 20) TickX(c, r, std::to_string(r));
   for (int e = 5; e <= 20; e += 5) TickY(c, e, std::to_string(e));
-  const double charge_product = kCoulombMeVfm * 2 * 79;
-  PlotCurve(c, [=](double r) { return charge_product / r; }, 4);
+  const auto coulomb = [](double r) { return CoulombEnergyMev(2, 79, r); };
+  Plot(c, coulomb, c.x0, c.x1, 4);
   SetColor(1);
   Line(c.X(0), c.Y(7.7), c.X(100), c.Y(7.7));
-  const double d = charge_product / 7.7;
+  const double d = CoulombEnergyMev(2, 79, 1.0) / 7.7;
   SetColor(8);
   Line(c.X(d), c.Y(7.7), c.X(d), c.bottom);
-  Dot(c.X(d), c.Y(7.7), 15);
+  Disc(c.X(d), c.Y(7.7), 2, 15);
   Label(c.X(d) + 6, c.Y(7.7) - 12, "d = " + Fixed(d, 1) + " fm", 15);
   Label(c.X(55), c.Y(7.7) - 10, "KE = 7.7 MeV", 1);
-  Label(c.X(16), c.Y(16), "Coulomb energy  227.5 MeV\xF9" "fm / r", 4);
+  Label(c.X(16), c.Y(16),
+        "Coulomb energy  227.5 MeV\xF9"
+        "fm / r",
+        4);
 }
 
 // Paths for aims of a quarter to four times the closest approach, each
@@ -280,7 +107,7 @@ void DrawScatteringPaths() {
   constexpr int kCentreX = 380, kCentreY = 420;
   constexpr double kD = 24.0;  // closest approach in pixels
   constexpr int kTop = 238, kLeft = 20, kRight = 630;
-  Dot(kCentreX, kCentreY, 4, 4);
+  Disc(kCentreX, kCentreY, 4, 4);
   Label(kCentreX, kCentreY + 14, "gold nucleus", 4, CenterText);
   constexpr double kAims[] = {0.25, 0.5, 1.0, 2.0, 4.0};
   constexpr int kColours[] = {4, 1, 2, 15, 5};
@@ -290,8 +117,8 @@ void DrawScatteringPaths() {
     SetColor(kColours[i]);
     DrawPath(path, kCentreX, kCentreY, kLeft, kTop, kRight, kCentreY + 2);
     const double theta = ScatteringAngleOf(path) * 180.0 / std::numbers::pi;
-    Label(kLeft, 248 + 16 * i, "b = " + Fixed(kAims[i], 2) + " d:  \xE9 = " + Fixed(theta, 0) + "\xF8",
-          kColours[i]);
+    Label(kLeft, 248 + 16 * i,
+          "b = " + Fixed(kAims[i], 2) + " d:  \xE9 = " + Fixed(theta, 0) + "\xF8", kColours[i]);
   }
   Label(kLeft, 438, "alphas come in from the left", 15);
 }
@@ -299,8 +126,7 @@ void DrawScatteringPaths() {
 // ρ(r) for three nuclei: the same inner density, radii growing as A^(1/3).
 void DrawNuclearDensity() {
   const Chart c{110, 420, 300, 150, 0.0, 10.0, 0.0, 1.2};
-  DrawAxes(c, "r (fm)", "");
-  DrawMarkup("ρ / ρ_{0}", RowKind::Text, c.left - 24, c.bottom - c.height - 17, 15);
+  Axes(c, "r (fm)", "ρ / ρ_{0}");
   for (int r = 2; r <= 10; r += 2) TickX(c, r, std::to_string(r));
   TickY(c, 0.5, "0.5");
   TickY(c, 1.0, "1");
@@ -312,8 +138,9 @@ void DrawNuclearDensity() {
   constexpr Nucleus kNuclei[] = {{12, "C-12", 2}, {56, "Fe-56", 1}, {208, "Pb-208", 4}};
   int y = 290;
   for (const Nucleus& n : kNuclei) {
-    PlotCurve(c, [&](double r) { return DensityProfile(n.A, r); }, n.colour);
-    const double radius = 1.2 * std::cbrt(static_cast<double>(n.A));
+    Plot(
+        c, [&](double r) { return DensityProfile(n.A, r); }, c.x0, c.x1, n.colour);
+    const double radius = NuclearRadiusFm(n.A);
     Label(450, y, std::string(n.name) + ":  R = " + Fixed(radius, 1) + " fm", n.colour);
     y += 18;
   }
@@ -324,21 +151,24 @@ void DrawNuclearDensity() {
 // B/A from the formula along the valley of stability, with measured values.
 void DrawBindingEnergyCurve() {
   const Chart c{90, 420, 440, 145, 0.0, 240.0, 0.0, 10.0};
-  DrawAxes(c, "A", "B/A (MeV)");
+  Axes(c, "A", "B/A (MeV)");
   for (int a = 40; a <= 240; a += 40) TickX(c, a, std::to_string(a));
   for (int e = 2; e <= 10; e += 2) TickY(c, e, std::to_string(e));
-  PlotCurve(c, [](double a) { return a < 8 ? NAN : ValleyBindingPerNucleon(a); }, 1);
+  Plot(
+      c, [](double a) { return a < 8 ? NAN : ValleyBindingPerNucleon(a); }, c.x0, c.x1, 1);
   struct Measured {
     int A;
     double per_nucleon;  // MeV, from the atomic mass evaluation
     const char* name;
     int label_dx, label_dy;
   };
-  constexpr Measured kMeasured[] = {{4, 7.074, "He-4", 6, 12},     {12, 7.680, "C-12", 8, 2},
-                                    {56, 8.790, "Fe-56", 0, -12},  {120, 8.505, "Sn-120", 0, -12},
+  constexpr Measured kMeasured[] = {{4, 7.074, "He-4", 6, 12},
+                                    {12, 7.680, "C-12", 8, 2},
+                                    {56, 8.790, "Fe-56", 0, -12},
+                                    {120, 8.505, "Sn-120", 0, -12},
                                     {235, 7.591, "U-235", -14, 12}};
   for (const Measured& m : kMeasured) {
-    Dot(c.X(m.A), c.Y(m.per_nucleon), 4);
+    Disc(c.X(m.A), c.Y(m.per_nucleon), 2, 4);
     Label(c.X(m.A) + m.label_dx, c.Y(m.per_nucleon) + m.label_dy, m.name, 4,
           m.label_dx > 0 ? LeftText : CenterText);
   }
@@ -349,24 +179,24 @@ void DrawBindingEnergyCurve() {
 // The model potential between two nucleons, with the Coulomb energy of two
 // protons for scale.
 void DrawNuclearPotential() {
-  const Chart c{120, 430, 380, 170, 0.0, 3.0, -100.0, 100.0};
-  const Chart upper{c.left, c.Y(0.0), c.width, c.height / 2, 0.0, 3.0, 0.0, 100.0};
-  DrawAxes(upper, "r (fm)", "V (MeV)");
-  SetColor(15);
-  Line(c.left, c.Y(-100), c.left, c.Y(0));
-  for (int r = 1; r <= 3; ++r) TickX(upper, r, std::to_string(r));
+  const Chart c{120, 420, 380, 160, 0.0, 3.0, -100.0, 100.0};
+  SetColor(kGrey);
+  Line(c.left, c.Y(0), c.left + c.width, c.Y(0));
+  Axes(c, "r (fm)", "V (MeV)");
+  for (int r = 1; r <= 3; ++r) TickX(c, r, std::to_string(r));
   for (int v = -100; v <= 100; v += 50) TickY(c, v, std::to_string(v));
-  PlotCurve(c, NucleonPotential, 1);
-  PlotCurve(c, [](double r) { return kCoulombMeVfm / r; }, 4);
-  Label(c.X(0.55), c.Y(80), "repulsive core", 1);
-  Label(c.X(1.15), c.Y(-70), "attraction, range about 2 fm", 1);
-  Label(c.X(1.9), c.Y(20), "Coulomb, two protons", 4);
+  Plot(c, NucleonPotential, c.x0, c.x1, kBlue);
+  Plot(
+      c, [](double r) { return CoulombEnergyMev(1, 1, r); }, c.x0, c.x1, kRed);
+  Label(c.X(0.55), c.Y(80), "repulsive core", kBlue);
+  Label(c.X(1.15), c.Y(-70), "attraction, range about 2 fm", kBlue);
+  Label(c.X(1.9), c.Y(20), "Coulomb, two protons", kRed);
 }
 
 // N against Z: the line N = Z, the valley of the mass formula and some stable nuclei.
 void DrawStabilityValley() {
-  const Chart c{110, 430, 300, 170, 0.0, 100.0, 0.0, 150.0};
-  DrawAxes(c, "Z", "N");
+  const Chart c{110, 420, 300, 160, 0.0, 100.0, 0.0, 150.0};
+  Axes(c, "Z", "N");
   for (int z = 20; z <= 100; z += 20) TickX(c, z, std::to_string(z));
   for (int n = 50; n <= 150; n += 50) TickY(c, n, std::to_string(n));
   SetColor(8);
@@ -386,11 +216,13 @@ void DrawStabilityValley() {
     const char* name;
     bool label_right;  // where the axis or the valley line would cross a label on the left
   };
-  constexpr Stable kStable[] = {{8, 8, "O-16", true},      {26, 30, "Fe-56", false},
-                                {50, 70, "Sn-120", false},  {82, 126, "Pb-208", false},
+  constexpr Stable kStable[] = {{8, 8, "O-16", true},
+                                {26, 30, "Fe-56", false},
+                                {50, 70, "Sn-120", false},
+                                {82, 126, "Pb-208", false},
                                 {92, 146, "U-238", true}};
   for (const Stable& s : kStable) {
-    Dot(c.X(s.Z), c.Y(s.N), 4);
+    Disc(c.X(s.Z), c.Y(s.N), 2, 4);
     if (s.label_right)
       Label(c.X(s.Z) + 6, c.Y(s.N) + 4, s.name, 4);
     else
@@ -407,10 +239,10 @@ void DrawStabilityValley() {
 void DrawIodineDecay() {
   constexpr double kHalfLife = 8.02;  // days
   const Chart c{110, 420, 400, 160, 0.0, 40.0, 0.0, 1.0};
-  DrawAxes(c, "t (days)", "");
-  DrawMarkup("N / N_{0}", RowKind::Text, c.left - 24, c.bottom - c.height - 17, 15);
+  Axes(c, "t (days)", "N / N_{0}");
   TickY(c, 1.0, "1");
-  PlotCurve(c, [=](double t) { return IodineFraction(t); }, 4);
+  Plot(
+      c, [=](double t) { return IodineFraction(t); }, c.x0, c.x1, 4);
   const char* kFractions[] = {"1/2", "1/4", "1/8", "1/16"};
   for (int k = 1; k <= 4; ++k) {
     const double t = kHalfLife * k, left = IodineFraction(t);
@@ -421,25 +253,25 @@ void DrawIodineDecay() {
     if (k <= 3) TickY(c, left, kFractions[k - 1]);
   }
   const double example = IodineFraction(3 * kHalfLife);
-  Dot(c.X(3 * kHalfLife), c.Y(example), 15);
-  Label(c.X(3 * kHalfLife) + 6, c.Y(example) - 12,
-        "24.06 days: " + Fixed(example, 3) + " left", 15);
+  Disc(c.X(3 * kHalfLife), c.Y(example), 2, 15);
+  Label(c.X(3 * kHalfLife) + 6, c.Y(example) - 12, "24.06 days: " + Fixed(example, 3) + " left",
+        15);
   Label(c.X(16), c.Y(0.85), "iodine-131, half-life 8.02 days", 4);
 }
 
 // Carbon-14 activity of a sample against its age.
 void DrawCarbonDecay() {
   const Chart c{110, 420, 400, 160, 0.0, 25000.0, 0.0, 16.0};
-  DrawAxes(c, "years", "decays / min / g");
+  Axes(c, "years", "decays / min / g");
   for (int t = 5000; t <= 20000; t += 5000) TickX(c, t, std::to_string(t));
   for (int a = 5; a <= 15; a += 5) TickY(c, a, std::to_string(a));
-  PlotCurve(c, CarbonActivity, 4);
+  Plot(c, CarbonActivity, c.x0, c.x1, 4);
   for (int k = 1; k <= 2; ++k) {
     const double t = 5730.0 * k, a = CarbonActivity(t);
     SetColor(8);
     Line(c.X(t), c.bottom, c.X(t), c.Y(a));
     Line(c.left, c.Y(a), c.X(t), c.Y(a));
-    Dot(c.X(t), c.Y(a), 15);
+    Disc(c.X(t), c.Y(a), 2, 15);
     Label(c.X(t) + 6, c.Y(a) - 10, Fixed(t, 0) + " y: " + Fixed(a, 2), 15);
   }
 }
@@ -448,22 +280,23 @@ void DrawCarbonDecay() {
 // outside the touching radius, the nuclear well inside, and kT at 10^8 K.
 void DrawFusionBarrier() {
   const Chart c{110, 400, 400, 140, 0.0, 20.0, 0.0, 0.55};
-  DrawAxes(c, "r (fm)", "energy (MeV)");
+  Axes(c, "r (fm)", "energy (MeV)");
   for (int r = 5; r <= 20; r += 5) TickX(c, r, std::to_string(r));
   TickY(c, 0.25, "0.25");
   TickY(c, 0.5, "0.5");
-  const double touching = 1.2 * (std::cbrt(2.0) + std::cbrt(3.0));
-  PlotCurve(c, [=](double r) { return r < touching ? NAN : kCoulombMeVfm / r; }, 4);
+  const double touching = NuclearRadiusFm(2) + NuclearRadiusFm(3);
+  const double barrier = CoulombEnergyMev(1, 1, touching);
+  Plot(
+      c, [=](double r) { return r < touching ? NAN : CoulombEnergyMev(1, 1, r); }, c.x0, c.x1, 4);
   // Inside the touching radius the strong force takes over: a well some tens of
   // MeV deep, far off this scale, so only its rim is drawn below the axis.
-  constexpr int kWellRim = 28;  // below the tick labels
+  constexpr int kWellRim = 40;  // below the tick labels and the axis name
   SetColor(4);
-  Line(c.X(touching), c.Y(kCoulombMeVfm / touching), c.X(touching), c.bottom + kWellRim);
+  Line(c.X(touching), c.Y(barrier), c.X(touching), c.bottom + kWellRim);
   Line(c.X(0) + 1, c.bottom + kWellRim, c.X(touching), c.bottom + kWellRim);
-  Label(c.X(touching) + 8, c.Y(kCoulombMeVfm / touching),
-        "barrier " + Fixed(kCoulombMeVfm / touching, 2) + " MeV", 4);
+  Label(c.X(touching) + 8, c.Y(barrier), "barrier " + Fixed(barrier, 2) + " MeV", 4);
   Label(c.X(touching) + 8, c.bottom + kWellRim + 2, "nuclear well: tens of MeV deep", 4);
-  const double kT = 8.617e-11 * 1.0e8;  // MeV
+  const double kT = constants::kBoltzmannEv * 1.0e-6 * 1.0e8;  // MeV
   SetColor(1);
   Line(c.X(0), c.Y(kT) - 1, c.X(20), c.Y(kT) - 1);
   Label(c.X(4.5), c.Y(kT) - 12, "kT at 100 million K = " + Fixed(kT * 1000.0, 1) + " keV", 1);
@@ -472,7 +305,7 @@ void DrawFusionBarrier() {
 namespace {
 // A pump on a pipe: a ring over the pipe with its name below.
 void Pump(int x, int y) {
-  Dot(x, y, 0, 7);
+  Disc(x, y, 7, 0);
   SetColor(15);
   SetLineStyle(SolidLn, 0, NormWidth);
   Circle(x, y, 7);
@@ -504,7 +337,10 @@ void DrawPressurizedWaterReactor() {
   SetLineStyle(SolidLn, 0, NormWidth);
   Rectangle(220, 270, 290, 430);
   Label(255, 440, "steam generator", 15, CenterText);
-  Label(175, 278, "315 \xF8" "C", 4, CenterText);
+  Label(175, 278,
+        "315 \xF8"
+        "C",
+        4, CenterText);
   Label(175, 326, "primary", 4, CenterText);
   Label(175, 340, "loop", 4, CenterText);
   Label(175, 362, "155 bar", 4, CenterText);

@@ -1,8 +1,8 @@
-// The drawings of the ATOMS pages and the physics they are computed from:
-// field waves, the dipole, the spectrum, hydrogen's lines, levels and orbitals,
-// shells and configurations, transitions and the helium-neon laser. Relies on
-// the graphics library and the row markup's symbol codes for labels.
-#include "shell/drawings_atoms.h"
+// The drawings of the ATOMS pages: field waves, the dipole, the spectrum,
+// hydrogen's lines, levels and orbitals, shells and configurations, transitions
+// and the helium-neon laser, computed from shell/topics/physics_atoms.h and the
+// laser cavity. Drawing kit and graphics library only.
+#include "shell/topics/drawings_atoms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,198 +10,22 @@
 #include <numbers>
 #include <string>
 
+#include "lessons/physical_constants.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
-#include "shell/drawing_kit.h"
-#include "shell/topic_page.h"
+#include "shell/topics/drawing_kit.h"
+#include "shell/topics/laser_cavity.h"
+#include "shell/topics/physics_atoms.h"
 
-using drawing_kit::Arrow;
-using drawing_kit::Fixed;
-using drawing_kit::Round;
+using namespace drawing_kit;
+using constants::kHcEvNm;
 
 using std::numbers::pi;
-
-// ---- The physics ------------------------------------------------------------
-
-namespace {
-// Generalised Laguerre polynomial L_k^alpha(x) by its three-term recurrence.
-double Laguerre(int k, int alpha, double x) {
-  double previous = 1, current = 1 + alpha - x;
-  if (k == 0) return previous;
-  for (int j = 1; j < k; ++j) {
-    const double next = ((2 * j + 1 + alpha - x) * current - (j + alpha) * previous) / (j + 1);
-    previous = current;
-    current = next;
-  }
-  return current;
-}
-
-double Factorial(int k) { return k <= 1 ? 1.0 : k * Factorial(k - 1); }
-}  // namespace
-
-double RadialProbability(int n, int l, double r) {
-  const double rho = 2 * r / n;
-  const double norm = std::sqrt(std::pow(2.0 / n, 3) * Factorial(n - l - 1) / (2 * n * Factorial(n + l)));
-  const double radial = norm * std::exp(-rho / 2) * std::pow(rho, l) * Laguerre(n - l - 1, 2 * l + 1, rho);
-  return r * r * radial * radial;
-}
-
-std::vector<Subshell> GroundConfiguration(int z) {
-  // Subshells fill in order of n + l, and of n where that is equal.
-  std::vector<Subshell> order;
-  for (int sum = 1; sum <= 8; ++sum) {
-    for (int l = (sum - 1) / 2; l >= 0; --l) {
-      const int n = sum - l;
-      if (l < n) order.push_back({n, l, 0});
-    }
-  }
-  std::vector<Subshell> filled;
-  for (Subshell s : order) {
-    if (z <= 0) break;
-    s.electrons = std::min(z, 2 * (2 * s.l + 1));
-    z -= s.electrons;
-    filled.push_back(s);
-  }
-  return filled;
-}
-
-std::vector<int> OrbitalBoxes(int l, int electrons) {
-  std::vector<int> boxes(2 * l + 1, 0);
-  for (int e = 0; e < electrons; ++e) ++boxes[e % boxes.size()];
-  return boxes;
-}
-
-LaserCavity::LaserCavity(int (*random)(int)) : random_(random) {
-  photons_.reserve(kMaxPhotons + 1);
-  for (int k = 0; k < kAtoms; ++k) {
-    atoms_.push_back({static_cast<int16_t>(8 + random_(kLength - 16)),
-                      static_cast<int16_t>(random_(29) - 14), true});
-  }
-}
-
-void LaserCavity::AddPhoton(int x, int y, int direction) {
-  if (static_cast<int>(photons_.size()) < kMaxPhotons) {
-    photons_.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int8_t>(direction)});
-  }
-}
-
-int LaserCavity::excited() const {
-  return static_cast<int>(std::count_if(atoms_.begin(), atoms_.end(), [](const Atom& a) { return a.excited; }));
-}
-
-// One step: each photon moves on by four; an excited atom within reach of
-// its path gives up a twin one time in eight; the full mirror reflects, the
-// output mirror lets one photon in three through (far more than a real one, so
-// that the beam shows within seconds). Then excited atoms decay now and then by
-// themselves, and the discharge lifts a few atoms back up.
-void LaserCavity::Step() {
-  constexpr int kSpeed = 4, kReach = 5;
-  const size_t moving = photons_.size();
-  for (size_t p = 0; p < moving; ++p) {
-    Photon& photon = photons_[p];
-    const int from = photon.x;
-    photon.x = static_cast<int16_t>(photon.x + kSpeed * photon.direction);
-    for (Atom& atom : atoms_) {
-      const bool passed = std::min(from, static_cast<int>(photon.x)) <= atom.x &&
-                          atom.x <= std::max(from, static_cast<int>(photon.x));
-      if (!atom.excited || !passed || std::abs(atom.y - photon.y) > kReach) continue;
-      if (static_cast<int>(photons_.size()) >= kMaxPhotons || random_(8) != 0) continue;
-      atom.excited = false;
-      ++stimulated_;
-      const Photon twin = {atom.x, static_cast<int16_t>(atom.y), photon.direction};
-      photons_.push_back(twin);  // may reallocate: photon is not used after this
-      break;
-    }
-  }
-  std::vector<Photon> staying;
-  for (Photon photon : photons_) {
-    if (photon.x <= 0) {
-      photon.x = static_cast<int16_t>(-photon.x);
-      photon.direction = 1;
-    } else if (photon.x >= kLength) {
-      if (random_(3) == 0) {
-        ++beam_;
-        continue;
-      }
-      photon.x = static_cast<int16_t>(2 * kLength - photon.x);
-      photon.direction = -1;
-    }
-    staying.push_back(photon);
-  }
-  photons_ = std::move(staying);
-  for (Atom& atom : atoms_) {
-    if (atom.excited && random_(3000) == 0) {
-      atom.excited = false;
-      ++spontaneous_;
-      if (random_(3) == 0 && static_cast<int>(photons_.size()) < kMaxPhotons) {
-        ++along_axis_;
-        photons_.push_back({atom.x, atom.y, static_cast<int8_t>(random_(2) == 0 ? 1 : -1)});
-      }
-    } else if (!atom.excited && random_(60) == 0) {
-      atom.excited = true;
-      ++pumped_;
-    }
-  }
-}
 
 // ---- Drawing helpers -----------------------------------------------------
 
 namespace {
-
-// A label in the small font; Greek letters and signs as in the rows, and
-// "^{...}" raised in a smaller size.
-void Label(int x, int y, std::string_view text, int colour, int justify = LeftText) {
-  SetColor(colour);
-  std::vector<TextRun> runs = ParseRowMarkup(text);
-  SetTextStyle(SmallFont, HorizDir, 5);
-  int width = 0;
-  for (const TextRun& run : runs) {
-    SetTextStyle(SmallFont, HorizDir, run.shift == RunShift::Base ? 5 : 4);
-    width += TextWidth(run.text);
-  }
-  int left = justify == CenterText ? x - width / 2 : justify == RightText ? x - width : x;
-  SetTextJustify(LeftText, CenterText);
-  for (const TextRun& run : runs) {
-    const bool base_run = run.shift == RunShift::Base;
-    SetTextStyle(SmallFont, HorizDir, base_run ? 5 : 4);
-    const int dy = run.shift == RunShift::Raised ? -5 : run.shift == RunShift::Lowered ? 4 : 0;
-    OutTextXY(left, y + dy, run.text);
-    left += TextWidth(run.text);
-  }
-}
-
-// A photon: a short wave train along a line, with an arrow head.
-void Photon(int x1, int y1, int x2, int y2, int colour) {
-  SetColor(colour);
-  const double length = std::hypot(x2 - x1, y2 - y1);
-  const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
-  MoveTo(x1, y1);
-  for (int s = 1; s <= static_cast<int>(length) - 6; ++s) {
-    const double side = 4 * std::sin(s * 2 * pi / 10);
-    LineTo(Round(x1 + ux * s - uy * side), Round(y1 + uy * s + ux * side));
-  }
-  Arrow(Round(x2 - ux * 8), Round(y2 - uy * 8), x2, y2, colour);
-}
-
-void Dot(int x, int y, int radius, int colour) {
-  SetColor(colour);
-  SetFillStyle(SolidFill, colour);
-  for (int dy = -radius; dy <= radius; ++dy) {
-    const int half = Round(std::sqrt(radius * radius - dy * dy));
-    Line(x - half, y + dy, x + half, y + dy);
-  }
-}
-
-void DashedLine(int x1, int y1, int x2, int y2, int colour) {
-  SetColor(colour);
-  const double length = std::hypot(x2 - x1, y2 - y1);
-  for (double s = 0; s < length; s += 8) {
-    const double e = std::min(s + 4, length);
-    Line(Round(x1 + (x2 - x1) * s / length), Round(y1 + (y2 - y1) * s / length),
-         Round(x1 + (x2 - x1) * e / length), Round(y1 + (y2 - y1) * e / length));
-  }
-}
 
 // The colour the eye gives light of a wavelength, in the sixteen colours.
 int VisibleColour(double nm) {
@@ -275,7 +99,8 @@ void DrawDipoleAntenna() {
   for (int k = 1; k <= 6; ++k) {
     const int r = 20 + kCrestStep * k;
     for (int degrees = 0; degrees < 360; ++degrees) {
-      const double theta = degrees * pi / 180, next = (degrees + 1) * pi / 180;  // from the rod, upward
+      const double theta = degrees * pi / 180,
+                   next = (degrees + 1) * pi / 180;  // from the rod, upward
       const double strength = std::abs(std::sin(theta));
       if (strength < 0.3) continue;
       SetColor(strength > 0.8 ? 4 : strength > 0.55 ? 12 : 13);
@@ -320,16 +145,17 @@ void DrawEmSpectrum() {
     double longest_m;
     int colour;
   };
-  constexpr Band kBands[] = {{"radio", 1e4, 6},        {"microwaves", 1, 2},      {"infrared", 1e-3, 4},
-                             {"", 700e-9, 0},          {"ultraviolet", 400e-9, 5},
-                             {"X rays", 10e-9, 1},     {"gamma", 1e-11, 15}};
+  constexpr Band kBands[] = {{"radio", 1e4, 6},   {"microwaves", 1, 2},       {"infrared", 1e-3, 4},
+                             {"", 700e-9, 0},     {"ultraviolet", 400e-9, 5}, {"X rays", 10e-9, 1},
+                             {"gamma", 1e-11, 15}};
   for (size_t b = 0; b < std::size(kBands); ++b) {
     const int x1 = x_of(kBands[b].longest_m);
     const int x2 = b + 1 < std::size(kBands) ? x_of(kBands[b + 1].longest_m) : kRight;
     SetColor(15);
     Rectangle(x1, kTop, x2, kBottom);
     const int y = kTop - 10 - 14 * static_cast<int>(b % 2);  // narrow bands' names alternate
-    if (kBands[b].name[0] != '\0') Label((x1 + x2) / 2, y, kBands[b].name, kBands[b].colour, CenterText);
+    if (kBands[b].name[0] != '\0')
+      Label((x1 + x2) / 2, y, kBands[b].name, kBands[b].colour, CenterText);
   }
   for (int power = 4; power >= -14; power -= 2) {
     const int x = x_of(std::pow(10.0, power));
@@ -345,8 +171,11 @@ void DrawEmSpectrum() {
     double metres;
     int label_dx;
   };
-  constexpr Source kSources[] = {{"AM 300 m", 300, 0}, {"FM 3 m", 3, 0}, {"oven 12 cm", 0.12, 5},
-                                 {"warm body 10 μm", 10e-6, 0}, {"X ray 0.1 nm", 1e-10, 0}};
+  constexpr Source kSources[] = {{"AM 300 m", 300, 0},
+                                 {"FM 3 m", 3, 0},
+                                 {"oven 12 cm", 0.12, 5},
+                                 {"warm body 10 μm", 10e-6, 0},
+                                 {"X ray 0.1 nm", 1e-10, 0}};
   for (size_t s = 0; s < std::size(kSources); ++s) {
     const int x = x_of(kSources[s].metres);
     const int y = kBottom + 48 + 14 * static_cast<int>(s % 2);
@@ -375,7 +204,9 @@ void DrawEmSpectrum() {
 void DrawBalmerSeries() {
   constexpr int kLeft = 50, kRight = 590, kBase = 400, kTop = 318;
   constexpr double kShortest = 350, kLongest = 700;
-  auto x_of = [](double nm) { return kLeft + Round((nm - kShortest) / (kLongest - kShortest) * (kRight - kLeft)); };
+  auto x_of = [](double nm) {
+    return kLeft + Round((nm - kShortest) / (kLongest - kShortest) * (kRight - kLeft));
+  };
   SetColor(15);
   Line(kLeft, kBase, kRight, kBase);
   for (int nm = 350; nm <= 700; nm += 50) {
@@ -405,18 +236,19 @@ void DrawBalmerSeries() {
 // the right, with the Balmer jumps down to n = 2 and Lyman-alpha to n = 1.
 void DrawBohrModel() {
   constexpr int kCx = 125, kCy = 338, kPixelsPerA0 = 6;
-  Dot(kCx, kCy, 3, 4);
+  Disc(kCx, kCy, 3, 4);
   for (int n = 1; n <= 4; ++n) {
     const int r = Round(BohrRadiusNm(n) / BohrRadiusNm(1) * kPixelsPerA0);
     SetColor(n == 2 || n == 3 ? 1 : 8);
     Circle(kCx, kCy, r);
-    if (n >= 2) Label(kCx + Round(r * 0.71) + 3, kCy - Round(r * 0.71) - 3, "n=" + std::to_string(n), 1);
+    if (n >= 2)
+      Label(kCx + Round(r * 0.71) + 3, kCy - Round(r * 0.71) - 3, "n=" + std::to_string(n), 1);
   }
   const int r3 = Round(BohrRadiusNm(3) / BohrRadiusNm(1) * kPixelsPerA0);
   const int r2 = Round(BohrRadiusNm(2) / BohrRadiusNm(1) * kPixelsPerA0);
-  Dot(kCx - r3, kCy, 3, 15);
+  Disc(kCx - r3, kCy, 3, 15);
   Arrow(kCx - r3 + 4, kCy, kCx - r2 - 4, kCy, 15);
-  Photon(kCx - r2 - 10, kCy + 8, kCx - 30, kCy + 60, 4);
+  WavyArrow(kCx - r2 - 10, kCy + 8, kCx - 30, kCy + 60, 10, 4, 8);
   Label(230, 250, "orbits to scale", 8);
 
   constexpr int kLevelLeft = 350, kLevelRight = 490, kZeroY = 248, kGroundY = 430;
@@ -426,7 +258,8 @@ void DrawBohrModel() {
     Line(kLevelLeft, y_of(BohrEnergyEv(n)), kLevelRight, y_of(BohrEnergyEv(n)));
     if (n <= 3) {
       Label(kLevelRight + 6, y_of(BohrEnergyEv(n)),
-            "n = " + std::to_string(n) + "   " + Fixed(BohrEnergyEv(n), n == 1 ? 1 : 2) + " eV", 15);
+            "n = " + std::to_string(n) + "   " + Fixed(BohrEnergyEv(n), n == 1 ? 1 : 2) + " eV",
+            15);
     }
   }
   DashedLine(kLevelLeft, kZeroY, kLevelRight, kZeroY, 15);
@@ -451,13 +284,14 @@ void DrawWaveOrbits() {
     int x;
     const char* caption;
   };
-  constexpr Orbit kOrbits[] = {{3, 120, "n = 3: fits"}, {5, 320, "n = 5: fits"}, {3.5, 520, "3.5 waves: no"}};
+  constexpr Orbit kOrbits[] = {
+      {3, 120, "n = 3: fits"}, {5, 320, "n = 5: fits"}, {3.5, 520, "3.5 waves: no"}};
   constexpr int kY = 335, kRadius = 62, kAmplitude = 12;
   SetLineStyle(SolidLn, 0, NormWidth);
   for (const Orbit& orbit : kOrbits) {
     SetColor(8);
     Circle(orbit.x, kY, kRadius);
-    Dot(orbit.x, kY, 3, 4);
+    Disc(orbit.x, kY, 3, 4);
     SetColor(orbit.n == std::floor(orbit.n) ? 1 : 4);
     SetLineStyle(SolidLn, 0, ThickWidth);
     for (int step = 0; step <= 720; ++step) {
@@ -470,7 +304,8 @@ void DrawWaveOrbits() {
         LineTo(x, y);
     }
     SetLineStyle(SolidLn, 0, NormWidth);
-    Label(orbit.x, kY + kRadius + 28, orbit.caption, orbit.n == std::floor(orbit.n) ? 1 : 4, CenterText);
+    Label(orbit.x, kY + kRadius + 28, orbit.caption, orbit.n == std::floor(orbit.n) ? 1 : 4,
+          CenterText);
   }
 }
 
@@ -489,7 +324,8 @@ void DrawRadialProbabilities() {
   }
   Label(kRight, kBase + 28, "distance from the proton, r / a_{0}", 15, RightText);
   Label(kLeft + 150, kBase - kHeight + 4, "probability per unit of r", 15);
-  Label(kRight, kBase - kHeight + 34, "the clouds themselves: see '5. Electron Clouds'", 1, RightText);
+  Label(kRight, kBase - kHeight + 34, "the clouds themselves: see '5. Electron Clouds'", 1,
+        RightText);
   struct Shown {
     int n, l, colour;
     const char* name;
@@ -554,7 +390,8 @@ void DrawConfigurations() {
   constexpr const char* kLetters = "spdf";
   for (size_t a = 0; a < std::size(kShown); ++a) {
     const int y = kTop + static_cast<int>(a) * kRowStep;
-    Label(30, y + kBox / 2, std::string(kShown[a].name) + " (" + std::to_string(kShown[a].z) + ")", 15);
+    Label(30, y + kBox / 2, std::string(kShown[a].name) + " (" + std::to_string(kShown[a].z) + ")",
+          15);
     int x = 170;
     for (const Subshell& s : GroundConfiguration(kShown[a].z)) {
       Label(x, y - 8, std::to_string(s.n) + kLetters[s.l], 1);
@@ -574,21 +411,28 @@ void DrawConfigurations() {
 // that change l by one (solid) and one that would not (crossed out).
 void DrawAllowedTransitions() {
   constexpr int kTopY = 255, kGroundY = 420, kColumnLeft = 190, kColumnStep = 110, kWidth = 60;
-  auto y_of = [](int n) { return kTopY + Round(BohrEnergyEv(n) / BohrEnergyEv(1) * (kGroundY - kTopY)); };
+  auto y_of = [](int n) {
+    return kTopY + Round(BohrEnergyEv(n) / BohrEnergyEv(1) * (kGroundY - kTopY));
+  };
   auto x_of = [](int l) { return kColumnLeft + l * kColumnStep; };
   constexpr const char* kLetters = "spd";
   for (int l = 0; l <= 2; ++l) {
-    Label(x_of(l) + kWidth / 2, kTopY - 12, std::string("l = ") + std::to_string(l) + " (" + kLetters[l] + ")", 1, CenterText);
+    Label(x_of(l) + kWidth / 2, kTopY - 12,
+          std::string("l = ") + std::to_string(l) + " (" + kLetters[l] + ")", 1, CenterText);
     for (int n = l + 1; n <= 3; ++n) {
       SetColor(15);
       Line(x_of(l), y_of(n), x_of(l) + kWidth, y_of(n));
     }
   }
-  for (int n = 1; n <= 3; ++n) Label(x_of(0) - 8, y_of(n), "n = " + std::to_string(n) + "  " + Fixed(BohrEnergyEv(n), n == 1 ? 1 : 2) + " eV", 15, RightText);
+  for (int n = 1; n <= 3; ++n)
+    Label(x_of(0) - 8, y_of(n),
+          "n = " + std::to_string(n) + "  " + Fixed(BohrEnergyEv(n), n == 1 ? 1 : 2) + " eV", 15,
+          RightText);
   struct Jump {
     int n1, l1, n2, l2;
   };
-  constexpr Jump kAllowed[] = {{2, 1, 1, 0}, {3, 1, 1, 0}, {3, 1, 2, 0}, {3, 0, 2, 1}, {3, 2, 2, 1}};
+  constexpr Jump kAllowed[] = {
+      {2, 1, 1, 0}, {3, 1, 1, 0}, {3, 1, 2, 0}, {3, 0, 2, 1}, {3, 2, 2, 1}};
   for (const Jump& j : kAllowed) {
     const int from = x_of(j.l1) + (j.l1 > j.l2 ? 10 : kWidth - 10);
     const int to = x_of(j.l2) + (j.l1 > j.l2 ? kWidth - 10 : 10);
@@ -603,8 +447,10 @@ void DrawAllowedTransitions() {
   Line(x - 7, mid + 7, x + 7, mid - 7);
   Label(x - 10, mid + 16, "2s to 1s: forbidden", 8, RightText);
   const double lyman_alpha = kHcEvNm / (BohrEnergyEv(2) - BohrEnergyEv(1));
-  Label(x_of(1) + 20, mid + 30, "2p to 1s: " + Fixed(BohrEnergyEv(2) - BohrEnergyEv(1), 1) + " eV, " +
-                                      Fixed(lyman_alpha, 1) + " nm", 4);
+  Label(x_of(1) + 20, mid + 30,
+        "2p to 1s: " + Fixed(BohrEnergyEv(2) - BohrEnergyEv(1), 1) + " eV, " +
+            Fixed(lyman_alpha, 1) + " nm",
+        4);
 }
 
 // ---- LASERS ----------------------------------------------------------------
@@ -615,7 +461,7 @@ void TwoLevels(int x, int y, bool upper, int colour) {
   SetColor(15);
   Line(x, y - 30, x + 50, y - 30);
   Line(x, y + 30, x + 50, y + 30);
-  Dot(x + 25, upper ? y - 30 : y + 30, 4, colour);
+  Disc(x + 25, upper ? y - 30 : y + 30, 4, colour);
 }
 }  // namespace
 
@@ -626,10 +472,11 @@ void DrawThreeProcesses() {
     int x;
     const char* name;
   };
-  constexpr Panel kPanels[] = {{20, "absorption"}, {230, "spontaneous emission"}, {425, "stimulated emission"}};
+  constexpr Panel kPanels[] = {
+      {20, "absorption"}, {230, "spontaneous emission"}, {425, "stimulated emission"}};
   for (const Panel& p : kPanels) Label(p.x + 85, 250, p.name, 1, CenterText);
   // Absorption: photon in, electron lifted.
-  Photon(kPanels[0].x, kY, kPanels[0].x + 45, kY, 4);
+  WavyArrow(kPanels[0].x, kY, kPanels[0].x + 45, kY, 10, 4, 8);
   TwoLevels(kPanels[0].x + 50, kY, false, 8);
   Arrow(kPanels[0].x + 110, kY, kPanels[0].x + 125, kY, 15);
   TwoLevels(kPanels[0].x + 135, kY, true, 15);
@@ -637,15 +484,16 @@ void DrawThreeProcesses() {
   TwoLevels(kPanels[1].x, kY, true, 15);
   Arrow(kPanels[1].x + 60, kY, kPanels[1].x + 75, kY, 15);
   TwoLevels(kPanels[1].x + 85, kY, false, 8);
-  Photon(kPanels[1].x + 115, kY + 8, kPanels[1].x + 150, kY + 60, 4);
+  WavyArrow(kPanels[1].x + 115, kY + 8, kPanels[1].x + 150, kY + 60, 10, 4, 8);
   // Stimulated: photon passes the excited atom; two photons leave in step.
-  Photon(kPanels[2].x - 20, kY, kPanels[2].x + 22, kY, 4);
+  WavyArrow(kPanels[2].x - 20, kY, kPanels[2].x + 22, kY, 10, 4, 8);
   TwoLevels(kPanels[2].x + 25, kY, true, 15);
   Arrow(kPanels[2].x + 82, kY, kPanels[2].x + 94, kY, 15);
   TwoLevels(kPanels[2].x + 98, kY, false, 8);
-  Photon(kPanels[2].x + 152, kY - 12, kPanels[2].x + 210, kY - 12, 4);
-  Photon(kPanels[2].x + 152, kY + 12, kPanels[2].x + 210, kY + 12, 4);
-  Label(320, 410, "upper level E_{2}, lower level E_{1}: each photon has h f = E_{2} - E_{1}", 15, CenterText);
+  WavyArrow(kPanels[2].x + 152, kY - 12, kPanels[2].x + 210, kY - 12, 10, 4, 8);
+  WavyArrow(kPanels[2].x + 152, kY + 12, kPanels[2].x + 210, kY + 12, 10, 4, 8);
+  Label(320, 410, "upper level E_{2}, lower level E_{1}: each photon has h f = E_{2} - E_{1}", 15,
+        CenterText);
 }
 
 // Both atoms' levels on one energy scale (broken below 16 eV), the collision
@@ -653,7 +501,9 @@ void DrawThreeProcesses() {
 void DrawHeliumNeonLevels() {
   constexpr int kGroundY = 432, kBreakY = 410, kTop = 256;
   constexpr double kLow = 16.0, kHigh = 21.0;
-  auto y_of = [](double ev) { return kBreakY - Round((ev - kLow) / (kHigh - kLow) * (kBreakY - kTop)); };
+  auto y_of = [](double ev) {
+    return kBreakY - Round((ev - kLow) / (kHigh - kLow) * (kBreakY - kTop));
+  };
   constexpr int kHe = 100, kNe = 330, kWidth = 90;
   Label(kHe + kWidth / 2, 246, "helium", 1, CenterText);
   Label(kNe + kWidth / 2, 246, "neon", 1, CenterText);
@@ -672,8 +522,11 @@ void DrawHeliumNeonLevels() {
     int x;
     double ev;
   };
-  constexpr Level kLevels[] = {{kHe, kHeliumSinglet}, {kHe, kHeliumTriplet}, {kNe, kNeonUpper},
-                               {kNe, kNeonLower},     {kNe, kNeonMetastable}};
+  constexpr Level kLevels[] = {{kHe, kHeliumSinglet},
+                               {kHe, kHeliumTriplet},
+                               {kNe, kNeonUpper},
+                               {kNe, kNeonLower},
+                               {kNe, kNeonMetastable}};
   for (const Level& l : kLevels) {
     SetColor(15);
     SetLineStyle(SolidLn, 0, ThickWidth);
@@ -690,8 +543,9 @@ void DrawHeliumNeonLevels() {
   Arrow(kNe - 16, y_of(kNeonUpper) + 1, kNe - 4, y_of(kNeonUpper), 1);
   Label((kHe + kWidth + kNe) / 2, y_of(kHeliumSinglet) - 12, "collision", 1, CenterText);
   const double laser_nm = AirWavelengthNm(kHcEvNm / (kNeonUpper - kNeonLower));
-  Photon(kNe + 30, y_of(kNeonUpper) + 4, kNe + 30, y_of(kNeonLower) - 4, 4);
-  Label(kNe + 40, (y_of(kNeonUpper) + y_of(kNeonLower)) / 2, "laser " + Fixed(laser_nm, 1) + " nm", 4);
+  WavyArrow(kNe + 30, y_of(kNeonUpper) + 4, kNe + 30, y_of(kNeonLower) - 4, 10, 4, 8);
+  Label(kNe + 40, (y_of(kNeonUpper) + y_of(kNeonLower)) / 2, "laser " + Fixed(laser_nm, 1) + " nm",
+        4);
   Arrow(kNe + 70, y_of(kNeonLower) + 3, kNe + 70, y_of(kNeonMetastable) - 3, 8);
   Label(kNe + 64, (y_of(kNeonLower) + y_of(kNeonMetastable)) / 2, "fast", 8, RightText);
   DashedLine(kNe + 50, y_of(kNeonMetastable) + 3, kNe + 50, kGroundY - 3, 8);
@@ -708,7 +562,8 @@ void LaserTube(int supply_y) {
   SetLineStyle(SolidLn, 0, ThickWidth);
   Line(kTubeLeft - 10, kTubeAxis - kTubeHalf - 10, kTubeLeft - 10, kTubeAxis + kTubeHalf + 10);
   SetLineStyle(SolidLn, 0, NormWidth);
-  for (int y = kTubeAxis - kTubeHalf - 10; y <= kTubeAxis + kTubeHalf + 10; y += 4) Line(kRight + 10, y, kRight + 10, y + 2);
+  for (int y = kTubeAxis - kTubeHalf - 10; y <= kTubeAxis + kTubeHalf + 10; y += 4)
+    Line(kRight + 10, y, kRight + 10, y + 2);
   // Electrodes and the supply that runs the discharge.
   const int anode = kTubeLeft + 40, cathode = kRight - 40;
   Line(anode, kTubeAxis - kTubeHalf, anode, kTubeAxis - kTubeHalf + 8);
@@ -743,11 +598,12 @@ void DrawLaserConstruction() {
 namespace {
 void DrawCavity(const LaserCavity& cavity) {
   SetFillStyle(SolidFill, 0);
-  Bar(kTubeLeft, kTubeAxis - kTubeHalf + 9, kTubeLeft + LaserCavity::kLength, kTubeAxis + kTubeHalf - 1);
+  Bar(kTubeLeft, kTubeAxis - kTubeHalf + 9, kTubeLeft + LaserCavity::kLength,
+      kTubeAxis + kTubeHalf - 1);
   for (const LaserCavity::Atom& atom : cavity.atoms()) {
     const int x = kTubeLeft + atom.x, y = kTubeAxis + atom.y;
     if (atom.excited) {
-      Dot(x, y, 2, 5);
+      Disc(x, y, 2, 5);
     } else {
       SetColor(8);
       Circle(x, y, 2);
@@ -777,7 +633,8 @@ void DrawCavity(const LaserCavity& cavity) {
   Bar(0, 402, 639, 418);
   Label(320, 410,
         "excited atoms " + std::to_string(cavity.excited()) + "   photons in the tube " +
-            std::to_string(cavity.photons().size()) + "   out in the beam " + std::to_string(cavity.beam()),
+            std::to_string(cavity.photons().size()) + "   out in the beam " +
+            std::to_string(cavity.beam()),
         15, CenterText);
 }
 }  // namespace
@@ -791,8 +648,9 @@ void RunLaserAnimation() {
   LaserCavity cavity(Random);
   LaserTube(262);
   Label(kTubeLeft - 10, kTubeAxis + kTubeHalf + 24, "mirror", 15, CenterText);
-  Label(kTubeLeft + LaserCavity::kLength + 10, kTubeAxis + kTubeHalf + 24, "partial mirror", 15, CenterText);
-  Dot(30, 436, 2, 5);
+  Label(kTubeLeft + LaserCavity::kLength + 10, kTubeAxis + kTubeHalf + 24, "partial mirror", 15,
+        CenterText);
+  Disc(30, 436, 2, 5);
   Label(38, 436, "excited neon", 15);
   SetColor(8);
   Circle(160, 436, 2);

@@ -1,9 +1,9 @@
 // The topic pages under ELEMENTARY PARTICLES as data: each page's exact title, its rows
 // of text and formulas in the row markup of shell/topic_page.h, and, where the
-// subject is visual, a drawing procedure (shell/drawings_particles.h).
+// subject is visual, a drawing procedure (shell/topics/drawings_particles.h).
 // Constants: CODATA values; masses, lifetimes and limits from the Particle Data Group.
-#include "shell/drawings_particles.h"
-#include "shell/topic_tables.h"
+#include "shell/topics/drawings_particles.h"
+#include "shell/topics/topic_tables.h"
 
 namespace {
 using R = RowKind;

@@ -1,12 +1,11 @@
-// The drawings of the NUCLEUS topic pages and the physics they are computed
-// from: alpha paths under the Coulomb force, the semi-empirical mass formula,
-// the nuclear density profile, potentials and decay. Drawings use only the
-// graphics library, in the screen part below the rows (see topic_page_drawings.h).
+// The physics of the NUCLEUS pages and the alpha particle game as pure
+// functions: alpha paths under the Coulomb force, the semi-empirical mass
+// formula, the nuclear density profile, potentials and decay.
 #pragma once
 
 #include <vector>
 
-// ---- The physics, exposed for the tests ------------------------------------
+#include "lessons/rutherford_physics.h"
 
 // An alpha particle moving past a nucleus fixed at the origin. Lengths are in any
 // unit; the particle starts far away with speed 1, and d is the distance of
@@ -33,6 +32,10 @@ double StableZ(double A);
 // Binding energy per nucleon along the valley, without the pairing term.
 double ValleyBindingPerNucleon(double A);
 
+// The Coulomb energy in MeV of two nuclei of charges z1 and z2 (in e) r fm
+// apart. Nuclear radii: NuclearRadiusFm of lessons/rutherford_physics.h.
+double CoulombEnergyMev(int z1, int z2, double r_fm);
+
 // The nuclear density profile ρ(r)/ρ0 for mass number A: a sphere of radius
 // 1.2 fm A^(1/3) with a surface 0.55 fm thick.
 double DensityProfile(int A, double r_fm);
@@ -44,17 +47,3 @@ double IodineFraction(double days);
 // The activity of carbon-14 in living-carbon units, per minute per gram, after
 // the given years.
 double CarbonActivity(double years);
-
-// ---- The drawings ----------------------------------------------------------
-
-void DrawRutherfordApparatus();
-void DrawClosestApproach();
-void DrawScatteringPaths();
-void DrawNuclearDensity();
-void DrawBindingEnergyCurve();
-void DrawNuclearPotential();
-void DrawStabilityValley();
-void DrawIodineDecay();
-void DrawCarbonDecay();
-void DrawFusionBarrier();
-void DrawPressurizedWaterReactor();

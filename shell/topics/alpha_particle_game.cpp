@@ -2,7 +2,7 @@
 // the mouse, each path stepped from the Coulomb force (StepAlpha) and drawn as
 // it flies, then the guess, the reveal and the score. Paced with PaceFrame, so
 // the window can be closed at any moment; relies on the session's mouse calls.
-#include "shell/alpha_particle_game.h"
+#include "shell/topics/alpha_particle_game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
-#include "shell/drawings_nucleus.h"
+#include "shell/topics/physics_nucleus.h"
 #include "toolkit/session.h"
 
 namespace {

@@ -1,11 +1,10 @@
 // The topic pages under NUCLEUS as data: each page's exact title, its rows
 // of text and formulas in the row markup of shell/topic_page.h, and, where the
-// subject is visual, a drawing procedure (shell/drawings_nucleus.h) or the game.
+// subject is visual, a drawing procedure (shell/topics/drawings_nucleus.h) or the game.
 // Constants: CODATA values, atomic mass evaluation masses, NIST nuclide data.
-#include "shell/alpha_particle_game.h"
-#include "shell/drawings_nucleus.h"
-#include "shell/topic_page_drawings.h"
-#include "shell/topic_tables.h"
+#include "shell/topics/alpha_particle_game.h"
+#include "shell/topics/drawings_nucleus.h"
+#include "shell/topics/topic_tables.h"
 
 namespace {
 using R = RowKind;

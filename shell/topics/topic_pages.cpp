@@ -1,11 +1,11 @@
 // The seventy topic pages, gathered from the four areas' tables
-// (shell/topics_*.cpp), looked up by their place in the catalogue.
+// (shell/topics/topics_*.cpp), looked up by their place in the catalogue.
 #include "shell/topic_page.h"
-#include "shell/topic_tables.h"
+#include "shell/topics/topic_tables.h"
 
 const TopicPage& TopicPageFor(Topic id) {
-  for (const auto* table : {&QuantumTopicPages(), &AtomsTopicPages(), &NucleusTopicPages(),
-                            &ParticlesTopicPages()}) {
+  for (const auto* table :
+       {&QuantumTopicPages(), &AtomsTopicPages(), &NucleusTopicPages(), &ParticlesTopicPages()}) {
     for (const TopicPage& page : *table) {
       if (page.id == id) return page;
     }

@@ -1,12 +1,11 @@
 // The topic pages under QUANTUM MECHANICS as data: each page's exact title, its rows
 // of text and formulas in the row markup of shell/topic_page.h, and, where the
-// subject is visual, a drawing procedure (shell/drawings_quantum.h).
+// subject is visual, a drawing procedure (shell/topics/drawings_quantum.h).
 // Constants: CODATA 2018 values; X-ray lines and levels from the NIST tables.
 #include "lessons/compton_explorer.h"
 #include "lessons/photoelectric_explorer.h"
-#include "shell/drawings_quantum.h"
-#include "shell/topic_page_drawings.h"
-#include "shell/topic_tables.h"
+#include "shell/topics/drawings_quantum.h"
+#include "shell/topics/topic_tables.h"
 
 namespace {
 using R = RowKind;
