@@ -12,6 +12,7 @@
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 ButtonStyleRecord ButtonStyle{};
 ButtonLabelTable ButtonLabels;
@@ -20,6 +21,8 @@ std::array<MenuRect, 7> ButtonRects{};
 int16_t SelectedButton = 0;
 int16_t HighlightedButton = 1;
 int16_t EscapeButton = kEscapeSlot;
+const StartValues kNavbarStart(ButtonStyle, ButtonLabels, ButtonEnabled, ButtonRects,
+                               SelectedButton, HighlightedButton, EscapeButton);
 
 namespace {
 
