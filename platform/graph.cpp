@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
+#include "platform/machine.h"
 #include "platform/raster.h"
 
 using platform::Screen;
@@ -22,8 +23,6 @@ constexpr int kGrInvalidMode = -10;
 constexpr int kGrInvalidFont = -13;
 constexpr int kScreenMode = 2;  // 640 x 480, 16 colours
 constexpr int kLastPutMode = NotPut;
-
-bool screen_open = false;
 
 int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
@@ -50,7 +49,7 @@ void ResetMode() {
   s.graph_result = result;  // only GraphResult clears a reported failure
   Screen().ega = platform::kDefaultEgaPalette;
   Screen().pixels.fill(0);
-  platform::raster::MarkChanged();
+  platform::raster::MarkScreenChanged();
 }
 
 // Images: a header of width and height (16 bits each, low byte first), then
@@ -115,7 +114,7 @@ void PutImageRows(long long x, long long y, const uint8_t* image, int mode) {
     uint8_t* to = Screen().pixels.data() + row * platform::kScreenWidth + x_first;
     PutRow(to, from, n, mode);
   }
-  platform::raster::MarkChanged();
+  platform::raster::MarkChanged(x_first, y_first, x_last, y_last);
 }
 
 }  // namespace
@@ -136,6 +135,7 @@ int RegisterFont(int font) {
 }
 
 void InitGraph(int, int, std::string_view) {
+  bool& screen_open = platform::Machine().screen_open;
   screen_open = platform::ActiveBackend().OpenScreen();
   if (screen_open) {
     State().graph_result = grOk;
@@ -147,7 +147,7 @@ void InitGraph(int, int, std::string_view) {
 }
 
 void SetGraphMode(int mode) {
-  if (!screen_open)
+  if (!platform::Machine().screen_open)
     State().graph_result = grNotDetected;
   else if (mode != kScreenMode)
     State().graph_result = kGrInvalidMode;
@@ -166,12 +166,13 @@ int GraphResult() {
 void ClearDevice() {
   auto& s = State();
   Screen().pixels.fill(static_cast<uint8_t>(s.bk_color & 15));
-  platform::raster::MarkChanged();
+  platform::raster::MarkScreenChanged();
   s.cp_x = s.cp_y = 0;
   CountOp();
 }
 
 void CloseGraph() {
+  bool& screen_open = platform::Machine().screen_open;
   if (screen_open) platform::ActiveBackend().CloseScreen();
   screen_open = false;
   CountOp();
@@ -218,7 +219,7 @@ void SetPalette(int index, int ega_value) {
     const uint8_t value = static_cast<uint8_t>(ega_value & 63);
     if (entry != value) {
       entry = value;
-      platform::raster::MarkChanged();
+      platform::raster::MarkScreenChanged();
     }
   }
   CountOp();
