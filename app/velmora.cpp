@@ -1,14 +1,14 @@
 // velmora: the courseware in a real window. Parses the few window options,
 // installs the SDL backend and runs the program's main routine.
+#include "shell/velmora.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/sdl_backend.h"
-#include "shell/velmora.h"
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "unknown"
@@ -60,16 +60,15 @@ int main(int argc, char** argv) {
       } else {
         value = argv[i] + std::strlen("--scale=");
       }
-      if (!ParseScale(value, options.scale)) return Refuse("bad scale '" + std::string(value) + "'");
+      if (!ParseScale(value, options.scale))
+        return Refuse("bad scale '" + std::string(value) + "'");
     } else {
       return Refuse("unknown option '" + arg + "'");
     }
   }
 
   platform::sdl::SdlBackend backend(options);
-  platform::SetBackend(&backend);
-  const int code = platform::RunToExit(VelmoraMain);
+  const int code = platform::RunToExit(backend, kVelmora);
   std::fflush(stdout);
-  platform::SetBackend(nullptr);
   return code;
 }

@@ -1,42 +1,38 @@
 // The keyboard buffer: 15 keystrokes, an extended key stored as its two codes.
 #include "platform/keyboard.h"
 
-#include <deque>
-#include <vector>
-
 #include "platform/backend.h"
+#include "platform/machine.h"
 #include "platform/touch.h"
 
 namespace platform {
 namespace {
 
 constexpr int kCapacity = 15;
-std::deque<std::vector<unsigned char>> keystrokes;  // each 1 or 2 codes
-size_t read_offset = 0;  // codes already read of the front keystroke
+
+KeyboardBuffer& Buffer() { return Machine().keyboard; }
 
 void Push(std::vector<unsigned char> codes) {
-  if (static_cast<int>(keystrokes.size()) >= kCapacity) return;
-  keystrokes.push_back(std::move(codes));
+  if (static_cast<int>(Buffer().keystrokes.size()) >= kCapacity) return;
+  Buffer().keystrokes.push_back(std::move(codes));
 }
 
 }  // namespace
 
 void PushKey(unsigned char code) { Push({code}); }
 void PushExtendedKey(unsigned char scan_code) { Push({0, scan_code}); }
-bool KeyWaiting() { return !keystrokes.empty(); }
-int KeystrokesWaiting() { return static_cast<int>(keystrokes.size()); }
+bool KeyWaiting() { return !Buffer().keystrokes.empty(); }
+int KeystrokesWaiting() { return static_cast<int>(Buffer().keystrokes.size()); }
 
-void ClearKeyboard() {
-  keystrokes.clear();
-  read_offset = 0;
-}
+void ClearKeyboard() { Buffer() = KeyboardBuffer{}; }
 
 char ReadCode() {
-  std::vector<unsigned char>& front = keystrokes.front();
-  unsigned char code = front[read_offset++];
-  if (read_offset >= front.size()) {
-    keystrokes.pop_front();
-    read_offset = 0;
+  KeyboardBuffer& buffer = Buffer();
+  std::vector<unsigned char>& front = buffer.keystrokes.front();
+  unsigned char code = front[buffer.read_offset++];
+  if (buffer.read_offset >= front.size()) {
+    buffer.keystrokes.pop_front();
+    buffer.read_offset = 0;
   }
   return static_cast<char>(code);
 }
