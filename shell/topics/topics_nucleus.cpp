@@ -2,6 +2,8 @@
 // of text and formulas in the row markup of shell/topic_page.h, and, where the
 // subject is visual, a drawing procedure (shell/topics/drawings_nucleus.h) or the game.
 // Constants: CODATA values, atomic mass evaluation masses, NIST nuclide data.
+#include "lessons/decay_explorer.h"
+#include "lessons/rutherford_explorer.h"
 #include "shell/topics/alpha_particle_game.h"
 #include "shell/topics/drawings_nucleus.h"
 #include "shell/topics/topic_tables.h"
@@ -48,7 +50,8 @@ const std::vector<TopicPage>& NucleusTopicPages() {
       {Fm, "N(θ) = C / sin^{4}(θ/2)      (C the same for all θ)", 30},
       {Tx, "Geiger and Marsden (1913) found this law over a wide range of"},
       {Tx, "angles: the nucleus acts as a point charge, far smaller than d."}},
-     DrawScatteringPaths},
+     DrawScatteringPaths,
+     ExplorerStart(RunRutherfordExplorer)},
     {Topic::AlphaGameInstructions,
      "ALPHA PARTICLE GAME INSTRUCTIONS",
      {{Tx, "A gold nucleus is hidden somewhere in the grey box of the"},
@@ -149,7 +152,8 @@ const std::vector<TopicPage>& NucleusTopicPages() {
       {Tx, "Example: iodine-131, T_{½} = 8.02 days, λ = 0.0864 per day."},
       {Tx, "After 24.06 days (three half-lives) 1/8 of it is left:"},
       {Fm, "N / N_{0} = e^{-0.0864 × 24.06} = 0.125", 30}},
-     DrawIodineDecay},
+     DrawIodineDecay,
+     ExplorerStart(RunDecayExplorer)},
     {Topic::CarbonDating,
      "CARBON DATING",
      {{Tx, "Cosmic rays make carbon-14 in the air (^{14}N + n → ^{14}C + p)."},
