@@ -8,6 +8,7 @@
 #include "lessons/title_motion.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "platform/pacing.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -148,6 +149,7 @@ int NextPromptColour(int c) {
 
 void ShowTitleScreen() {
   ScreenName = "title";
+  platform::MouseScreenStarts();
   SetColor(15);
   SetLineStyle(SolidLn, 0, NormWidth);
   SetTextStyle(SmallFont, HorizDir, 5);

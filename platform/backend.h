@@ -31,6 +31,9 @@ class Backend {
   virtual bool MouseResetAnswers() = 0;
   // Before the driver reports its status: the pointer state is brought up to date.
   virtual void BeforeMouseStatus() = 0;
+  // A screen starts waiting: presses and releases that have happened are
+  // handed to the driver now, so it knows which buttons are already down.
+  virtual void CatchUpInput() {}
   // The driver moved the pointer (function 4): move the system pointer too.
   virtual void WarpPointer(int x, int y) = 0;
 

@@ -1,6 +1,6 @@
 // The mouse driver: a hide counter that starts hidden after reset, a position
-// clamped to the ranges set, and the button mask. In scripted runs every call
-// goes to the mouse log.
+// clamped to the ranges set, and the buttons with the press rule. In scripted
+// runs every call goes to the mouse log.
 #include "platform/mouse_driver.h"
 
 #include <algorithm>
@@ -14,8 +14,9 @@
 namespace platform {
 namespace {
 
-MouseState state{false, -1, kScreenWidth / 2, kScreenHeight / 2, 0,
-                 0,     kScreenWidth - 1,  0, kScreenHeight - 1};
+MouseState state{
+    false, -1, kScreenWidth / 2, kScreenHeight / 2, 0, 0, kScreenWidth - 1, 0, kScreenHeight - 1,
+    0,     0};
 
 void Log(const std::string& line) { TraceLine(Traces().mouse, line); }
 
@@ -38,7 +39,33 @@ void MousePointerMoved(int x, int y) {
   Clamp();
 }
 
-void MouseButtonsChanged(int mask) { state.buttons = mask & 7; }
+void MouseButtonPressed(int bit) {
+  bit &= 7;
+  state.buttons |= bit;
+  state.unseen |= bit;
+  state.ignored &= ~bit;  // a new press, begun here
+}
+
+void MouseButtonReleased(int bit) {
+  bit &= 7;
+  state.buttons &= ~bit;
+  state.ignored &= ~bit;
+}
+
+void MouseButtonsChanged(int mask) {
+  mask &= 7;
+  const int pressed = mask & ~state.buttons, released = state.buttons & ~mask;
+  if (released != 0) MouseButtonReleased(released);
+  if (pressed != 0) MouseButtonPressed(pressed);
+}
+
+void MouseScreenStarts() {
+  ActiveBackend().CatchUpInput();
+  state.ignored = state.buttons;
+  state.unseen = 0;
+  ForgetTap();
+}
+
 const MouseState& Mouse() { return state; }
 bool MouseCursorVisible() { return state.installed && state.hide_counter == 0; }
 
@@ -77,7 +104,9 @@ void MouseDriverStatus(int& x, int& y, int& buttons) {
   platform::ActiveBackend().BeforeMouseStatus();
   x = state.x;
   y = state.y;
-  buttons = state.buttons | platform::TakeTapButtons();
+  // A tap is a press and release of its own, begun at this very poll.
+  buttons = ((state.buttons | state.unseen) & ~state.ignored) | platform::TakeTapButtons();
+  state.unseen = 0;
   platform::Log("status -> " + std::to_string(x) + " " + std::to_string(y) + " " +
                 std::to_string(buttons));
 }

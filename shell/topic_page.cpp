@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/graph.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -235,6 +236,8 @@ void ShowTopicPage(Topic id) {
   const TopicPage& page = TopicPageFor(id);
   ScreenName = "topic";
   PageTitle = std::string(page.title);
+  // Before the page's drawing: a game on the page takes its clicks as the page's.
+  platform::MouseScreenStarts();
   ClearScreen();
   DrawStyledText(page.title, 20, 25, TitleTextStyle);
   DrawRows(page.rows);

@@ -5,6 +5,7 @@
 #include "platform/graph.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -26,6 +27,7 @@ bool OpenHelpBox(HelpBox& box) {
   GetImage(box.Left, box.Top, box.Right, box.Bottom, box.Saved);
   SetFillStyle(SolidFill, kHelpBoxColour);
   Bar(box.Left, box.Top, box.Right, box.Bottom);
+  platform::MouseScreenStarts();
   return true;
 }
 
@@ -34,4 +36,6 @@ void CloseHelpBox(HelpBox& box) {
   PutImage(box.Left, box.Top, box.Saved, CopyPut);
   FreeImageMemory(box.Saved, box.Bytes);
   box.Saved = nullptr;
+  platform::MouseScreenStarts();  // the screen beneath waits afresh
+
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/help_box.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
@@ -216,6 +217,7 @@ void SetMenuStyleDefaults() {
 
 void DrawMenu(const MenuItemTable& items) {
   ScreenName = "menu";
+  platform::MouseScreenStarts();
   SaveGraphState();
   LayOutItems();
   MouseHide();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/help_box.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
@@ -245,6 +246,7 @@ void WaitForKeyOrClick() {
 }
 
 void DrawNavigationBar(ButtonLabelTable labels, ButtonFlagTable enabled) {
+  platform::MouseScreenStarts();
   SaveGraphState();
   LayOutSlots();
   MouseHide();

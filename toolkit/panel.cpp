@@ -6,6 +6,7 @@
 
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -263,7 +264,10 @@ void DrawHelpText(int left, int top, int right, int bottom) {
 
 }  // namespace
 
+// A new panel is a new screen; RedrawControlPanel below is the same one
+// changed, where a held button goes on pressing.
 void DrawControlPanel(const PanelLabelTable& labels) {
+  platform::MouseScreenStarts();
   SaveGraphState();
   FillPanelStyle();
   PanelSelected = FirstSelectable();

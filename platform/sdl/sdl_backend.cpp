@@ -232,13 +232,12 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.state == SDL_PRESSED) {
-        buttons_.Press(ButtonBit(event.button.button), in_idle_wait_);
-      } else {
-        buttons_.Release(ButtonBit(event.button.button));
-      }
       HandleMouseMotion(event.button.x, event.button.y);
-      MouseButtonsChanged(buttons_.Mask());
+      if (event.button.state == SDL_PRESSED) {
+        MouseButtonPressed(ButtonBit(event.button.button));
+      } else {
+        MouseButtonReleased(ButtonBit(event.button.button));
+      }
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
@@ -303,15 +302,11 @@ void SdlBackend::BeforeMouseStatus() {
   // A poll right after an idle wait or another status call has nothing new
   // to collect; pumping costs a round of X calls.
   if (ClockMs() - last_service_ms_ >= 1.0) PumpEvents();
-  MouseButtonsChanged(buttons_.Mask());
-  buttons_.Seen();
 }
 
+void SdlBackend::CatchUpInput() { PumpEvents(); }
+
 void SdlBackend::IdlePoint() {
-  // A quick click held for the poll after the last wait is let go: only a
-  // poll that asks for the mouse sees it (a help box waiting for its key does not).
-  buttons_.Seen();
-  MouseButtonsChanged(buttons_.Mask());
   PresentIfChanged();
   const uint64_t version = Screen().version;
   const bool quiet = !activity_ && version == version_at_idle_;
@@ -329,10 +324,8 @@ void SdlBackend::IdlePoint() {
   // pumping separately here.
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) {
-    in_idle_wait_ = true;
     HandleEvent(event);
     PumpEvents();
-    in_idle_wait_ = false;
     PresentIfChanged();
   }
   last_service_ms_ = ClockMs();

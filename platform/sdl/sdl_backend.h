@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/sdl/button_latch.h"
 #include "platform/sdl/tone_synth.h"
 #include "platform/sdl/viewport.h"
 
@@ -37,6 +36,7 @@ class SdlBackend : public Backend {
   void IdlePoint() override;
   bool MouseResetAnswers() override { return true; }
   void BeforeMouseStatus() override;
+  void CatchUpInput() override;
   void WarpPointer(int x, int y) override;
   void Tone(int hz) override;
   void Wait(int ms) override;
@@ -82,8 +82,6 @@ class SdlBackend : public Backend {
   unsigned ops_ = 0;
   double last_service_ms_ = 0;  // last present and event pump
   double next_frame_ms_ = 0;    // deadline of the next animation frame
-  ButtonLatch buttons_;
-  bool in_idle_wait_ = false;  // events now arrive while the program waits at a poll
 
   bool audio_subsystem_ = false;
   SDL_AudioDeviceID audio_ = 0;

@@ -135,6 +135,7 @@ const ClickCase kClicks[] = {
 TEST_F(MenuTest, AClickChoosesOnlyStrictlyInsideWithOneButton) {
   InstallMouse();
   for (const ClickCase& c : kClicks) {
+    Pointer(c.x, c.y, 0);  // each click a new one: a button held into a new menu is ignored
     Show(5, 4);
     Pointer(c.x, c.y, c.buttons);
     std::string what =

@@ -148,6 +148,7 @@ const ClickCase kClicks[] = {
 TEST_F(NavbarTest, AClickPressesOnlyAShownButtonStrictlyInsideWithOneButton) {
   InstallMouse();
   for (const ClickCase& c : kClicks) {
+    Pointer(c.x, c.y, 0);  // each click a new one: a button held into a new bar is ignored
     Bar("000011", 6);
     Pointer(c.x, c.y, c.buttons);
     std::string what =

@@ -5,9 +5,8 @@
 
 #include <vector>
 
-#include "platform/framebuffer.h"
 #include "platform/cursor.h"
-#include "platform/sdl/button_latch.h"
+#include "platform/framebuffer.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/tone_synth.h"
 #include "platform/sdl/viewport.h"
@@ -280,29 +279,4 @@ TEST_F(ToneSynthTest, ChangesStampedLateStillPlayAndTimingRecovers) {
   while (first < out.size() && out[first] == 0) ++first;
   ASSERT_LT(first, out.size());
   EXPECT_NEAR(Crossings(first, first + 40 * kRate / 1000), 79, 1);  // 40 periods of 1000 Hz
-}
-
-TEST(ButtonLatch, AQuickClickDuringAWaitIsSeenByOneStatusCall) {
-  ButtonLatch b;
-  b.Press(1, true);  // pressed and released within one wait at a poll
-  b.Release(1);
-  EXPECT_EQ(b.Mask(), 1);  // the next status call sees the click
-  b.Seen();
-  EXPECT_EQ(b.Mask(), 0);  // and only that one
-}
-
-TEST(ButtonLatch, HeldButtonsAndPressesOutsideAWait) {
-  ButtonLatch b;
-  b.Press(2, true);
-  b.Seen();
-  EXPECT_EQ(b.Mask(), 2);  // still down: level-triggered as ever
-  b.Release(2);
-  EXPECT_EQ(b.Mask(), 0);
-  b.Press(1, false);  // during a long computation: nothing is kept for later
-  b.Release(1);
-  EXPECT_EQ(b.Mask(), 0);
-  b.Press(4, true);
-  b.Press(1, true);
-  b.Release(4);
-  EXPECT_EQ(b.Mask(), 5);  // both presses of the wait are reported together
 }
