@@ -1,14 +1,17 @@
 // velmora: the courseware in a real window. Parses the few window options,
 // installs the SDL backend and runs the program's main routine.
+#include "shell/velmora.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/keyboard.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/sdl_backend.h"
-#include "shell/velmora.h"
+#include "shell/catalogue.h"
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "unknown"
@@ -17,9 +20,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: velmora [--fullscreen] [--scale N]\n"
+    "usage: velmora [--fullscreen] [--scale N] [--open DIGITS]\n"
     "  --fullscreen  start full screen (Alt+Enter or F11 toggles)\n"
     "  --scale N     window scale factor 1..16 (default: the largest that fits)\n"
+    "  --open DIGITS after the title screen, open the page or lesson these menu\n"
+    "                digits lead to, as if they were typed (1112: Stefan's law)\n"
     "  --help        show this help\n"
     "  --version     show the version\n";
 
@@ -34,6 +39,15 @@ bool ParseScale(const char* text, int& scale) {
   if (end == text || *end != '\0' || value < 1 || value > 16) return false;
   scale = static_cast<int>(value);
   return true;
+}
+
+// An unknown path is only noted: the program starts as it always does.
+void OpenPage(const char* digits) {
+  if (MenuPathOpensPage(digits)) {
+    platform::TypeAfterFirstKey(digits);
+  } else {
+    std::fprintf(stderr, "velmora: --open %s: no page or lesson has these menu digits\n", digits);
+  }
 }
 
 }  // namespace
@@ -60,7 +74,11 @@ int main(int argc, char** argv) {
       } else {
         value = argv[i] + std::strlen("--scale=");
       }
-      if (!ParseScale(value, options.scale)) return Refuse("bad scale '" + std::string(value) + "'");
+      if (!ParseScale(value, options.scale))
+        return Refuse("bad scale '" + std::string(value) + "'");
+    } else if (arg == "--open") {
+      if (i + 1 >= argc) return Refuse("--open needs the menu digits of a page");
+      OpenPage(argv[++i]);
     } else {
       return Refuse("unknown option '" + arg + "'");
     }

@@ -2,6 +2,7 @@
 #include "platform/keyboard.h"
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -12,7 +13,10 @@ namespace {
 
 constexpr int kCapacity = 15;
 std::deque<std::vector<unsigned char>> keystrokes;  // each 1 or 2 codes
-size_t read_offset = 0;  // codes already read of the front keystroke
+size_t read_offset = 0;                             // codes already read of the front keystroke
+std::string typed_for_user;                         // TypeAfterFirstKey, not yet typed
+size_t typed_next = 0;
+bool read_a_key = false;
 
 void Push(std::vector<unsigned char> codes) {
   if (static_cast<int>(keystrokes.size()) >= kCapacity) return;
@@ -31,7 +35,22 @@ void ClearKeyboard() {
   read_offset = 0;
 }
 
+void TypeAfterFirstKey(std::string_view codes) {
+  typed_for_user = codes;
+  typed_next = 0;
+}
+
+// What comes in at a keyboard test without an idle point: a tap no status
+// call took, or the next key typed for the user. True when a key came.
+bool KeyWithoutIdlePoint() {
+  if (TapBecomesKeystroke()) return true;
+  if (!read_a_key || typed_next >= typed_for_user.size()) return false;
+  PushKey(static_cast<unsigned char>(typed_for_user[typed_next++]));
+  return true;
+}
+
 char ReadCode() {
+  read_a_key = true;
   std::vector<unsigned char>& front = keystrokes.front();
   unsigned char code = front[read_offset++];
   if (read_offset >= front.size()) {
@@ -43,10 +62,10 @@ char ReadCode() {
 
 }  // namespace platform
 
-// A tap that no mouse status call has taken is this screen's keystroke; it
-// takes the place of the idle point.
+// A tap that no mouse status call has taken, or a key typed for the user, is
+// this test's keystroke; it takes the place of the idle point.
 bool KeyPressed() {
-  if (!platform::KeyWaiting() && !platform::TapBecomesKeystroke()) {
+  if (!platform::KeyWaiting() && !platform::KeyWithoutIdlePoint()) {
     platform::ActiveBackend().IdlePoint();
   }
   return platform::KeyWaiting();
@@ -54,7 +73,7 @@ bool KeyPressed() {
 
 char ReadKey() {
   while (!platform::KeyWaiting()) {
-    if (!platform::TapBecomesKeystroke()) platform::ActiveBackend().IdlePoint();
+    if (!platform::KeyWithoutIdlePoint()) platform::ActiveBackend().IdlePoint();
   }
   return platform::ReadCode();
 }

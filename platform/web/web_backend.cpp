@@ -55,7 +55,10 @@ EM_ASYNC_JS(void, velmora_wait_event, (int ms), {
   var v = Module.velmora;
   await new Promise(function(resolve) {
     var timer = setTimeout(resolve, ms);
-    v.wake = function() { clearTimeout(timer); resolve(); };
+    v.wake = function() {
+      clearTimeout(timer);
+      resolve();
+    };
   });
   v.wake = null;
 });
@@ -75,12 +78,7 @@ int ButtonBit(int button) {
   }
 }
 
-EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
-  const WebKeyAction action =
-      TranslateWebKey({e->key, e->code, e->ctrlKey != 0, e->altKey != 0, e->metaKey != 0});
-  self->KeyDown(*e);
-  return action.take;
-}
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) { return self->KeyDown(*e); }
 
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
   if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
@@ -102,6 +100,8 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
 }
 
 }  // namespace
+
+bool AtIdlePoint() { return self != nullptr && self->at_idle_point(); }
 
 WebBackend::WebBackend() : start_ms_(emscripten_get_now()) { self = this; }
 
@@ -130,8 +130,10 @@ bool WebBackend::OpenScreen() {
   // it is up, and the pointer stops at the edge.
   emscripten_set_mouseup_callback(window, nullptr, true, OnMouse);
   emscripten_set_mousemove_callback(window, nullptr, true, OnMouse);
-  for (auto set : {emscripten_set_touchstart_callback_on_thread, emscripten_set_touchmove_callback_on_thread,
-                   emscripten_set_touchend_callback_on_thread, emscripten_set_touchcancel_callback_on_thread}) {
+  for (auto set :
+       {emscripten_set_touchstart_callback_on_thread, emscripten_set_touchmove_callback_on_thread,
+        emscripten_set_touchend_callback_on_thread,
+        emscripten_set_touchcancel_callback_on_thread}) {
     set("#canvas", nullptr, false, OnTouch, EM_CALLBACK_THREAD_CONTEXT_CALLING_THREAD);
   }
   emscripten_set_blur_callback(window, nullptr, true, OnBlur);
@@ -151,7 +153,7 @@ void WebBackend::Activity() {
   velmora_wake();
 }
 
-void WebBackend::KeyDown(const EmscriptenKeyboardEvent& e) {
+bool WebBackend::KeyDown(const EmscriptenKeyboardEvent& e) {
   velmora_audio_start();
   const WebKeyAction action =
       TranslateWebKey({e.key, e.code, e.ctrlKey != 0, e.altKey != 0, e.metaKey != 0});
@@ -166,9 +168,10 @@ void WebBackend::KeyDown(const EmscriptenKeyboardEvent& e) {
       if (!e.repeat) velmora_toggle_fullscreen();
       break;
     case WebKeyAction::None:
-      return;
+      return false;
   }
   Activity();
+  return action.take;
 }
 
 void WebBackend::MouseButton(bool down, int button, long client_x, long client_y) {
@@ -268,15 +271,19 @@ void WebBackend::IdlePoint() {
   activity_ = false;
   version_at_idle_ = version;
   quiet_polls_ = quiet ? quiet_polls_ + 1 : 0;
+  at_idle_point_ = true;
   if (!quiet) {
     YieldToPage();
+    at_idle_point_ = false;
     return;
   }
   int wait_ms = quiet_polls_ > kQuietPollsBeforeLongWait ? kLongIdleWaitMs : kIdleWaitMs;
   // A finger resting on the screen becomes a long press on time.
   const double to_long_press = finger_.MsToLongPress(ClockMs());
-  if (to_long_press >= 0) wait_ms = std::min(wait_ms, static_cast<int>(std::ceil(to_long_press)) + 1);
+  if (to_long_press >= 0)
+    wait_ms = std::min(wait_ms, static_cast<int>(std::ceil(to_long_press)) + 1);
   velmora_wait_event(wait_ms);
+  at_idle_point_ = false;
   finger_.Tick(ClockMs());
   PresentIfChanged();
   last_yield_ms_ = ClockMs();

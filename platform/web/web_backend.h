@@ -37,11 +37,13 @@ class WebBackend : public Backend {
   uint32_t ClockSeed() override;
 
   // From the event callbacks.
-  void KeyDown(const EmscriptenKeyboardEvent& key);
+  bool KeyDown(const EmscriptenKeyboardEvent& key);  // true: the browser's use is stopped
   void MouseButton(bool down, int button, long client_x, long client_y);
   void MouseMoved(long client_x, long client_y);
   void Touch(int event_type, const EmscriptenTouchEvent& touch);
   void Blurred();
+  // The program waits at a poll now: a key sent now is seen by it.
+  bool at_idle_point() const { return at_idle_point_; }
 
  private:
   double ClockMs() const;
@@ -68,9 +70,13 @@ class WebBackend : public Backend {
   double last_yield_ms_ = 0;
   double next_frame_ms_ = 0;
   unsigned ops_ = 0;
+  bool at_idle_point_ = false;
   int buttons_down_ = 0;
   TouchGesture finger_;
   long finger_id_ = -1;
 };
+
+// The running backend's at_idle_point(), for the page's tests.
+bool AtIdlePoint();
 
 }  // namespace platform::web

@@ -20,14 +20,30 @@ constexpr WebKeyAction Extended(unsigned char scan, bool take = true) {
 // F2..F10 have no use in the program but reach it as the keyboard would give
 // them; the browser keeps them too (find, address bar, ...).
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", Code(13)},          {"Escape", Code(27)},        {"Backspace", Code(8)},
-    {"Tab", Code(9)},             {" ", Code(32)},             {"F1", Extended(59)},
-    {"F2", Extended(60, false)},  {"F3", Extended(61, false)}, {"F4", Extended(62, false)},
-    {"F6", Extended(64, false)},  {"F7", Extended(65, false)}, {"F8", Extended(66, false)},
-    {"F9", Extended(67, false)},  {"F10", Extended(68, false)}, {"Home", Extended(71)},
-    {"ArrowUp", Extended(72)},    {"PageUp", Extended(73)},    {"ArrowLeft", Extended(75)},
-    {"ArrowRight", Extended(77)}, {"End", Extended(79)},       {"ArrowDown", Extended(80)},
-    {"PageDown", Extended(81)},   {"Insert", Extended(82)},    {"Delete", Extended(83)},
+    {"Enter", Code(13)},
+    {"Escape", Code(27)},
+    {"Backspace", Code(8)},
+    {"Tab", Code(9)},
+    {" ", Code(32)},
+    {"F1", Extended(59)},
+    {"F2", Extended(60, false)},
+    {"F3", Extended(61, false)},
+    {"F4", Extended(62, false)},
+    {"F6", Extended(64, false)},
+    {"F7", Extended(65, false)},
+    {"F8", Extended(66, false)},
+    {"F9", Extended(67, false)},
+    {"F10", Extended(68, false)},
+    {"Home", Extended(71)},
+    {"ArrowUp", Extended(72)},
+    {"PageUp", Extended(73)},
+    {"ArrowLeft", Extended(75)},
+    {"ArrowRight", Extended(77)},
+    {"End", Extended(79)},
+    {"ArrowDown", Extended(80)},
+    {"PageDown", Extended(81)},
+    {"Insert", Extended(82)},
+    {"Delete", Extended(83)},
 };
 
 constexpr unsigned char kCtrlS = 19;
