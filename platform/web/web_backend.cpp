@@ -102,6 +102,7 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
 }  // namespace
 
 bool AtIdlePoint() { return self != nullptr && self->at_idle_point(); }
+unsigned IdlePointsSoFar() { return self != nullptr ? self->idle_points() : 0; }
 
 WebBackend::WebBackend() : start_ms_(emscripten_get_now()) { self = this; }
 
@@ -265,6 +266,7 @@ void WebBackend::AfterGraphicsOp() {
 }
 
 void WebBackend::IdlePoint() {
+  ++idle_points_;
   PresentIfChanged();
   const uint64_t version = Screen().version;
   const bool quiet = !activity_ && version == version_at_idle_;

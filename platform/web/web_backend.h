@@ -44,6 +44,7 @@ class WebBackend : public Backend {
   void Blurred();
   // The program waits at a poll now: a key sent now is seen by it.
   bool at_idle_point() const { return at_idle_point_; }
+  unsigned idle_points() const { return idle_points_; }
 
  private:
   double ClockMs() const;
@@ -71,12 +72,14 @@ class WebBackend : public Backend {
   double next_frame_ms_ = 0;
   unsigned ops_ = 0;
   bool at_idle_point_ = false;
+  unsigned idle_points_ = 0;
   int buttons_down_ = 0;
   TouchGesture finger_;
   long finger_id_ = -1;
 };
 
-// The running backend's at_idle_point(), for the page's tests.
+// The running backend's at_idle_point() and idle_points(), for the page's tests.
 bool AtIdlePoint();
+unsigned IdlePointsSoFar();
 
 }  // namespace platform::web

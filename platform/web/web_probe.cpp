@@ -16,4 +16,7 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* velmora_probe_palette() {
 EMSCRIPTEN_KEEPALIVE int velmora_probe_at_idle_point() {
   return platform::web::AtIdlePoint() ? 1 : 0;
 }
+EMSCRIPTEN_KEEPALIVE unsigned velmora_probe_idle_points() {
+  return platform::web::IdlePointsSoFar();
+}
 }

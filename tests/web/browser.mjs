@@ -53,7 +53,13 @@ export async function launch(extraArgs = []) {
   if (process.getuid?.() === 0) flags.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true,
                                           args: flags, userDataDir: profile});
-  browser.on('disconnected', () => fs.rmSync(profile, {recursive: true, force: true}));
+  browser.on('disconnected', () => {
+    try {
+      fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+    } catch {
+      // chromium's last writes may still land: a stray temporary folder is harmless
+    }
+  });
   return browser;
 }
 
@@ -109,10 +115,12 @@ export async function frame(page) {
     let s = '';
     for (let i = 0; i < px.length; i += 8192) s += String.fromCharCode.apply(null, px.subarray(i, i + 8192));
     const ega = Array.from(HEAPU8.subarray(Module._velmora_probe_palette(), Module._velmora_probe_palette() + 16));
-    return {pixels: btoa(s), ega, idle: Module._velmora_probe_at_idle_point() === 1};
+    return {pixels: btoa(s), ega, idle: Module._velmora_probe_at_idle_point() === 1,
+            idlePoints: Module._velmora_probe_idle_points()};
   });
   if (!got) return null;
-  return {pixels: Buffer.from(got.pixels, 'base64'), palette: got.ega.map(egaToRgb), idle: got.idle};
+  return {pixels: Buffer.from(got.pixels, 'base64'), palette: got.ega.map(egaToRgb), idle: got.idle,
+          idlePoints: got.idlePoints};
 }
 
 // 6-bit EGA value to 8-bit RGB: primary bits 2/3, secondary 1/3 of full scale.
@@ -136,15 +144,23 @@ export function differences(got, want, limit = 4) {
   return count === 0 && samePalette ? '' : `${count} pixels differ: ${out.join(', ')}`;
 }
 
-// Waits until the page shows the snapshot and waits at a poll; '' or what differs.
-export async function waitForPicture(page, want, timeoutMs = 8000) {
+// The number of idle points the program has passed, to tell a picture that
+// an input led to from the same picture before it.
+export async function idlePoints(page) {
+  const got = await frame(page);
+  return got ? got.idlePoints : 0;
+}
+
+// Waits until the page shows the snapshot and waits at a poll, past idle point
+// `after`; '' or what differs.
+export async function waitForPicture(page, want, after = -1, timeoutMs = 8000) {
   const until = Date.now() + timeoutMs;
   let last = 'no picture yet';
   while (Date.now() < until) {
     const got = await frame(page);
     if (got) {
       last = differences(got, want);
-      if (last === '' && got.idle) return '';
+      if (last === '' && got.idle && got.idlePoints > after) return '';
       if (last === '') last = 'the picture, but the program was not yet waiting';
     }
     await new Promise((r) => setTimeout(r, 15));
