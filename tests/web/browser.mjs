@@ -1,7 +1,7 @@
 // What the browser tests share: headless chromium through puppeteer-core, the
 // build served on loopback, velmora-script runs to compare with, and reading
 // the page's framebuffer. A missing tool is a skip (exit 77), never a pass.
-import {execFileSync, spawnSync} from 'node:child_process';
+import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -83,14 +83,16 @@ export function serve(dir) {
   })));
 }
 
-// Runs velmora-script on the script lines; {name: snapshot} of every snap.
+// Runs velmora-script on the script lines; {name: snapshot} of every snap,
+// {NAME.json: dump} of every dump, and `sound`, the tones of its sound log.
 export function headless(exe, lines, seed = 1) {
   if (!exe) skip('no velmora-script given');
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-web-'));
-  const file = path.join(out, 'script.txt');
+  const file = path.join(out, 'script.txt'), sound = path.join(out, 'sound.log');
   fs.writeFileSync(file, lines.join('\n') + '\n');
-  spawnSync(exe, ['--out', out, '--seed', String(seed), file], {stdio: 'ignore'});
-  const snaps = {};
+  spawnSync(exe, ['--out', out, '--seed', String(seed), '--sound-log', sound, file], {stdio: 'ignore'});
+  const snaps = {sound: fs.readFileSync(sound, 'utf8').split('\n')
+      .map((line) => line.split(' ')).filter((w) => w[1] === 'tone').map((w) => Number(w[2]))};
   for (const name of fs.readdirSync(out)) {
     if (name.endsWith('.png')) snaps[name.slice(0, -4)] = readSnapshot(path.join(out, name));
     if (name.endsWith('.json')) snaps[name.slice(0, -5) + '.json'] =
