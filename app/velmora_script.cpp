@@ -1,18 +1,23 @@
 // velmora-script: runs the whole program with the scripted headless backend.
-// Parses the command line and the script, opens the logs, runs VelmoraMain and
-// returns the program's exit code or the driver's own (2, 3, 4).
+// Parses the command line and the script, checks the files apart, opens the
+// logs, runs VelmoraMain and returns the program's exit code or the driver's own.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/run_files.h"
 #include "platform/headless/script.h"
 #include "platform/image_memory.h"
 #include "platform/program_exit.h"
@@ -20,6 +25,10 @@
 #include "platform/trace.h"
 #include "shell/state_dump.h"
 #include "shell/velmora.h"
+
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "unknown"
+#endif
 
 namespace {
 
@@ -36,6 +45,9 @@ constexpr const char* kUsage =
     "  --mouse-log FILE      mouse driver calls\n"
     "  --text-log FILE       text drawn\n"
     "  --max-steps N         graphics operations allowed without an idle point\n"
+    "  --timeout SECONDS     real time the run may take (exit 4 when it is over)\n"
+    "  --help, --version     answer and exit\n"
+    "Each option may be given once; --no-mouse and --mouse-late exclude each other.\n"
     "script commands, one a line:\n"
     "  key K, mouse X Y B [K], polls N, key-after N K, memory BYTES|none, snap NAME, dump NAME\n"
     "  touch X Y             a tap: a left click at (X, Y), or Space where only a key is read\n"
@@ -45,8 +57,9 @@ struct CommandLine {
   headless::HeadlessOptions options;
   std::optional<uint32_t> seed;
   long long image_memory_bytes = -1;
-  std::string sound_log, mouse_log, text_log;
+  headless::LogPaths logs;
   std::string script_path;
+  bool help = false, version = false;
 };
 
 class UsageError {
@@ -73,13 +86,22 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine cl;
   cl.options.state_dump = StateDumpJson;
   std::vector<std::string_view> args(argv + 1, argv + argc);
+  std::set<std::string_view> given;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
+    // A repeated option is refused rather than one of them silently winning.
+    if (arg.size() > 2 && arg.substr(0, 2) == "--" && !given.insert(arg).second) {
+      throw UsageError(std::string(arg) + " is given more than once");
+    }
     auto value = [&]() -> std::string_view {
       if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
       return args[++i];
     };
-    if (arg == "--out") {
+    if (arg == "--help") {
+      cl.help = true;
+    } else if (arg == "--version") {
+      cl.version = true;
+    } else if (arg == "--out") {
       cl.options.out_dir = value();
     } else if (arg == "--seed") {
       cl.seed = static_cast<uint32_t>(Number(arg, value(), 0, 4294967295LL));
@@ -94,13 +116,15 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (arg == "--image-memory") {
       cl.image_memory_bytes = Number(arg, value(), 0, 1LL << 40);
     } else if (arg == "--sound-log") {
-      cl.sound_log = value();
+      cl.logs.sound = value();
     } else if (arg == "--mouse-log") {
-      cl.mouse_log = value();
+      cl.logs.mouse = value();
     } else if (arg == "--text-log") {
-      cl.text_log = value();
+      cl.logs.text = value();
     } else if (arg == "--max-steps") {
       cl.options.max_steps = Number(arg, value(), 1, 1LL << 50);
+    } else if (arg == "--timeout") {
+      cl.options.timeout_s = Number(arg, value(), 1, 1'000'000'000);
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError("unknown option '" + std::string(arg) + "'");
     } else if (!cl.script_path.empty()) {
@@ -110,6 +134,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       cl.script_path = arg;
     }
   }
+  if (cl.help || cl.version) return cl;
+  if (cl.options.no_mouse && cl.options.mouse_late) {
+    throw UsageError("--no-mouse and --mouse-late exclude each other");
+  }
   if (cl.script_path.empty()) throw UsageError("no SCRIPT given");
   struct stat info {};
   if (stat(cl.options.out_dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
@@ -118,7 +146,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   return cl;
 }
 
-std::vector<headless::Command> ReadScript(const std::string& path) {
+headless::Script ReadScript(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
     throw headless::ScriptError(path + ": is a folder, not a script");
@@ -128,58 +156,90 @@ std::vector<headless::Command> ReadScript(const std::string& path) {
   return headless::ParseScript(in, path);
 }
 
-// Line-buffered, so that every event line is on disk even if the run crashes.
-std::FILE* OpenLog(const std::string& path) {
-  if (path.empty()) return nullptr;
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (file == nullptr) {
-    throw UsageError("cannot write " + path + ": " + std::strerror(errno));
+// --help and --version: exit 1 when the answer cannot be written.
+int Answer(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "velmora-script: cannot write standard output: %s\n",
+                 std::strerror(errno));
+    return 1;
   }
-  std::setvbuf(file, nullptr, _IOLBF, 0);
-  return file;
+  return 0;
 }
 
-void CloseLogs() {
-  platform::TraceFiles& traces = platform::Traces();
-  for (std::FILE** file : {&traces.sound, &traces.mouse, &traces.text}) {
-    if (*file != nullptr) std::fclose(*file);
-    *file = nullptr;
+// Whatever way the run ends, image memory is given back and the logs closed.
+class RunFiles {
+ public:
+  explicit RunFiles(const headless::LogPaths& logs) : logs_(logs) {}
+  ~RunFiles() { Finish(); }
+  // False when a log could not be written (said on standard error).
+  bool Finish() {
+    if (finished_) return true;
+    finished_ = true;
+    platform::ReleaseAllImageMemory();
+    return headless::CloseLogs(logs_);
   }
-}
 
-int Run(const CommandLine& cl, std::vector<headless::Command> script) {
+ private:
+  const headless::LogPaths& logs_;
+  bool finished_ = false;
+};
+
+int Run(const CommandLine& cl, headless::Script script, RunFiles& files) {
   headless::HeadlessBackend backend(cl.options, std::move(script));
   platform::SetBackend(&backend);
   if (cl.seed) platform::SetFixedSeed(*cl.seed);
   platform::SetImageMemoryLimit(cl.image_memory_bytes);
-  const int code = platform::RunToExit(VelmoraMain);
-  // A script may end while a help box or an animation holds its buffers.
-  platform::ReleaseAllImageMemory();
-  std::fflush(stdout);
-  CloseLogs();
+  int code = platform::RunToExit(VelmoraMain);
   platform::SetBackend(nullptr);
+  // A script may end while a help box or an animation holds its buffers.
+  if (!files.Finish()) code = headless::kExitBadInput;
+  // The program's lines on standard output (the VGA failure) must have arrived.
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "velmora-script: cannot write standard output: %s\n",
+                 std::strerror(errno));
+    code = headless::kExitBadInput;
+  }
   return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   CommandLine cl;
-  std::vector<headless::Command> script;
+  headless::Script script;
   try {
     cl = ParseCommandLine(argc, argv);
+    if (cl.help) return Answer(kUsage);
+    if (cl.version) return Answer(std::string("velmora-script ") + VELMORA_VERSION + "\n");
     script = ReadScript(cl.script_path);
-    platform::TraceFiles& traces = platform::Traces();
-    traces.sound = OpenLog(cl.sound_log);
-    traces.mouse = OpenLog(cl.mouse_log);
-    traces.text = OpenLog(cl.text_log);
+    headless::CheckFilesApart(cl.script_path, script, cl.options.out_dir, cl.logs);
   } catch (const UsageError& e) {
     std::fprintf(stderr, "velmora-script: %s\n%s", e.what().c_str(), kUsage);
-    CloseLogs();
     return headless::kExitBadInput;
   } catch (const headless::ScriptError& e) {
     std::fprintf(stderr, "velmora-script: %s\n", e.what());
     return headless::kExitBadInput;
   }
-  return Run(cl, std::move(script));
+  RunFiles files(cl.logs);
+  try {
+    headless::OpenLogs(cl.logs);
+  } catch (const headless::ScriptError& e) {
+    std::fprintf(stderr, "velmora-script: %s\n", e.what());
+    return headless::kExitBadInput;
+  }
+  return Run(cl, std::move(script), files);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A reader that goes away (a log or the output piped to head) is a failed
+  // write, reported as such, not a silent death by signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    return Main(argc, argv);
+  } catch (const std::bad_alloc&) {
+    platform::SetBackend(nullptr);
+    std::fputs("velmora-script: out of memory\n", stderr);
+    return headless::kExitBadInput;
+  }
 }

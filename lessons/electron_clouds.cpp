@@ -18,7 +18,8 @@ int16_t CloudM = 0;
 
 namespace {
 
-constexpr int16_t kAhead = 6, kLeaveIntro = 5;
+// The explorer leaves by setting n to the intro page's Escape.
+constexpr int16_t kLeaveIntro = kEscapeSlot;
 constexpr int16_t kLeaveExplorer = 8;
 
 // Panel buttons and their result codes; button 4 stays empty.
@@ -152,7 +153,7 @@ void RunCloudExplorer(int16_t& n) {
   } while (result != kLeaveExplorer);
 
   MouseSetVerticalRange(0, 480);
-  EscapeButton = 5;
+  EscapeButton = kEscapeSlot;
   n = kLeaveIntro;  // ends the intro page's loop too
 }
 
@@ -169,6 +170,6 @@ void RunElectronCloudsLesson(int16_t& choice) {
   choice = 0;
   do {
     choice = PollNavigationBar();
-    if (choice == kAhead) RunCloudExplorer(choice);
+    if (choice == kAheadSlot) RunCloudExplorer(choice);
   } while (choice != kLeaveIntro);
 }

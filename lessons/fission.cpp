@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int16_t kBack = 4, kEscape = 5, kAhead = 6;
-
 void DrawLiquidDropPage() {
   DrawPageItems({
       TextAt("URANIUM FISSION - LIQUID DROP MODEL", 20, 25, TitleTextStyle),
@@ -113,8 +111,8 @@ void ShowPage(int page) {
 
 // The page a result leads to; the same page when the result has no move here.
 int NextPage(int page, int16_t result) {
-  if (result == kAhead && page < 3) return page + 1;
-  if (result == kBack && page > 1) return page - 1;
+  if (result == kAheadSlot && page < 3) return page + 1;
+  if (result == kBackSlot && page > 1) return page - 1;
   return page;
 }
 
@@ -126,7 +124,7 @@ void RunFissionLesson(int16_t& choice) {
   while (true) {
     choice = 0;
     while (choice == 0) choice = PollNavigationBar();
-    if (choice == kEscape) return;
+    if (choice == kEscapeSlot) return;
     int next = NextPage(page, choice);
     if (next != page) {
       page = next;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int16_t kOk = 5;
-
 // Codes of the stroked fonts: pi and eta in the sans-serif font, a small ring
 // (the raised zero) in the small font.
 constexpr const char* kPi = "\xA7  ";
@@ -56,6 +54,6 @@ void ShowMesonStructure(int16_t& choice) {
   MouseSetVerticalRange(420, 479);
   do {
     choice = AnimateQuarksAndGluons();
-  } while (choice != kOk);
+  } while (choice != kOkSlot);
   MouseSetVerticalRange(0, 479);
 }

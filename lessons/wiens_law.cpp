@@ -19,7 +19,8 @@ namespace {
 
 enum class WienPage { Intro, Explorer, Example, Leave };
 
-enum : int16_t { kLowerSlot = 4, kQuitSlot = 5, kHigherSlot = 6 };
+// The explorer's own captions take the places of Back, Escape and Ahead.
+enum : int16_t { kLowerSlot = kBackSlot, kQuitSlot = kEscapeSlot, kHigherSlot = kAheadSlot };
 constexpr int16_t kColdest = 2200;
 constexpr int16_t kHottest = 3000;
 constexpr int16_t kStartTemperature = 2600;
@@ -107,10 +108,10 @@ WienPage RunIntroPage(int16_t& choice) {
   DrawIntroLaw();
   for (;;) {
     switch (PollUntilAnswer(choice)) {
-      case kHigherSlot:
-        return WienPage::Explorer;  // "Ahead"
-      case kQuitSlot:
-        return WienPage::Leave;  // "Escape"
+      case kAheadSlot:
+        return WienPage::Explorer;
+      case kEscapeSlot:
+        return WienPage::Leave;
       default:
         break;
     }
@@ -230,10 +231,10 @@ WienPage RunExamplePage(int16_t& choice) {
                  BodyTextStyle);
   for (;;) {
     switch (PollUntilAnswer(choice)) {
-      case 4:
-        return WienPage::Explorer;  // "Back"
-      case 5:
-        return WienPage::Leave;  // "Escape"
+      case kBackSlot:
+        return WienPage::Explorer;
+      case kEscapeSlot:
+        return WienPage::Leave;
       default:
         break;
     }

@@ -19,6 +19,8 @@ double RateHz(PaceKind kind) {
       return 40.0;
     case PaceKind::TopicAnimation:
       return 30.0;
+    case PaceKind::ExplorerFrame:
+      return 30.0;
   }
   return 60.0;
 }

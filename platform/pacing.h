@@ -9,6 +9,7 @@ enum class PaceKind {
   QuarkFrame,        // one frame of the quark and gluon animation
   CloudColumn,       // one column of the electron cloud sweep
   TopicAnimation,    // one frame of an animated or played topic page
+  ExplorerFrame,     // one frame of an explorer's moving parts
 };
 
 void PaceFrame(PaceKind kind);

@@ -181,7 +181,9 @@ void TileSpan(uint8_t* row, i64 x1, i64 x2, const std::array<uint8_t, 8>& tile_r
   for (int k = 8; k < kBlock; k += 8) std::memcpy(block + k, block, 8);
   i64 x = x1;
   for (; x + kBlock <= x2 + 1; x += kBlock) std::memcpy(row + x, block, kBlock);
-  for (int k = 0; x <= x2; ++x, ++k) row[x] = block[k];
+  // The tail, shorter than a block; one copy (a byte loop here made GCC at -O3
+  // doubt that it ends within the block).
+  if (x <= x2) std::memcpy(row + x, block, static_cast<size_t>(x2 + 1 - x));
 }
 
 FloodScratch& Scratch() {

@@ -1,6 +1,8 @@
 // Event logs of a scripted run, stamped with the backend's clock.
 #include "platform/trace.h"
 
+#include <cerrno>
+
 #include "platform/backend.h"
 
 namespace platform {
@@ -11,8 +13,17 @@ TraceFiles& Traces() {
 }
 
 void TraceLine(std::FILE* file, const std::string& line) {
-  if (file == nullptr) return;
-  std::fprintf(file, "%u %s\n", static_cast<unsigned>(ActiveBackend().NowMs()), line.c_str());
+  TraceFiles& files = Traces();
+  if (file == nullptr || file == files.failed) return;
+  // The text is written with its length: a NUL byte in it must not cut the line.
+  errno = 0;
+  const bool ok = std::fprintf(file, "%u ", static_cast<unsigned>(ActiveBackend().NowMs())) > 0 &&
+                  std::fwrite(line.data(), 1, line.size(), file) == line.size() &&
+                  std::fputc('\n', file) != EOF && !std::ferror(file);
+  if (!ok && files.failed == nullptr) {
+    files.failed = file;
+    files.failed_errno = errno != 0 ? errno : EIO;
+  }
 }
 
 }  // namespace platform

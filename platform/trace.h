@@ -11,10 +11,15 @@ struct TraceFiles {
   std::FILE* sound = nullptr;
   std::FILE* mouse = nullptr;
   std::FILE* text = nullptr;
+  // The first log a line could not be written to, and the error number; nothing
+  // more goes to it. Nothing is thrown from here (a log line may be written by
+  // a destructor): the driver ends the run at its next idle point.
+  std::FILE* failed = nullptr;
+  int failed_errno = 0;
 };
 
 TraceFiles& Traces();
-// Writes "T line\n" to the file when it is open.
+// Writes "T line\n" to the file when it is open; a failure is kept in Traces().
 void TraceLine(std::FILE* file, const std::string& line);
 
 }  // namespace platform

@@ -342,7 +342,7 @@ void RunSubmenu(Submenu id);
 void OpenItem(const SubmenuEntry& m, const Opens& opens) {
   switch (opens.kind) {
     case OpensKind::Page:
-      ShowTopicPage(opens.page);
+      ShowTopicPage(opens.page, *m.choice);
       break;
     case OpensKind::Menu:
       RunSubmenu(opens.menu);

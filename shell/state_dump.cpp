@@ -3,6 +3,7 @@
 #include "shell/state_dump.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -55,6 +56,18 @@ void AddScreenFields(JsonObject& dump) {
     dump.Number("l", CloudL);
     dump.Number("m", CloudM);
     dump.Number("sweep_end", CloudSweepEnd);
+  }
+  if (ScreenValuesOwner != ScreenName) return;
+  for (const ScreenValue& v : ScreenValues) {
+    if (v.is_text) {
+      dump.String(v.name, v.text);
+    } else if (!std::isfinite(v.number)) {
+      dump.Field(v.name, "null");  // JSON has no infinities
+    } else {
+      char number[32];
+      std::snprintf(number, sizeof number, "%.10g", v.number);
+      dump.Field(v.name, number);
+    }
   }
 }
 

@@ -1,18 +1,23 @@
 // The topic page renderer: parses the row markup into runs, lays the runs out
-// with TextWidth, draws the title, rows, drawing and return hint, then waits
-// for a key or click. Relies on the styled-text helpers and WaitForKeyOrClick.
+// with TextWidth, draws the title, rows, drawing and return hint (or the start
+// line of what the page starts on Enter), then waits for a key or click.
+// Relies on the styled-text helpers, the pointer calls and WaitForKeyOrClick.
 #include "shell/topic_page.h"
 
 #include <algorithm>
 #include <array>
 
 #include "platform/graph.h"
+#include "platform/key_codes.h"
+#include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/pacing.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 
 const char kReturnHint[] = "Press any key or click a mouse button to return.";
+const char kExploreHint[] = "Press Enter or click here to explore. Any other key returns.";
 
 namespace {
 
@@ -27,17 +32,16 @@ struct Symbol {
 
 // "ν̄" (ν and a combining macron) comes before "ν", which would match it first.
 constexpr std::array kSymbols = {
-    Symbol{"ν\u0304", "\x16"}, Symbol{"Λ", "\x17"},
-    Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"}, Symbol{"η", "\x9E"}, Symbol{"·", "\xF9"},
-    Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"}, Symbol{"√", "\xFB"}, Symbol{"½", "\xAB"},
-    Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"}, Symbol{"β", "\xE1"}, Symbol{"γ", "\xE2"},
-    Symbol{"Δ", "\xE4"}, Symbol{"σ", "\xE5"}, Symbol{"μ", "\xE6"}, Symbol{"τ", "\xE7"},
-    Symbol{"θ", "\xE9"}, Symbol{"Ω", "\xEA"}, Symbol{"δ", "\xEB"}, Symbol{"∞", "\xEC"},
-    Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"}, Symbol{"ν", "\xEF"}, Symbol{"ρ", "\xF0"},
-    Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"}, Symbol{"ω", "\xF4"}, Symbol{"ħ", "\xF5"},
-    Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"}, Symbol{"→", "\x1A"}, Symbol{"←", "\x1B"},
-    Symbol{"≈", "\xF7"}, Symbol{"−", "-"},    Symbol{"≤", "\x1C"}, Symbol{"≥", "\x1D"},
-    Symbol{"≠", "\x1E"}, Symbol{"∝", "\x1F"},
+    Symbol{"ν\u0304", "\x16"}, Symbol{"Λ", "\x17"}, Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"},
+    Symbol{"η", "\x9E"},       Symbol{"·", "\xF9"}, Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"},
+    Symbol{"√", "\xFB"},       Symbol{"½", "\xAB"}, Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"},
+    Symbol{"β", "\xE1"},       Symbol{"γ", "\xE2"}, Symbol{"Δ", "\xE4"}, Symbol{"σ", "\xE5"},
+    Symbol{"μ", "\xE6"},       Symbol{"τ", "\xE7"}, Symbol{"θ", "\xE9"}, Symbol{"Ω", "\xEA"},
+    Symbol{"δ", "\xEB"},       Symbol{"∞", "\xEC"}, Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"},
+    Symbol{"ν", "\xEF"},       Symbol{"ρ", "\xF0"}, Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"},
+    Symbol{"ω", "\xF4"},       Symbol{"ħ", "\xF5"}, Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"},
+    Symbol{"→", "\x1A"},       Symbol{"←", "\x1B"}, Symbol{"≈", "\xF7"}, Symbol{"−", "-"},
+    Symbol{"≤", "\x1C"},       Symbol{"≥", "\x1D"}, Symbol{"≠", "\x1E"}, Symbol{"∝", "\x1F"},
 };
 
 // Matches a sign at the start of text; returns its length in bytes, or 0.
@@ -61,9 +65,6 @@ void AppendRun(std::vector<TextRun>& runs, std::string_view text, RunShift shift
 }
 
 // ---- Layout ---------------------------------------------------------------
-
-// A played drawing read the key that ends the page: the page's wait is over.
-bool key_handed = false;
 
 constexpr int kLeftMargin = 18;
 constexpr int kFirstRowY = 64;
@@ -159,11 +160,78 @@ void DrawRows(const std::vector<TopicRow>& rows) {
   });
 }
 
-void DrawReturnHint() {
-  TextStyle hint = SmallTextStyle;
-  hint.Color = 1;  // the titles' blue: part of the page frame, not of its content
-  const int x = (GetMaxX() - RunWidth(kReturnHint, hint)) / 2;
-  DrawStyledText(kReturnHint, x, kHintY, hint);
+// The return hint and the start lines are set alike, in the small style.
+constexpr int16_t kHintColour = 1;  // the titles' blue: part of the page frame, not of its content
+
+int StartLineLeft(const StartLine& line) {
+  return line.x >= 0 ? line.x : (GetMaxX() - RunWidth(line.text, SmallTextStyle)) / 2;
+}
+
+void DrawLine(const StartLine& line) {
+  TextStyle style = SmallTextStyle;
+  style.Color = line.colour;
+  DrawStyledText(line.text, StartLineLeft(line), line.y, style);
+}
+
+void DrawReturnHint() { DrawLine({kReturnHint, -1, kHintY, kHintColour}); }
+
+bool Inside(const MenuRect& r, const PointerState& p) {
+  return r.Left < p.x && p.x < r.Right && r.Top < p.y && p.y < r.Bottom;
+}
+
+// What the start line's wait ended on.
+enum class StartAnswer { Start, Key, Click };
+
+// The start line's wait: Enter or a left click in the target starts. Any other
+// key has ended the page (the helpers' flush after it would lose a key put
+// back); any other click is left down for the page's wait, which ends on it.
+StartAnswer StartChosen(const PageStart& start) {
+  const MenuRect target = StartTarget(start);
+  PointerState was = ReadPointer();
+  for (;;) {
+    const PointerState now = ReadPointer();
+    if (now.buttons != was.buttons && (now.buttons == 1 || now.buttons == 2)) {
+      if (now.buttons == 1 && Inside(target, now)) {
+        WaitForButtonsUp();
+        return StartAnswer::Start;
+      }
+      return StartAnswer::Click;
+    }
+    was = now;
+    if (KeyPressed()) {
+      const auto code = static_cast<unsigned char>(ReadKey());
+      if (code == keys::kEnter) return StartAnswer::Start;
+      if (code == 0) ReadKey();  // an extended key's scan code goes with it
+      return StartAnswer::Key;
+    }
+    PaceFrame(PaceKind::TopicAnimation);
+  }
+}
+
+// How the page goes on after its start line.
+enum class AfterStart { Wait, KeyEnded, ScreenShown };
+
+// Runs the page's start line: Enter or a click started something, or another
+// key or click answered. Something with a screen of its own ends the page; a
+// key has ended it already; after a game on the page, or a click, it waits.
+AfterStart RunStart(const PageStart& start, int16_t& choice) {
+  DrawLine(start.line);
+  switch (StartChosen(start)) {
+    case StartAnswer::Key:
+      return AfterStart::KeyEnded;
+    case StartAnswer::Click:
+      return AfterStart::Wait;
+    case StartAnswer::Start:
+      break;
+  }
+  if (start.on == StartsOn::OwnScreen) {
+    start.action(choice);
+    return AfterStart::ScreenShown;
+  }
+  SaveGraphState();
+  start.action(choice);
+  RestoreGraphState();
+  return AfterStart::Wait;
 }
 
 }  // namespace
@@ -220,7 +288,22 @@ int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour) {
   return right;
 }
 
-void EndPageOnDrawingsKey() { key_handed = true; }
+PageStart ExplorerStart(void (*explorer)(int16_t& choice)) {
+  return {explorer, StartsOn::OwnScreen, {kExploreHint, -1, kHintY, kHintColour}, {}};
+}
+
+// The line's own box: its text's width and the small style's height, with a
+// few pixels round it so that a click on the line's ends still counts.
+MenuRect StartTarget(const PageStart& start) {
+  const MenuRect& t = start.target;
+  if (t.Top != 0 || t.Bottom != 0 || t.Left != 0 || t.Right != 0) return t;
+  SetTextStyle(SmallTextStyle.Font, HorizDir, SmallTextStyle.CharSize);
+  const int half_height = TextHeight("I") / 2 + 3;
+  const int left = StartLineLeft(start.line);
+  return {static_cast<int16_t>(start.line.y - half_height),
+          static_cast<int16_t>(start.line.y + half_height), static_cast<int16_t>(left - 4),
+          static_cast<int16_t>(left + TextWidth(start.line.text) + 4)};
+}
 
 std::vector<RowExtent> LayOutRows(const TopicPage& page) {
   std::vector<RowExtent> extents;
@@ -232,7 +315,7 @@ std::vector<RowExtent> LayOutRows(const TopicPage& page) {
   return extents;
 }
 
-void ShowTopicPage(Topic id) {
+void ShowTopicPage(Topic id, int16_t& choice) {
   const TopicPage& page = TopicPageFor(id);
   ScreenName = "topic";
   PageTitle = std::string(page.title);
@@ -246,13 +329,11 @@ void ShowTopicPage(Topic id) {
     page.drawing();
     RestoreGraphState();
   }
-  DrawReturnHint();
-  // The drawing read the page's last key itself (the RestoreGraphState after
-  // it would have flushed a key left in the buffer).
-  if (key_handed) {
-    key_handed = false;
-  } else {
-    WaitForKeyOrClick();
+  const AfterStart after =
+      page.start.action != nullptr ? RunStart(page.start, choice) : AfterStart::Wait;
+  if (after != AfterStart::ScreenShown) {
+    DrawReturnHint();
+    if (after == AfterStart::Wait) WaitForKeyOrClick();
   }
   ClearScreen();
 }

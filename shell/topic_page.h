@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/menu.h"
+
 // The seventy topic pages, in catalogue order. The two quizzes are separate pages.
 enum class Topic : uint8_t {
   StefansLaw,
@@ -100,19 +102,43 @@ struct TopicRow {
 
 using TopicDrawing = void (*)();
 
+// Something a page starts on Enter: a game played on the page itself, or an
+// explorer on a screen of its own. The page shows its start line in place of
+// the return hint; Enter, or a left click inside the target, starts; any other
+// key or click returns as on every page. An action that plays on the page ends
+// in the page's usual wait; one with its own screen returns to the menu, and
+// keeps its answers in the choice variable of the menu that opened the page.
+enum class StartsOn : uint8_t { ThePage, OwnScreen };
+struct StartLine {
+  std::string_view text;
+  int16_t x, y;  // left end and centre line; x < 0 centres the line
+  int16_t colour;
+};
+struct PageStart {
+  void (*action)(int16_t& choice) = nullptr;
+  StartsOn on = StartsOn::OwnScreen;
+  StartLine line;
+  MenuRect target{};  // a click strictly inside starts; all 0: the line's own box
+};
+
+// The start of an explorer: its line on the return hint's row, and a click on
+// that line. Adding an explorer to a page is this one entry in its description.
+PageStart ExplorerStart(void (*explorer)(int16_t& choice));
+
 struct TopicPage {
   Topic id;
   std::string_view title;
   std::vector<TopicRow> rows;
   TopicDrawing drawing = nullptr;  // drawn after the rows, in its own part of the screen
+  PageStart start = {};            // what Enter starts, if anything
 };
 
 const TopicPage& TopicPageFor(Topic id);
-void ShowTopicPage(Topic id);
-// A played drawing that has read the key meant to end the page (a game left
-// before it starts) says so here: the page then ends as its wait would have
-// ended on that key, without waiting for another.
-void EndPageOnDrawingsKey();
+// Shows the page and waits; choice is the opening menu's choice variable,
+// which an explorer started from the page uses for its answers.
+void ShowTopicPage(Topic id, int16_t& choice);
+// The target of a page's start: the given one, or the start line's own box.
+MenuRect StartTarget(const PageStart& start);
 
 // A row broken into runs that share a position, as the renderer draws them.
 // Exposed for tests of the markup.
@@ -140,3 +166,4 @@ int MarkupWidth(std::string_view text, RowKind kind);
 int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour);
 
 extern const char kReturnHint[];
+extern const char kExploreHint[];

@@ -1,4 +1,4 @@
-// The help box shared by the menu widget and the navigation bar. Relies on the
+// The help box shared by the menu widget, the navigation bar and the panel. Relies on the
 // graphics library's image operations and the session's SoundRefuse.
 #include "toolkit/help_box.h"
 
@@ -17,11 +17,11 @@ HelpBox CenteredHelpBox(int width, int height) {
   return HelpBox{x - width / 2, y - height / 2, x + width / 2, y + height / 2, 0, nullptr};
 }
 
-bool OpenHelpBox(HelpBox& box) {
+bool OpenHelpBox(HelpBox& box, Refusal refusal) {
   box.Bytes = ImageSize(box.Left, box.Top, box.Right, box.Bottom);
   box.Saved = GetImageMemory(box.Bytes);
   if (box.Saved == nullptr) {
-    SoundRefuse();
+    if (refusal == Refusal::Sound) SoundRefuse();
     return false;
   }
   GetImage(box.Left, box.Top, box.Right, box.Bottom, box.Saved);

@@ -1,4 +1,5 @@
-// The light blue help box shared by the menu widget and the navigation bar:
+// The light blue help box shared by the menu widget, the navigation bar and the
+// control panel:
 // it saves the screen under itself, waits for one key and puts the screen back.
 // Relies on the image buffers of platform/image_memory.h.
 #pragma once
@@ -13,9 +14,13 @@ struct HelpBox {
 
 // A box of the given size centred on the screen, nothing saved yet.
 HelpBox CenteredHelpBox(int width, int height);
+// What a help box does when there is no memory to save the screen under it:
+// the menu's and the bar's play SoundRefuse, the control panel's says nothing.
+enum class Refusal { Sound, Silent };
+
 // Saves what lies under the box and paints it; without memory for the saved
-// image it plays SoundRefuse, leaves the screen alone and answers false.
-bool OpenHelpBox(HelpBox& box);
+// image it leaves the screen alone and answers false.
+bool OpenHelpBox(HelpBox& box, Refusal refusal = Refusal::Sound);
 // Waits for one key (only its first code), then puts the saved screen back.
 void CloseHelpBox(HelpBox& box);
 

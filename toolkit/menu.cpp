@@ -6,11 +6,12 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "toolkit/help_box.h"
-#include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/selection.h"
 #include "toolkit/session.h"
 
 MenuItemTable MenuItems;
@@ -94,23 +95,11 @@ void MarkItem(int16_t item, ItemLook look, int16_t now_marked) {
   SoundPress();
 }
 
-bool StrictlyInside(const MenuRect& r, int x, int y) {
-  return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom;
-}
+// Every item shown takes a click and a key stop.
+bool AnyItem(int) { return true; }
 
 int16_t MouseChoice() {
-  int16_t result = 0;
-  if (!MousePresent) return result;
-  int x = 0, y = 0, buttons = 0;
-  MouseStatus(x, y, buttons);
-  if (buttons != 1 && buttons != 2) return result;
-  for (int i = 1; i <= ItemsShown(); ++i) {
-    if (StrictlyInside(MenuItemRects[i], x, y)) {
-      result = static_cast<int16_t>(i);
-      PressMenuItem(result);
-    }
-  }
-  return result;
+  return PressEntriesUnderPointer(MenuItemRects.data(), ItemsShown(), AnyItem, PressMenuItem);
 }
 
 void MoveSelection(int16_t item) {
@@ -120,21 +109,21 @@ void MoveSelection(int16_t item) {
 
 void ExtendedMenuKey(unsigned char scan) {
   switch (scan) {
-    case kF1:
+    case keys::kF1:
       ShowMenuHelp();
       break;
-    case kUp:
-    case kLeft:
-      MoveSelection(MenuSelected <= 1 ? MenuCount : static_cast<int16_t>(MenuSelected - 1));
+    case keys::kUp:
+    case keys::kLeft:
+      MoveSelection(StepEntry(MenuSelected, -1, MenuCount, AnyItem));
       break;
-    case kRight:
-    case kDown:
-      MoveSelection(static_cast<int16_t>(MenuSelected >= MenuCount ? 1 : MenuSelected + 1));
+    case keys::kRight:
+    case keys::kDown:
+      MoveSelection(StepEntry(MenuSelected, +1, MenuCount, AnyItem));
       break;
-    case kPgDn:
+    case keys::kPgDn:
       MoveSelection(MenuCount);
       break;
-    case kPgUp:
+    case keys::kPgUp:
       MoveSelection(1);
       break;
     default:
@@ -152,16 +141,16 @@ int16_t MenuKey(unsigned char code, int16_t result) {
     return k;
   }
   switch (code) {
-    case kCtrlS:
+    case keys::kCtrlS:
       SoundOn = !SoundOn;
       DrawMenuStatusLine();
       return result;
-    case kEsc:
+    case keys::kEsc:
       MenuSelected = MenuCount;
       PressMenuItem(MenuCount);
       return MenuCount;
-    case kEnter:
-    case kSpace:
+    case keys::kEnter:
+    case keys::kSpace:
       PressMenuItem(MenuSelected);
       return MenuSelected;
     case 0:

@@ -5,11 +5,12 @@
 
 #include <string_view>
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "toolkit/help_box.h"
-#include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/selection.h"
 #include "toolkit/session.h"
 
 ButtonStyleRecord ButtonStyle{};
@@ -18,7 +19,7 @@ ButtonFlagTable ButtonEnabled{};
 std::array<MenuRect, 7> ButtonRects{};
 int16_t SelectedButton = 0;
 int16_t HighlightedButton = 1;
-int16_t EscapeButton = 5;
+int16_t EscapeButton = kEscapeSlot;
 
 namespace {
 
@@ -89,70 +90,46 @@ void DrawPressed(int slot) {
   Caption(r, ButtonLabels[slot], ButtonStyle.PressedText);
 }
 
-bool StrictlyInside(const MenuRect& r, int x, int y) {
-  return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom;
-}
-
-int16_t MouseHit() {
-  int16_t result = 0;
-  if (!MousePresent) return result;
-  int x = 0, y = 0, buttons = 0;
-  MouseStatus(x, y, buttons);
-  if (buttons != 1 && buttons != 2) return result;
-  for (int16_t slot = 1; slot <= kSlots; ++slot) {
-    if (ButtonEnabled[slot] != 0 && StrictlyInside(ButtonRects[slot], x, y)) {
-      result = slot;
-      PressButton(slot);
-    }
-  }
-  return result;
-}
-
+// The mouse presses any slot shown; keys stop only on slots enabled with 1.
+bool Clickable(int slot) { return ButtonEnabled[slot] != 0; }
 bool KeyStop(int slot) { return ButtonEnabled[slot] == 1; }
 
-// Steps the selection over the slots that keys may stop on, wrapping round;
-// with no such slot the selection stays where it is.
+int16_t MouseHit() {
+  return PressEntriesUnderPointer(ButtonRects.data(), kSlots, Clickable, PressButton);
+}
+
+// With no slot a key may stop on, the selection stays where it is.
+void SelectAndHighlight(int16_t slot) {
+  if (slot == 0) return;
+  SelectedButton = slot;
+  HighlightButton(SelectedButton);
+}
+
 void StepSelection(int direction) {
-  int slot = SelectedButton;
-  for (int tries = 0; tries < kSlots; ++tries) {
-    slot += direction;
-    if (slot < 1) slot = kSlots;
-    if (slot > kSlots) slot = 1;
-    if (KeyStop(slot)) {
-      SelectedButton = static_cast<int16_t>(slot);
-      HighlightButton(SelectedButton);
-      return;
-    }
-  }
+  SelectAndHighlight(StepEntry(SelectedButton, direction, kSlots, KeyStop));
 }
 
 void JumpSelection(int first, int direction) {
-  for (int slot = first; slot >= 1 && slot <= kSlots; slot += direction) {
-    if (KeyStop(slot)) {
-      SelectedButton = static_cast<int16_t>(slot);
-      HighlightButton(SelectedButton);
-      return;
-    }
-  }
+  SelectAndHighlight(FirstEntryFrom(first, direction, kSlots, KeyStop));
 }
 
 void ExtendedBarKey(unsigned char scan) {
   switch (scan) {
-    case kF1:
+    case keys::kF1:
       ShowBarHelp();
       break;
-    case kUp:
-    case kLeft:
+    case keys::kUp:
+    case keys::kLeft:
       StepSelection(-1);
       break;
-    case kRight:
-    case kDown:
+    case keys::kRight:
+    case keys::kDown:
       StepSelection(+1);
       break;
-    case kPgUp:
+    case keys::kPgUp:
       JumpSelection(1, +1);
       break;
-    case kPgDn:
+    case keys::kPgDn:
       JumpSelection(kSlots, -1);
       break;
     default:
@@ -162,15 +139,15 @@ void ExtendedBarKey(unsigned char scan) {
 
 int16_t BarKey(unsigned char code, int16_t result) {
   switch (code) {
-    case kCtrlS:
+    case keys::kCtrlS:
       SoundOn = !SoundOn;
       DrawBarStatusLine();
       return result;
-    case kEnter:
-    case kSpace:
+    case keys::kEnter:
+    case keys::kSpace:
       PressButton(SelectedButton);
       return SelectedButton;
-    case kEsc:
+    case keys::kEsc:
       PressButton(EscapeButton);
       return EscapeButton;
     case 0:
@@ -218,7 +195,7 @@ void WriteButtonSet(std::initializer_list<std::pair<int, const char*>> slots) {
     ButtonLabels[slot] = caption;
     ButtonEnabled[slot] = 1;
   }
-  EscapeButton = 5;
+  EscapeButton = kEscapeSlot;
 }
 
 void SelectSlot(int16_t slot) {
@@ -298,14 +275,16 @@ void PressButton(int16_t slot) {
   MouseShow();
 }
 
-void ShowBarHelp() {
+void ShowBarHelp() { ShowButtonHelp(Refusal::Sound); }
+
+void ShowButtonHelp(Refusal refusal) {
   SaveGraphState();
   SetTextStyle(SmallFont, HorizDir, 6);
   SetTextJustify(CenterText, CenterText);
   int text_width = TextWidth(kArrowLine);
   int line_height = TextHeight("I");
   HelpBox box = CenteredHelpBox(text_width + 40, 18 * line_height);
-  if (OpenHelpBox(box)) {
+  if (OpenHelpBox(box, refusal)) {
     HelpScreen showing_help;
     DrawBarHelpText(GetMaxX() / 2, box.Top, text_width, line_height);
     CloseHelpBox(box);
@@ -317,24 +296,24 @@ void ShowBarHelp() {
 void DrawBarStatusLine() { DrawMenuStatusLine(); }
 
 void SetEscapeAheadBar() {
-  WriteButtonSet({{5, "Escape"}, {6, "Ahead"}});
-  SelectSlot(6);
+  WriteButtonSet({{kEscapeSlot, "Escape"}, {kAheadSlot, "Ahead"}});
+  SelectSlot(kAheadSlot);
   DrawNavigationBar(ButtonLabels, ButtonEnabled);
 }
 
 void SetBackEscapeAheadBar() {
-  WriteButtonSet({{4, "Back"}, {5, "Escape"}, {6, "Ahead"}});
+  WriteButtonSet({{kBackSlot, "Back"}, {kEscapeSlot, "Escape"}, {kAheadSlot, "Ahead"}});
   DrawNavigationBar(ButtonLabels, ButtonEnabled);
 }
 
 void SetBackEscapeBar() {
-  WriteButtonSet({{4, "Back"}, {5, "Escape"}});
-  SelectSlot(5);
+  WriteButtonSet({{kBackSlot, "Back"}, {kEscapeSlot, "Escape"}});
+  SelectSlot(kEscapeSlot);
   DrawNavigationBar(ButtonLabels, ButtonEnabled);
 }
 
 void SetOkBar() {
-  WriteButtonSet({{5, "OK"}});
-  SelectSlot(5);
+  WriteButtonSet({{kOkSlot, "OK"}});
+  SelectSlot(kOkSlot);
   DrawNavigationBar(ButtonLabels, ButtonEnabled);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/graph.h"
+#include "toolkit/help_box.h"
 #include "toolkit/menu.h"
 
 struct ButtonStyleRecord {
@@ -40,6 +41,16 @@ extern int16_t SelectedButton;
 extern int16_t HighlightedButton;
 extern int16_t EscapeButton;
 
+// The bar's slots are numbered 1..3 along the upper row and 4..6 along the
+// lower one. The standard button sets put their captions here, and a poll
+// answers with the slot pressed; a page's own captions use the same places.
+enum BarSlot : int16_t {
+  kBackSlot = 4,
+  kEscapeSlot = 5,  // also the slot Esc presses (EscapeButton) after every set
+  kOkSlot = 5,
+  kAheadSlot = 6,
+};
+
 // The start-up values of ButtonStyle.
 void SetButtonStyleDefaults();
 
@@ -49,6 +60,9 @@ int16_t PollNavigationBar();
 void HighlightButton(int16_t slot);
 void PressButton(int16_t slot);
 void ShowBarHelp();
+// The help box of push buttons, the bar's and the control panel's: keys, mouse
+// and Ctrl+S, shown until one key.
+void ShowButtonHelp(Refusal refusal);
 void DrawBarStatusLine();
 
 void SetEscapeAheadBar();

@@ -1,14 +1,14 @@
 // The control panel of the electron cloud explorer: eight button slots in two
-// rows, their three looks, the poll and the F1 help box. Built on the session
-// helpers (save/restore, rounded frame, arrows, sounds, mouse) and shares
+// rows, their three looks and the poll; its F1 help box is the bar's. Built on
+// the session helpers (save/restore, rounded frame, sounds, mouse) and shares
 // HighlightedButton and EscapeButton with the navigation bar.
 #include "toolkit/panel.h"
 
-#include "platform/image_memory.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "toolkit/key_codes.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/selection.h"
 #include "toolkit/session.h"
 
 PanelLabelTable PanelLabels;
@@ -22,15 +22,6 @@ namespace {
 constexpr int kButtonHeight = 32;
 constexpr int kRowGap = 14;
 constexpr int kButtons = 8;
-
-// Key codes: plain keys and the second code of extended keys.
-
-constexpr const char* kKeysLine = "Keys  ,  ,  ,   - to select button.";
-constexpr const char* kHelpLines[] = {
-    "ENTER - to press select button.",   "OR",
-    "Move the mouse cursor to a button", "and then press any mouse button.",
-    "CTRL+S - Sound ON / OFF",
-};
 
 bool ValidButton(int b) { return b >= 1 && b <= kButtons; }
 
@@ -140,31 +131,13 @@ void DrawPanelButtons(const PanelLabelTable& labels) {
   }
 }
 
-int16_t FirstSelectable() {
-  int b = 0;
-  do ++b;
-  while (b <= kButtons && !Selectable(b));
-  return static_cast<int16_t>(b <= kButtons ? b : PanelSelected);
-}
+// With no selectable button the selection stays (and is highlighted again).
+int16_t OrSelection(int16_t button) { return button != 0 ? button : PanelSelected; }
 
-int16_t LastSelectable() {
-  int b = kButtons + 1;
-  do --b;
-  while (b >= 1 && !Selectable(b));
-  return static_cast<int16_t>(b >= 1 ? b : PanelSelected);
-}
-
-// Steps from the selection by step (+1 or -1) with wrap-around until a
-// selectable button is found; with none, the selection stays.
+int16_t FirstSelectable() { return OrSelection(FirstEntryFrom(1, +1, kButtons, Selectable)); }
+int16_t LastSelectable() { return OrSelection(FirstEntryFrom(kButtons, -1, kButtons, Selectable)); }
 int16_t StepSelection(int step) {
-  int b = PanelSelected;
-  for (int tries = 0; tries < kButtons; ++tries) {
-    b += step;
-    if (b < 1) b = kButtons;
-    if (b > kButtons) b = 1;
-    if (Selectable(b)) return static_cast<int16_t>(b);
-  }
-  return PanelSelected;
+  return OrSelection(StepEntry(PanelSelected, step, kButtons, Selectable));
 }
 
 void MoveSelection(int16_t to) {
@@ -174,21 +147,21 @@ void MoveSelection(int16_t to) {
 
 int16_t HandleExtendedKey(char scan) {
   switch (scan) {
-    case kF1:
+    case keys::kF1:
       ShowPanelHelp();
       break;
-    case kUp:
-    case kLeft:
+    case keys::kUp:
+    case keys::kLeft:
       MoveSelection(StepSelection(-1));
       break;
-    case kRight:
-    case kDown:
+    case keys::kRight:
+    case keys::kDown:
       MoveSelection(StepSelection(+1));
       break;
-    case kPgUp:
+    case keys::kPgUp:
       MoveSelection(FirstSelectable());
       break;
-    case kPgDn:
+    case keys::kPgDn:
       MoveSelection(LastSelectable());
       break;
     default:
@@ -200,18 +173,18 @@ int16_t HandleExtendedKey(char scan) {
 // One key; the answer is the button it pressed, or 0.
 int16_t HandleKey(char key) {
   switch (key) {
-    case kSpace:
-    case kEnter: {
+    case keys::kSpace:
+    case keys::kEnter: {
       const int16_t pressed = PanelSelected;
       PressPanelButton(pressed);
       return pressed;
     }
-    case kEsc: {
+    case keys::kEsc: {
       const int16_t pressed = EscapeButton;
       PressPanelButton(pressed);
       return pressed;
     }
-    case kCtrlS:
+    case keys::kCtrlS:
       SoundOn = !SoundOn;
       return 0;
     case 0:
@@ -221,45 +194,9 @@ int16_t HandleKey(char key) {
   }
 }
 
+// PressPanelButton makes the pressed button the selection.
 int16_t PollMouse() {
-  if (!MousePresent) return 0;
-  int x = 0, y = 0, buttons = 0;
-  MouseStatus(x, y, buttons);
-  if (buttons != 1 && buttons != 2) return 0;
-  int16_t result = 0;
-  for (int i = 1; i <= kButtons; ++i) {
-    const MenuRect& r = PanelRects[i];
-    if (Shown(i) && r.Left < x && x < r.Right && r.Top < y && y < r.Bottom) {
-      result = static_cast<int16_t>(i);
-      PanelSelected = result;
-      PressPanelButton(result);
-    }
-  }
-  return result;
-}
-
-void DrawHelpText(int left, int top, int right, int bottom) {
-  const int h = TextHeight("I");
-  SetFillStyle(SolidFill, 9);
-  Bar(left, top, right, bottom);
-  const int cx = GetMaxX() / 2;
-  int y = top;
-  SetColor(11);
-  y += h;
-  OutTextXY(cx, y, "HELP");
-  y += 2 * h;
-  const int xl = cx - TextWidth(kKeysLine) / 2;
-  DrawArrowDown(xl + 50, y - 5, 14, 15);
-  DrawArrowLeft(xl + 85, y + 2, 14, 15);
-  DrawArrowUp(xl + 110, y + 9, 14, 15);
-  DrawArrowRight(xl + 135, y + 2, 14, 15);
-  OutTextXY(cx, y, kKeysLine);
-  for (const char* line : kHelpLines) {
-    y += 2 * h;
-    OutTextXY(cx, y, line);
-  }
-  y += 4 * h;
-  OutTextXY(cx, y, "Press any key ... ");
+  return PressEntriesUnderPointer(PanelRects.data(), kButtons, Shown, PressPanelButton);
 }
 
 }  // namespace
@@ -327,24 +264,5 @@ int16_t PollControlPanel() {
   return result;
 }
 
-void ShowPanelHelp() {
-  SaveGraphState();
-  SetTextStyle(SmallFont, HorizDir, 6);
-  SetTextJustify(CenterText, CenterText);
-  const int width = TextWidth(kKeysLine) + 40;
-  const int height = 18 * TextHeight("I");
-  const int cx = GetMaxX() / 2, cy = GetMaxY() / 2;
-  const int left = cx - width / 2, top = cy - height / 2;
-  const int right = cx + width / 2, bottom = cy + height / 2;
-  const std::size_t bytes = ImageSize(left, top, right, bottom);
-  void* saved = GetImageMemory(bytes);
-  if (saved != nullptr) {
-    HelpScreen shown;
-    GetImage(left, top, right, bottom, saved);
-    DrawHelpText(left, top, right, bottom);
-    ReadKey();  // the rest of an extended key goes with the flush below
-    PutImage(left, top, saved, CopyPut);
-    FreeImageMemory(saved, bytes);
-  }
-  RestoreGraphState();
-}
+// The bar's help box; without memory for it the panel stays silent.
+void ShowPanelHelp() { ShowButtonHelp(Refusal::Silent); }

@@ -1,8 +1,12 @@
 // What the user is looking at, for the scripted driver's dumps: the name of the
 // screen shown and, on a topic page, its title. Screens set these as they open.
+// Screens with settings and readouts of their own (the explorers) list them as
+// named values, shown in the dumps while that screen is up.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 extern std::string ScreenName;  // "title", "menu", "topic", "wien-intro", ...
 extern std::string PageTitle;   // the topic page's title while ScreenName is "topic"
@@ -18,3 +22,21 @@ class HelpScreen {
  private:
   std::string previous_;
 };
+
+// One value a screen shows: a number, or a text when is_text is set.
+struct ScreenValue {
+  std::string name;
+  bool is_text = false;
+  double number = 0;
+  std::string text;
+};
+
+// The values belong to the screen that was shown when the first was set; a
+// dump lists them only while that screen is shown (not under its help box).
+extern std::string ScreenValuesOwner;
+extern std::vector<ScreenValue> ScreenValues;
+
+// Sets (adds, or replaces by name) a value of the screen shown now.
+void SetScreenValue(std::string_view name, double number);
+void SetScreenValue(std::string_view name, std::string_view text);
+void ClearScreenValues();

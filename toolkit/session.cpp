@@ -9,6 +9,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/pacing.h"
 #include "platform/program_exit.h"
 #include "platform/speaker.h"
 #include "toolkit/menu.h"
@@ -296,6 +297,16 @@ void MouseStatus(int& x, int& y, int& buttons) {
   } else {
     x = y = buttons = 0;
   }
+}
+
+PointerState ReadPointer() {
+  PointerState p;
+  MouseStatus(p.x, p.y, p.buttons);
+  return p;
+}
+
+void WaitForButtonsUp() {
+  while (ReadPointer().buttons != 0 && !KeyPressed()) PaceFrame(PaceKind::TopicAnimation);
 }
 
 void MouseSetPosition(int x, int y) {

@@ -73,3 +73,12 @@ void MouseHide();
 void MouseStatus(int& x, int& y, int& buttons);
 void MouseSetPosition(int x, int y);
 void MouseSetVerticalRange(int min, int max);
+
+// The pointer and its buttons in one value (no button down without a mouse).
+struct PointerState {
+  int x = 0, y = 0, buttons = 0;
+};
+PointerState ReadPointer();
+// Waits, paced, until no mouse button is down (or a key is waiting), so that
+// a click that started something is not read again by it.
+void WaitForButtonsUp();

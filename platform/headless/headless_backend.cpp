@@ -3,30 +3,27 @@
 #include "platform/headless/headless_backend.h"
 
 #include <cstdio>
-#include <fstream>
 #include <utility>
 
 #include "platform/framebuffer.h"
+#include "platform/headless/output_file.h"
 #include "platform/headless/snapshot.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
 #include "platform/touch.h"
+#include "platform/trace.h"
 
 namespace headless {
 namespace {
 
-[[noreturn]] void OutputFailed(const std::string& path, const std::string& why) {
-  std::fprintf(stderr, "velmora-script: cannot write %s: %s\n", path.c_str(), why.c_str());
+// Names the script line that asked for the output, the file and the reason.
+[[noreturn]] void OutputFailed(const Script& script, const Command& command,
+                               const std::string& path, const std::string& why) {
+  std::fprintf(stderr, "velmora-script: %s:%lld: cannot write %s: %s\n", script.FileName().c_str(),
+               command.line, path.c_str(), why.c_str());
   platform::ExitProgram(kExitBadInput);
-}
-
-void WriteDump(const std::string& path, const std::string& state) {
-  std::ofstream file(path, std::ios::binary);
-  file << state;
-  file.flush();
-  if (!file) OutputFailed(path, "write failed");
 }
 
 }  // namespace
@@ -39,7 +36,7 @@ void PushKeystroke(Keystroke key) {
   }
 }
 
-HeadlessBackend::HeadlessBackend(HeadlessOptions options, std::vector<Command> script)
+HeadlessBackend::HeadlessBackend(HeadlessOptions options, Script script)
     : options_(std::move(options)), script_(std::move(script)) {}
 
 bool HeadlessBackend::DriverAvailable() { return !options_.no_driver; }
@@ -60,6 +57,7 @@ void HeadlessBackend::AfterGraphicsOp() {
       ++i;
     }
   }
+  CheckTimeout();
   if (++steps_since_idle_ >= options_.max_steps) {
     std::fprintf(stderr,
                  "velmora-script: %lld graphics operations without an idle point; stopped\n",
@@ -79,6 +77,9 @@ void HeadlessBackend::BeforeMouseStatus() {
 void HeadlessBackend::IdlePoint() {
   ++idle_points_;
   steps_since_idle_ = 0;
+  // A log that could not be written ends the run; the driver says which.
+  if (platform::Traces().failed != nullptr) platform::ExitProgram(kExitBadInput);
+  CheckTimeout();
   if (key_with_mouse_) {  // no status call came: the key arrives here instead
     BeforeMouseStatus();
     return;
@@ -91,8 +92,8 @@ void HeadlessBackend::IdlePoint() {
 }
 
 bool HeadlessBackend::RunTurn() {
-  while (next_ < script_.size()) {
-    const Command& command = script_[next_++];
+  Command command;
+  while (script_.Read(next_, command)) {
     switch (command.kind) {
       case CommandKind::Snap:
       case CommandKind::Dump:
@@ -133,15 +134,28 @@ bool HeadlessBackend::RunTurn() {
 }
 
 void HeadlessBackend::Output(const Command& command) {
-  std::string path = options_.out_dir + "/" + command.name;
-  if (command.kind == CommandKind::Snap) {
-    path += ".png";
-    std::string error;
-    if (!WriteSnapshot(path, platform::Screen(), error)) OutputFailed(path, error);
+  const bool snap = command.kind == CommandKind::Snap;
+  const std::string file_name = command.name + (snap ? ".png" : ".json");
+  std::string bytes, error;
+  bool ok = true;
+  if (snap) {
+    ok = EncodeSnapshot(platform::Screen(), bytes, error);
   } else {
-    path += ".json";
-    WriteDump(path, options_.state_dump());
+    bytes = options_.state_dump();
   }
+  if (ok) ok = WriteOutputFile(options_.out_dir, file_name, bytes, error);
+  if (!ok) OutputFailed(script_, command, options_.out_dir + "/" + file_name, error);
+}
+
+void HeadlessBackend::CheckTimeout() {
+  if (options_.timeout_s <= 0 || ++calls_since_clock_ < 1024) return;
+  calls_since_clock_ = 0;
+  if (std::chrono::steady_clock::now() - started_ < std::chrono::seconds(options_.timeout_s)) {
+    return;
+  }
+  std::fprintf(stderr, "velmora-script: the run took longer than --timeout %lld s; stopped\n",
+               options_.timeout_s);
+  platform::ExitProgram(kExitHangGuard);
 }
 
 void HeadlessBackend::Wait(int ms) {

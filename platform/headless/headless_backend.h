@@ -4,6 +4,7 @@
 // used up or the hang guard fires.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,6 +30,7 @@ struct HeadlessOptions {
   bool no_vga = false;                     // the 640 x 480 mode cannot be set
   bool no_driver = false;                  // registering the graphics driver fails
   long long max_steps = kDefaultMaxSteps;  // graphics operations between idle points
+  long long timeout_s = 0;                 // real time the run may take; 0: no limit
   // What a dump command writes: the program's state as the program that runs
   // on this backend describes it (velmora-script hands in the courseware's).
   std::function<std::string()> state_dump = [] { return std::string("{}\n"); };
@@ -36,7 +38,7 @@ struct HeadlessOptions {
 
 class HeadlessBackend : public platform::Backend {
  public:
-  HeadlessBackend(HeadlessOptions options, std::vector<Command> script);
+  HeadlessBackend(HeadlessOptions options, Script script);
 
   bool DriverAvailable() override;
   bool OpenScreen() override;
@@ -64,10 +66,12 @@ class HeadlessBackend : public platform::Backend {
   // Runs commands from the script until one ends the turn; false when none is left.
   bool RunTurn();
   void Output(const Command& command);
+  // Ends the run (exit 4) once --timeout has passed; looks at the clock now and then.
+  void CheckTimeout();
 
   HeadlessOptions options_;
-  std::vector<Command> script_;
-  size_t next_ = 0;
+  Script script_;
+  Script::Cursor next_;
   long long idle_points_to_skip_ = 0;
   std::optional<Keystroke> key_with_mouse_;
   std::vector<DelayedKey> delayed_keys_;
@@ -75,6 +79,8 @@ class HeadlessBackend : public platform::Backend {
   long long idle_points_ = 0;
   int mouse_resets_ = 0;
   uint32_t now_ms_ = 0;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+  unsigned calls_since_clock_ = 0;
 };
 
 // Puts one keystroke into the keyboard buffer.

@@ -1,10 +1,14 @@
 // Parsing of velmora-script scenario scripts: key names, numbers and the nine
-// commands. Nothing here touches the program; the backend carries them out.
+// commands, read line by line into the compact form of Script. Nothing here
+// touches the program; the backend carries the commands out.
 #include "platform/headless/script.h"
 
 #include <array>
 #include <charconv>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/key_codes.h"
 
 namespace headless {
 namespace {
@@ -18,15 +22,32 @@ constexpr Keystroke Plain(unsigned char code) { return {false, code}; }
 constexpr Keystroke Extended(unsigned char scan) { return {true, scan}; }
 
 constexpr std::array<NamedKey, 26> kNamedKeys = {{
-    {"Enter", Plain(13)},   {"Esc", Plain(27)},      {"Space", Plain(32)},
-    {"Tab", Plain(9)},      {"Backspace", Plain(8)}, {"CtrlS", Plain(19)},
-    {"F1", Extended(59)},   {"F2", Extended(60)},    {"F3", Extended(61)},
-    {"F4", Extended(62)},   {"F5", Extended(63)},    {"F6", Extended(64)},
-    {"F7", Extended(65)},   {"F8", Extended(66)},    {"F9", Extended(67)},
-    {"F10", Extended(68)},  {"Up", Extended(72)},    {"Down", Extended(80)},
-    {"Left", Extended(75)}, {"Right", Extended(77)}, {"PgUp", Extended(73)},
-    {"PgDn", Extended(81)}, {"Home", Extended(71)},  {"End", Extended(79)},
-    {"Ins", Extended(82)},  {"Del", Extended(83)},
+    {"Enter", Plain(keys::kEnter)},
+    {"Esc", Plain(keys::kEsc)},
+    {"Space", Plain(keys::kSpace)},
+    {"Tab", Plain(keys::kTab)},
+    {"Backspace", Plain(keys::kBackspace)},
+    {"CtrlS", Plain(keys::kCtrlS)},
+    {"F1", Extended(keys::kF1)},
+    {"F2", Extended(keys::kF2)},
+    {"F3", Extended(keys::kF3)},
+    {"F4", Extended(keys::kF4)},
+    {"F5", Extended(keys::kF5)},
+    {"F6", Extended(keys::kF6)},
+    {"F7", Extended(keys::kF7)},
+    {"F8", Extended(keys::kF8)},
+    {"F9", Extended(keys::kF9)},
+    {"F10", Extended(keys::kF10)},
+    {"Up", Extended(keys::kUp)},
+    {"Down", Extended(keys::kDown)},
+    {"Left", Extended(keys::kLeft)},
+    {"Right", Extended(keys::kRight)},
+    {"PgUp", Extended(keys::kPgUp)},
+    {"PgDn", Extended(keys::kPgDn)},
+    {"Home", Extended(keys::kHome)},
+    {"End", Extended(keys::kEnd)},
+    {"Ins", Extended(keys::kIns)},
+    {"Del", Extended(keys::kDel)},
 }};
 
 // A whole token as a decimal integer within [min, max].
@@ -54,7 +75,7 @@ std::optional<Keystroke> ParseRawCodes(std::string_view codes) {
 }
 
 // Snapshot and dump names become file names inside the output folder, so they
-// must not climb out of it or name a hidden file.
+// must not climb out of it or name a hidden file (temporary files are hidden).
 bool SafeOutputName(std::string_view name) {
   if (name.empty() || name.front() == '.') return false;
   for (char c : name) {
@@ -65,20 +86,50 @@ bool SafeOutputName(std::string_view name) {
   return true;
 }
 
-std::vector<std::string> Split(const std::string& line) {
-  std::istringstream words(line);
-  std::vector<std::string> out;
-  for (std::string word; words >> word;) out.push_back(word);
+std::string EscapeBytes(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    auto b = static_cast<unsigned char>(c);
+    if (b >= 32 && b < 127) {
+      out += c;
+    } else {
+      char esc[5];
+      std::snprintf(esc, sizeof esc, "\\x%02x", b);
+      out += esc;
+    }
+  }
   return out;
 }
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The words of one line. Only the first few are kept: no command takes more,
+// and a line of a million words must not cost a million entries.
+struct Words {
+  static constexpr size_t kKept = 6;
+  std::array<std::string_view, kKept> word;
+  size_t count = 0;
+
+  explicit Words(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size()) {
+      while (i < line.size() && IsSpace(line[i])) ++i;
+      if (i == line.size()) break;
+      size_t start = i;
+      while (i < line.size() && !IsSpace(line[i])) ++i;
+      if (count < kKept) word[count] = line.substr(start, i - start);
+      ++count;
+    }
+  }
+};
+
 class LineParser {
  public:
-  LineParser(const std::vector<std::string>& words, const std::string& where)
-      : words_(words), where_(where) {}
+  LineParser(const Words& words, const std::string& file_name, long long line)
+      : words_(words), file_name_(file_name), line_(line) {}
 
   Command Parse() {
-    const std::string& verb = words_[0];
+    std::string_view verb = words_.word[0];
     if (verb == "key") return ParseKey();
     if (verb == "mouse") return ParseMouse();
     if (verb == "polls") return ParsePolls();
@@ -88,28 +139,30 @@ class LineParser {
     if (verb == "dump") return ParseOutput(CommandKind::Dump);
     if (verb == "touch") return ParseTouch(CommandKind::Touch, "touch X Y");
     if (verb == "touch-hold") return ParseTouch(CommandKind::TouchHold, "touch-hold X Y");
-    Fail("unknown command '" + verb + "'");
+    Fail("unknown command " + QuoteWord(verb));
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const { throw ScriptError(where_ + what); }
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw ScriptError(file_name_ + ":" + std::to_string(line_) + ": " + what);
+  }
 
   void ExpectArguments(size_t min, size_t max, const char* usage) const {
-    size_t given = words_.size() - 1;
+    size_t given = words_.count - 1;
     if (given < min || given > max) Fail(std::string("expected '") + usage + "'");
   }
 
-  Keystroke Key(const std::string& word) const {
+  Keystroke Key(std::string_view word) const {
     auto key = ParseKeyName(word);
-    if (!key) Fail("unknown key '" + word + "'");
+    if (!key) Fail("unknown key " + QuoteWord(word));
     return *key;
   }
 
-  long long Number(const std::string& word, long long min, long long max, const char* what) const {
+  long long Number(std::string_view word, long long min, long long max, const char* what) const {
     auto value = ParseNumber(word, min, max);
     if (!value) {
       Fail(std::string(what) + " must be a whole number from " + std::to_string(min) + " to " +
-           std::to_string(max) + ", not '" + word + "'");
+           std::to_string(max) + ", not " + QuoteWord(word));
     }
     return *value;
   }
@@ -118,7 +171,7 @@ class LineParser {
     ExpectArguments(1, 1, "key K");
     Command c;
     c.kind = CommandKind::Key;
-    c.key = Key(words_[1]);
+    c.key = Key(words_.word[1]);
     return c;
   }
 
@@ -126,12 +179,12 @@ class LineParser {
     ExpectArguments(3, 4, "mouse X Y B [K]");
     Command c;
     c.kind = CommandKind::Mouse;
-    c.x = static_cast<int>(Number(words_[1], -100000, 100000, "X"));
-    c.y = static_cast<int>(Number(words_[2], -100000, 100000, "Y"));
-    c.buttons = static_cast<int>(Number(words_[3], 0, 7, "the button mask B"));
-    if (words_.size() == 5) {
+    c.x = static_cast<int>(Number(words_.word[1], -100000, 100000, "X"));
+    c.y = static_cast<int>(Number(words_.word[2], -100000, 100000, "Y"));
+    c.buttons = static_cast<int>(Number(words_.word[3], 0, 7, "the button mask B"));
+    if (words_.count == 5) {
       c.has_key = true;
-      c.key = Key(words_[4]);
+      c.key = Key(words_.word[4]);
     }
     return c;
   }
@@ -140,8 +193,8 @@ class LineParser {
     ExpectArguments(2, 2, usage);
     Command c;
     c.kind = kind;
-    c.x = static_cast<int>(Number(words_[1], -100000, 100000, "X"));
-    c.y = static_cast<int>(Number(words_[2], -100000, 100000, "Y"));
+    c.x = static_cast<int>(Number(words_.word[1], -100000, 100000, "X"));
+    c.y = static_cast<int>(Number(words_.word[2], -100000, 100000, "Y"));
     return c;
   }
 
@@ -149,7 +202,7 @@ class LineParser {
     ExpectArguments(1, 1, "polls N");
     Command c;
     c.kind = CommandKind::Polls;
-    c.count = Number(words_[1], 0, 1'000'000'000, "N");
+    c.count = Number(words_.word[1], 0, 1'000'000'000, "N");
     return c;
   }
 
@@ -157,8 +210,8 @@ class LineParser {
     ExpectArguments(2, 2, "key-after N K");
     Command c;
     c.kind = CommandKind::KeyAfter;
-    c.count = Number(words_[1], 0, 1'000'000'000'000, "N");
-    c.key = Key(words_[2]);
+    c.count = Number(words_.word[1], 0, 1'000'000'000'000, "N");
+    c.key = Key(words_.word[2]);
     return c;
   }
 
@@ -166,28 +219,251 @@ class LineParser {
     ExpectArguments(1, 1, "memory BYTES|none");
     Command c;
     c.kind = CommandKind::Memory;
-    if (words_[1] != "none") c.memory_bytes = Number(words_[1], 0, 1LL << 40, "BYTES");
+    if (words_.word[1] != "none") c.memory_bytes = Number(words_.word[1], 0, 1LL << 40, "BYTES");
     return c;
   }
 
   Command ParseOutput(CommandKind kind) const {
     ExpectArguments(1, 1, kind == CommandKind::Snap ? "snap NAME" : "dump NAME");
-    if (!SafeOutputName(words_[1])) {
-      Fail("NAME '" + words_[1] +
-           "' may hold only letters, digits, '-', '_' and '.' "
+    std::string_view name = words_.word[1];
+    if (!SafeOutputName(name)) {
+      Fail("NAME " + QuoteWord(name) +
+           " may hold only letters, digits, '-', '_' and '.' "
            "and must not start with '.'");
+    }
+    if (name.size() > kMaxOutputNameBytes) {
+      Fail("NAME " + QuoteWord(name) + " is " + std::to_string(name.size()) +
+           " bytes long; a file name takes at most " + std::to_string(kMaxOutputNameBytes) +
+           " before its extension");
     }
     Command c;
     c.kind = kind;
-    c.name = words_[1];
+    c.name = name;
     return c;
   }
 
-  const std::vector<std::string>& words_;
-  std::string where_;
+  const Words& words_;
+  const std::string& file_name_;
+  long long line_;
 };
 
+// The encoded form: a head byte (kind, extended key, keystroke with the mouse
+// state), the line as a varint distance from the previous command's, then the
+// arguments (numbers as varints, signed ones zigzagged; the name with its length).
+constexpr uint8_t kExtendedBit = 0x10;
+constexpr uint8_t kHasKeyBit = 0x20;
+
+void PutVarint(std::vector<uint8_t>& out, uint64_t value) {
+  while (value >= 0x80) {
+    out.push_back(static_cast<uint8_t>(value | 0x80));
+    value >>= 7;
+  }
+  out.push_back(static_cast<uint8_t>(value));
+}
+
+uint64_t GetVarint(const std::vector<uint8_t>& in, size_t& offset) {
+  uint64_t value = 0;
+  for (int shift = 0;; shift += 7) {
+    uint8_t b = in[offset++];
+    value |= static_cast<uint64_t>(b & 0x7f) << shift;
+    if ((b & 0x80) == 0) return value;
+  }
+}
+
+uint64_t ZigZag(long long v) {
+  return (static_cast<uint64_t>(v) << 1) ^ (v < 0 ? ~uint64_t{0} : uint64_t{0});
+}
+long long UnZigZag(uint64_t v) {
+  return static_cast<long long>(v >> 1) ^ -static_cast<long long>(v & 1);
+}
+
+bool HasKey(const Command& c) {
+  return c.kind == CommandKind::Key || c.kind == CommandKind::KeyAfter ||
+         (c.kind == CommandKind::Mouse && c.has_key);
+}
+
+// Splits a stream into lines without holding more than the line at hand.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : in_(in), buffer_(64 * 1024) {}
+
+  // The next line without its newline; false at the end of the stream.
+  bool Next(std::string_view& line) {
+    line_.clear();
+    for (;;) {
+      if (pos_ == end_ && !Fill()) {
+        if (line_.empty() && !partial_) return false;
+        partial_ = false;
+        line = line_;
+        return true;
+      }
+      const char* start = buffer_.data() + pos_;
+      const void* nl = std::memchr(start, '\n', end_ - pos_);
+      if (nl != nullptr) {
+        size_t length = static_cast<const char*>(nl) - start;
+        pos_ += length + 1;
+        if (line_.empty()) {
+          line = std::string_view(start, length);
+        } else {
+          line_.append(start, length);
+          line = line_;
+        }
+        partial_ = false;
+        return true;
+      }
+      line_.append(start, end_ - pos_);
+      partial_ = true;
+      pos_ = end_;
+    }
+  }
+
+  // Passes over the empty lines at hand (a line already begun is not empty);
+  // how many. Eight bytes at a time, so that runs of them cost next to nothing.
+  long long SkipEmptyLines() {
+    if (partial_) return 0;
+    long long skipped = 0;
+    for (;;) {
+      if (pos_ == end_ && !Fill()) return skipped;
+      const char* p = buffer_.data() + pos_;
+      const char* end = buffer_.data() + end_;
+      constexpr uint64_t kEight = 0x0a0a0a0a0a0a0a0aULL;
+      for (uint64_t word; end - p >= 8 && (std::memcpy(&word, p, 8), word == kEight);) p += 8;
+      while (p < end && *p == '\n') ++p;
+      skipped += p - (buffer_.data() + pos_);
+      pos_ = static_cast<size_t>(p - buffer_.data());
+      if (pos_ < end_) return skipped;
+    }
+  }
+
+  bool Failed() const { return in_.bad(); }
+
+ private:
+  bool Fill() {
+    if (!in_) return false;
+    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    pos_ = 0;
+    end_ = static_cast<size_t>(in_.gcount());
+    return end_ > 0;
+  }
+
+  std::istream& in_;
+  std::vector<char> buffer_;
+  size_t pos_ = 0, end_ = 0;
+  std::string line_;
+  bool partial_ = false;
+};
+
+// The stream's length when it can be told (a file, not a pipe), else 0.
+size_t StreamBytes(std::istream& in) {
+  const std::istream::pos_type start = in.tellg();
+  if (start == std::istream::pos_type(-1) || !in.seekg(0, std::ios::end)) {
+    in.clear();
+    return 0;
+  }
+  const std::istream::pos_type end = in.tellg();
+  in.seekg(start);
+  return end > start ? static_cast<size_t>(end - start) : 0;
+}
+
 }  // namespace
+
+std::string QuoteWord(std::string_view word) {
+  constexpr size_t kShown = 40;
+  if (word.size() <= kShown) return "'" + EscapeBytes(word) + "'";
+  return "'" + EscapeBytes(word.substr(0, kShown)) + "'... (" + std::to_string(word.size()) +
+         " bytes)";
+}
+
+void Script::Append(const Command& c) {
+  uint8_t head = static_cast<uint8_t>(c.kind);
+  if (HasKey(c)) {
+    if (c.key.extended) head |= kExtendedBit;
+    if (c.kind == CommandKind::Mouse) head |= kHasKeyBit;
+  }
+  bytes_.push_back(head);
+  PutVarint(bytes_, static_cast<uint64_t>(c.line - last_line_));
+  last_line_ = c.line;
+  switch (c.kind) {
+    case CommandKind::Key:
+      break;
+    case CommandKind::Mouse:
+      PutVarint(bytes_, ZigZag(c.x));
+      PutVarint(bytes_, ZigZag(c.y));
+      bytes_.push_back(static_cast<uint8_t>(c.buttons));
+      break;
+    case CommandKind::Touch:
+    case CommandKind::TouchHold:
+      PutVarint(bytes_, ZigZag(c.x));
+      PutVarint(bytes_, ZigZag(c.y));
+      break;
+    case CommandKind::Polls:
+    case CommandKind::KeyAfter:
+      PutVarint(bytes_, static_cast<uint64_t>(c.count));
+      break;
+    case CommandKind::Memory:
+      PutVarint(bytes_, static_cast<uint64_t>(c.memory_bytes + 1));
+      break;
+    case CommandKind::Snap:
+    case CommandKind::Dump:
+      PutVarint(bytes_, c.name.size());
+      bytes_.insert(bytes_.end(), c.name.begin(), c.name.end());
+      break;
+  }
+  if (HasKey(c)) bytes_.push_back(c.key.code);
+  ++count_;
+}
+
+bool Script::Read(Cursor& at, Command& c) const {
+  size_t& offset = at.offset;
+  if (offset >= bytes_.size()) return false;
+  const uint8_t head = bytes_[offset++];
+  c.kind = static_cast<CommandKind>(head & 0x0f);
+  at.line += static_cast<long long>(GetVarint(bytes_, offset));
+  c.line = at.line;
+  c.has_key = (head & kHasKeyBit) != 0;
+  c.name.clear();
+  switch (c.kind) {
+    case CommandKind::Key:
+      break;
+    case CommandKind::Mouse:
+      c.x = static_cast<int>(UnZigZag(GetVarint(bytes_, offset)));
+      c.y = static_cast<int>(UnZigZag(GetVarint(bytes_, offset)));
+      c.buttons = bytes_[offset++];
+      break;
+    case CommandKind::Touch:
+    case CommandKind::TouchHold:
+      c.x = static_cast<int>(UnZigZag(GetVarint(bytes_, offset)));
+      c.y = static_cast<int>(UnZigZag(GetVarint(bytes_, offset)));
+      break;
+    case CommandKind::Polls:
+    case CommandKind::KeyAfter:
+      c.count = static_cast<long long>(GetVarint(bytes_, offset));
+      break;
+    case CommandKind::Memory:
+      c.memory_bytes = static_cast<long long>(GetVarint(bytes_, offset)) - 1;
+      break;
+    case CommandKind::Snap:
+    case CommandKind::Dump: {
+      size_t length = GetVarint(bytes_, offset);
+      c.name.assign(reinterpret_cast<const char*>(bytes_.data()) + offset, length);
+      offset += length;
+      break;
+    }
+  }
+  if (HasKey(c)) {
+    c.key.extended = (head & kExtendedBit) != 0;
+    c.key.code = bytes_[offset++];
+  }
+  return true;
+}
+
+std::vector<Command> Script::Commands() const {
+  std::vector<Command> out;
+  out.reserve(count_);
+  Command c;
+  for (Cursor at; Read(at, c);) out.push_back(c);
+  return out;
+}
 
 std::optional<Keystroke> ParseKeyName(std::string_view name) {
   if (name.size() == 1) {
@@ -203,20 +479,25 @@ std::optional<Keystroke> ParseKeyName(std::string_view name) {
   return std::nullopt;
 }
 
-std::vector<Command> ParseScript(std::istream& in, const std::string& file_name) {
-  std::vector<Command> commands;
-  int line_number = 0;
-  for (std::string line; std::getline(in, line);) {
+Script ParseScript(std::istream& in, const std::string& file_name) {
+  Script script(file_name);
+  // A command never takes more bytes encoded than its line and the blank lines
+  // before it, so this is enough; pages never written are never touched.
+  script.Reserve(StreamBytes(in));
+  const std::string shown_name = EscapeBytes(file_name);
+  LineReader reader(in);
+  long long line_number = 0;
+  for (std::string_view line; (line_number += reader.SkipEmptyLines(), reader.Next(line));) {
     ++line_number;
-    std::vector<std::string> words = Split(line);
-    if (words.empty() || words[0][0] == '#') continue;
-    std::string where = file_name + ":" + std::to_string(line_number) + ": ";
-    Command command = LineParser(words, where).Parse();
+    if (line_number == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+    Words words(line);
+    if (words.count == 0 || words.word[0][0] == '#') continue;
+    Command command = LineParser(words, shown_name, line_number).Parse();
     command.line = line_number;
-    commands.push_back(std::move(command));
+    script.Append(command);
   }
-  if (in.bad()) throw ScriptError(file_name + ": read error");
-  return commands;
+  if (reader.Failed()) throw ScriptError(shown_name + ": read error");
+  return script;
 }
 
 }  // namespace headless

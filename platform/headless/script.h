@@ -1,8 +1,11 @@
 // The scenario scripts of velmora-script: one command a line, parsed as a whole
-// before the program starts. A bad line is a ScriptError naming the file and
-// the line (blank and comment lines counted).
+// before the program starts into a compact byte form (a few bytes a command), so
+// that scripts of millions of lines stay small. A bad line is a ScriptError
+// naming the file and the line (blank and comment lines counted).
 #pragma once
 
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -23,7 +26,7 @@ enum class CommandKind { Key, Mouse, Polls, KeyAfter, Memory, Snap, Dump, Touch,
 
 struct Command {
   CommandKind kind = CommandKind::Key;
-  int line = 0;
+  long long line = 0;             // in the file, from 1; 64 bits, so no script can overflow it
   Keystroke key;                  // Key, KeyAfter, Mouse (with has_key)
   bool has_key = false;           // Mouse: a keystroke arrives in the same poll
   int x = 0, y = 0, buttons = 0;  // Mouse; Touch and TouchHold: x, y
@@ -32,15 +35,55 @@ struct Command {
   std::string name;               // Snap, Dump: output file name without extension
 };
 
+// The longest output name: a file name may have NAME_MAX bytes, and ".json"
+// is the longer of the two extensions.
+constexpr size_t kMaxOutputNameBytes = NAME_MAX - 5;
+
 class ScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
+// A parsed script: its commands in order, encoded, and the file they came from.
+class Script {
+ public:
+  Script() = default;
+  explicit Script(std::string file_name) : file_name_(std::move(file_name)) {}
+
+  // Where a reader is: lines are stored as distances, so the cursor keeps the last.
+  struct Cursor {
+    size_t offset = 0;
+    long long line = 0;
+  };
+
+  void Append(const Command& command);
+  // Decodes the command at the cursor and moves past it; false at the end.
+  bool Read(Cursor& at, Command& command) const;
+
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  size_t EncodedBytes() const { return bytes_.size(); }
+  const std::string& FileName() const { return file_name_; }
+  // Every command decoded (for tests and tools; a run reads them one by one).
+  std::vector<Command> Commands() const;
+  void Reserve(size_t bytes) { bytes_.reserve(bytes); }
+
+ private:
+  std::string file_name_;
+  std::vector<uint8_t> bytes_;
+  size_t count_ = 0;
+  long long last_line_ = 0;
+};
+
 // "Enter", "F1", "a", "code:27", "code:0,72", ...; nullopt when K names no key.
 std::optional<Keystroke> ParseKeyName(std::string_view name);
 
-// Throws ScriptError("FILE:LINE: what is wrong") on the first bad line.
-std::vector<Command> ParseScript(std::istream& in, const std::string& file_name);
+// A word of a script as error messages show it: quoted, bytes outside 32..126
+// as \xNN (so no control sequence reaches the terminal), cut after 40 bytes.
+std::string QuoteWord(std::string_view word);
+
+// Throws ScriptError("FILE:LINE: what is wrong") on the first bad line. A UTF-8
+// byte-order mark at the start of the file is skipped.
+Script ParseScript(std::istream& in, const std::string& file_name);
 
 }  // namespace headless

@@ -1,41 +1,52 @@
-// The PNG snapshot writer, on libpng: colour type 3 (palette), bit depth 8,
-// PLTE holding the sixteen EGA colours in force as RGB.
+// The PNG snapshot encoder, on libpng: colour type 3 (palette), bit depth 8,
+// PLTE holding the sixteen EGA colours in force as RGB, written to memory.
 #include "platform/headless/snapshot.h"
 
 #include <png.h>
 
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <new>
 
 namespace headless {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
+struct PngSink {
+  std::string* png;
+  std::string* error;
 };
 
 void OnPngError(png_structp png, png_const_charp message) {
-  auto* error = static_cast<std::string*>(png_get_error_ptr(png));
-  *error = message;
+  auto* sink = static_cast<PngSink*>(png_get_error_ptr(png));
+  *sink->error = message;
   png_longjmp(png, 1);
 }
 
 void OnPngWarning(png_structp, png_const_charp) {}
 
+// No exception may cross libpng's C frames: a failed allocation becomes its error.
+void OnPngWrite(png_structp png, png_bytep data, png_size_t length) {
+  auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+  bool stored = true;
+  try {
+    sink->png->append(reinterpret_cast<const char*>(data), length);
+  } catch (const std::bad_alloc&) {
+    stored = false;
+  }
+  if (!stored) png_error(png, "out of memory");
+}
+
+void OnPngFlush(png_structp) {}
+
 // Kept free of C++ objects with destructors: libpng reports errors by longjmp.
-bool EncodePng(std::FILE* file, const platform::Framebuffer& screen, std::string& error) {
-  png_structp png =
-      png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+bool EncodePng(PngSink& sink, const platform::Framebuffer& screen) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, OnPngError, OnPngWarning);
   if (png == nullptr) {
-    error = "out of memory";
+    *sink.error = "out of memory";
     return false;
   }
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
-    error = "out of memory";
+    *sink.error = "out of memory";
     png_destroy_write_struct(&png, nullptr);
     return false;
   }
@@ -43,7 +54,7 @@ bool EncodePng(std::FILE* file, const platform::Framebuffer& screen, std::string
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &sink, OnPngWrite, OnPngFlush);
   png_set_IHDR(png, info, platform::kScreenWidth, platform::kScreenHeight, 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -64,20 +75,11 @@ bool EncodePng(std::FILE* file, const platform::Framebuffer& screen, std::string
 
 }  // namespace
 
-bool WriteSnapshot(const std::string& path, const platform::Framebuffer& screen,
-                   std::string& error) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    error = std::strerror(errno);
-    return false;
-  }
+bool EncodeSnapshot(const platform::Framebuffer& screen, std::string& png, std::string& error) {
+  png.clear();
   error.clear();
-  if (!EncodePng(file.get(), screen, error)) return false;
-  if (std::fflush(file.get()) != 0 || std::ferror(file.get())) {
-    error = std::strerror(errno);
-    return false;
-  }
-  return true;
+  PngSink sink{&png, &error};
+  return EncodePng(sink, screen);
 }
 
 }  // namespace headless

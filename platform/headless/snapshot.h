@@ -9,8 +9,7 @@
 
 namespace headless {
 
-// Writes the PNG; on failure returns false and says why in error.
-bool WriteSnapshot(const std::string& path, const platform::Framebuffer& screen,
-                   std::string& error);
+// The PNG file's bytes into png; on failure returns false and says why in error.
+bool EncodeSnapshot(const platform::Framebuffer& screen, std::string& png, std::string& error);
 
 }  // namespace headless

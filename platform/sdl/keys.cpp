@@ -2,6 +2,8 @@
 // its digits arrive as text, with NumLock off it is the cursor block.
 #include "platform/sdl/keys.h"
 
+#include "platform/key_codes.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -11,11 +13,13 @@ struct ExtendedKey {
 };
 
 constexpr ExtendedKey kExtendedKeys[] = {
-    {SDLK_F1, 59},       {SDLK_F2, 60},    {SDLK_F3, 61},       {SDLK_F4, 62},
-    {SDLK_F5, 63},       {SDLK_F6, 64},    {SDLK_F7, 65},       {SDLK_F8, 66},
-    {SDLK_F9, 67},       {SDLK_F10, 68},   {SDLK_HOME, 71},     {SDLK_UP, 72},
-    {SDLK_PAGEUP, 73},   {SDLK_LEFT, 75},  {SDLK_RIGHT, 77},    {SDLK_END, 79},
-    {SDLK_DOWN, 80},     {SDLK_PAGEDOWN, 81}, {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
+    {SDLK_F1, keys::kF1},       {SDLK_F2, keys::kF2},      {SDLK_F3, keys::kF3},
+    {SDLK_F4, keys::kF4},       {SDLK_F5, keys::kF5},      {SDLK_F6, keys::kF6},
+    {SDLK_F7, keys::kF7},       {SDLK_F8, keys::kF8},      {SDLK_F9, keys::kF9},
+    {SDLK_F10, keys::kF10},     {SDLK_HOME, keys::kHome},  {SDLK_UP, keys::kUp},
+    {SDLK_PAGEUP, keys::kPgUp}, {SDLK_LEFT, keys::kLeft},  {SDLK_RIGHT, keys::kRight},
+    {SDLK_END, keys::kEnd},     {SDLK_DOWN, keys::kDown},  {SDLK_PAGEDOWN, keys::kPgDn},
+    {SDLK_INSERT, keys::kIns},  {SDLK_DELETE, keys::kDel},
 };
 
 struct KeypadKey {
@@ -24,10 +28,11 @@ struct KeypadKey {
 };
 
 constexpr KeypadKey kKeypadKeys[] = {
-    {SDL_SCANCODE_KP_7, 71}, {SDL_SCANCODE_KP_8, 72}, {SDL_SCANCODE_KP_9, 73},
-    {SDL_SCANCODE_KP_4, 75}, {SDL_SCANCODE_KP_6, 77}, {SDL_SCANCODE_KP_1, 79},
-    {SDL_SCANCODE_KP_2, 80}, {SDL_SCANCODE_KP_3, 81}, {SDL_SCANCODE_KP_0, 82},
-    {SDL_SCANCODE_KP_PERIOD, 83},
+    {SDL_SCANCODE_KP_7, keys::kHome},  {SDL_SCANCODE_KP_8, keys::kUp},
+    {SDL_SCANCODE_KP_9, keys::kPgUp},  {SDL_SCANCODE_KP_4, keys::kLeft},
+    {SDL_SCANCODE_KP_6, keys::kRight}, {SDL_SCANCODE_KP_1, keys::kEnd},
+    {SDL_SCANCODE_KP_2, keys::kDown},  {SDL_SCANCODE_KP_3, keys::kPgDn},
+    {SDL_SCANCODE_KP_0, keys::kIns},   {SDL_SCANCODE_KP_PERIOD, keys::kDel},
 };
 
 KeyAction Code(unsigned char value) { return {KeyAction::Code, value}; }
@@ -40,10 +45,10 @@ KeyAction TranslateKeyDown(SDL_Keycode sym, SDL_Scancode scan, Uint16 mod) {
   const bool ctrl = (mod & KMOD_CTRL) != 0;
   const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
   if (sym == SDLK_F11 || (alt && enter)) return {KeyAction::ToggleFullscreen, 0};
-  if (enter) return Code(13);
-  if (sym == SDLK_ESCAPE) return Code(27);
-  if (sym == SDLK_BACKSPACE) return Code(8);
-  if (sym == SDLK_TAB) return Code(9);
+  if (enter) return Code(keys::kEnter);
+  if (sym == SDLK_ESCAPE) return Code(keys::kEsc);
+  if (sym == SDLK_BACKSPACE) return Code(keys::kBackspace);
+  if (sym == SDLK_TAB) return Code(keys::kTab);
 
   for (const KeypadKey& key : kKeypadKeys) {
     if (key.scan != scan) continue;

@@ -42,6 +42,10 @@ std::string CommandText(const Command& c) {
       return "snap " + c.name;
     case CommandKind::Dump:
       return "dump " + c.name;
+    case CommandKind::Touch:
+      return "touch " + std::to_string(c.x) + " " + std::to_string(c.y);
+    case CommandKind::TouchHold:
+      return "touch-hold " + std::to_string(c.x) + " " + std::to_string(c.y);
   }
   Fail("command of no known kind");
 }
@@ -65,7 +69,7 @@ void CheckName(const Command& c) {
 }
 
 void CheckParsed(const std::vector<Command>& commands) {
-  int last_line = 0;
+  long long last_line = 0;
   std::string again;
   for (const Command& c : commands) {
     if (c.line <= last_line) Fail("line numbers not increasing");
@@ -80,7 +84,7 @@ void CheckParsed(const std::vector<Command>& commands) {
   std::istringstream in(again);
   std::vector<Command> reparsed;
   try {
-    reparsed = headless::ParseScript(in, "again");
+    reparsed = headless::ParseScript(in, "again").Commands();
   } catch (const headless::ScriptError& e) {
     Fail(std::string("a parsed script written back does not parse: ") + e.what());
   }
@@ -96,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   std::istringstream in(text);
   try {
-    CheckParsed(headless::ParseScript(in, "fuzz.txt"));
+    CheckParsed(headless::ParseScript(in, "fuzz.txt").Commands());
   } catch (const headless::ScriptError& e) {
     std::string what = e.what();
     if (what.rfind("fuzz.txt:", 0) != 0) Fail("error names no file: " + what);

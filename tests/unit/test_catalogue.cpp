@@ -314,13 +314,12 @@ TEST_F(TopicPageLayout, EveryTopicHasItsOwnPageWhoseRowsFitTheScreen) {
   }
 }
 
-// Each drawing (the alpha particle game aside, which waits for its player)
-// puts a real picture on the screen, all of it between the rows above (to
-// y 235) and the return line's text below (from y 455).
+// Each drawing puts a real picture on the screen, all of it between the rows
+// above (to y 235) and the return line's text below (from y 455).
 TEST_F(TopicPageLayout, EveryDrawingStaysInItsPartOfTheScreen) {
   for (int i = 0; i < kTopicCount; ++i) {
     const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
-    if (page.drawing == nullptr || page.id == Topic::AlphaGame) continue;
+    if (page.drawing == nullptr) continue;
     SCOPED_TRACE(std::string(page.title));
     ClearDevice();
     SaveGraphState();

@@ -26,7 +26,7 @@ const PanelCase kPanels[] = {
 using CloudPanelTest = NullBackendTest;
 
 TEST_F(CloudPanelTest, EachStateHidesTheButtonsThatWouldBreakItsRules) {
-  for (int i = 1; i <= 8; ++i) PanelLabels[i] = "B";
+  for (int i = 1; i <= 8; ++i) PanelLabels[i].assign(1, 'B');  // no false -Wrestrict at -O3
   PanelEnabled.fill(1);
   DrawControlPanel(PanelLabels);
   for (const PanelCase& c : kPanels) {

@@ -14,7 +14,7 @@ class NavbarTest : public ToolkitTest {
   // Flags per slot 1..6 as digits, e.g. "000111".
   void Bar(const std::string& flags, int selected) {
     for (int i = 1; i <= 6; ++i) {
-      ButtonLabels[i] = "S" + std::to_string(i);
+      ButtonLabels[i] = std::string("S") + std::to_string(i);  // no false -Wrestrict at -O3
       ButtonEnabled[i] = static_cast<int16_t>(flags[i - 1] - '0');
     }
     SelectedButton = static_cast<int16_t>(selected);

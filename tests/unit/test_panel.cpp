@@ -27,7 +27,7 @@ class PanelTest : public NullBackendTest {
     HighlightedButton = 1;
     EscapeButton = 8;
     for (auto& label : PanelLabels) label.clear();
-    for (int i = 1; i <= 8; ++i) PanelLabels[i] = "B" + std::to_string(i);
+    for (int i = 1; i <= 8; ++i) PanelLabels[i] = std::string("B") + std::to_string(i);  // no false -Wrestrict at -O3
     Show("1235678");
     DrawControlPanel(PanelLabels);
   }

@@ -2,7 +2,9 @@
 // errors that name the file and the line (blank and comment lines counted).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
 
 #include "platform/headless/script.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 std::vector<Command> Parse(const std::string& text) {
   std::istringstream in(text);
-  return ParseScript(in, "s.txt");
+  return ParseScript(in, "s.txt").Commands();
 }
 
 // The message of the error the text raises, or "" when it parses.
@@ -134,6 +136,93 @@ TEST(ScriptParse, BadLinesNameFileAndLine) {
 TEST(ScriptParse, OnlyBlankAndCommentLinesGiveAnEmptyScript) {
   EXPECT_TRUE(Parse("").empty());
   EXPECT_TRUE(Parse("\n   \n# key a\n\t# snap x\n").empty());
+}
+
+TEST(ScriptParse, BadWordsAreQuotedEscapedAndCut) {
+  // An escape sequence (retitle the terminal), a NUL byte, a byte from 127 up.
+  std::string error = ErrorOf(std::string("key \x1b]0;owned\x07\n"));
+  EXPECT_EQ(error, "s.txt:1: unknown key '\\x1b]0;owned\\x07'");
+  error = ErrorOf(std::string("frob\0nicate 1\n", 14));
+  EXPECT_EQ(error, "s.txt:1: unknown command 'frob\\x00nicate'");
+  EXPECT_EQ(ErrorOf("polls \xff\n"),
+            "s.txt:1: N must be a whole number from 0 to 1000000000, "
+            "not '\\xff'");
+  error = ErrorOf("key " + std::string(1 << 20, 'x') + "\n");
+  EXPECT_LT(error.size(), 120u) << error.substr(0, 200);
+  EXPECT_NE(error.find("'... (1048576 bytes)"), std::string::npos) << error;
+}
+
+TEST(ScriptParse, ByteOrderMarkAtTheStartIsSkipped) {
+  auto script = Parse("\xEF\xBB\xBFkey a\n");
+  ASSERT_EQ(script.size(), 1u);
+  EXPECT_EQ(script[0].key.code, 'a');
+  // Anywhere else it is a bad word like any other.
+  EXPECT_EQ(ErrorOf("key a\n\xEF\xBB\xBFkey b\n"), "s.txt:2: unknown command '\\xef\\xbb\\xbfkey'");
+}
+
+TEST(ScriptParse, OutputNamesLongerThanAFileNameAreRefused) {
+  std::string longest(headless::kMaxOutputNameBytes, 'n');
+  ASSERT_EQ(Parse("snap " + longest + "\n").at(0).name, longest);
+  for (const char* verb : {"snap ", "dump "}) {
+    std::string error = ErrorOf(std::string(verb) + longest + "n\n");
+    EXPECT_EQ(error.rfind("s.txt:1: NAME '", 0), 0u) << error;
+    EXPECT_NE(error.find("a file name takes at most"), std::string::npos) << error;
+  }
+}
+
+// A stream of that many newlines, then the text, made without holding it.
+class NewlinesThen : public std::streambuf {
+ public:
+  NewlinesThen(long long newlines, std::string tail) : left_(newlines), tail_(std::move(tail)) {
+    block_.assign(1 << 20, '\n');
+  }
+
+ protected:
+  int_type underflow() override {
+    if (left_ > 0) {
+      long long n = std::min<long long>(left_, static_cast<long long>(block_.size()));
+      left_ -= n;
+      setg(block_.data(), block_.data(), block_.data() + n);
+    } else if (!tail_done_) {
+      tail_done_ = true;
+      setg(tail_.data(), tail_.data(), tail_.data() + tail_.size());
+    } else {
+      return traits_type::eof();
+    }
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  long long left_;
+  std::string tail_;
+  std::string block_;
+  bool tail_done_ = false;
+};
+
+TEST(ScriptParse, LineNumbersPastTwoToThe31st) {
+  const long long blank = (1LL << 31) + 4;
+  NewlinesThen source(blank, "key a\nbogus\n");
+  std::istream in(&source);
+  try {
+    ParseScript(in, "big.txt");
+    FAIL() << "the bad line was accepted";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "big.txt:" + std::to_string(blank + 2) + ": unknown command 'bogus'");
+  }
+}
+
+TEST(ScriptParse, CommandsReadBackInOrderWithTheirLines) {
+  std::istringstream in("key a\n\n\nmouse -5 7 2 Up\nsnap x\n");
+  headless::Script script = ParseScript(in, "s.txt");
+  EXPECT_EQ(script.FileName(), "s.txt");
+  EXPECT_LE(script.EncodedBytes(), 16u);
+  headless::Script::Cursor at;
+  Command c;
+  std::vector<long long> lines;
+  while (script.Read(at, c)) lines.push_back(c.line);
+  EXPECT_EQ(lines, (std::vector<long long>{1, 4, 5}));
+  EXPECT_FALSE(script.Read(at, c));
 }
 
 TEST(ScriptParse, TouchCommands) {

@@ -9,8 +9,10 @@
 #include <numeric>
 #include <string>
 
-#include "shell/drawings_atoms.h"
+#include "lessons/physical_constants.h"
 #include "shell/topic_page.h"
+#include "shell/topics/laser_cavity.h"
+#include "shell/topics/physics_atoms.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ TEST(AtomsPhysics, BalmerLinesMatchTheMeasuredWavelengthsInAir) {
 TEST(AtomsPhysics, BohrLevelsAndRadii) {
   EXPECT_NEAR(BohrEnergyEv(1), -13.598, 0.001);
   EXPECT_NEAR(BohrEnergyEv(3) - BohrEnergyEv(2), 1.889, 0.001);
-  EXPECT_NEAR(kHcEvNm / (BohrEnergyEv(2) - BohrEnergyEv(1)), 121.57, 0.01);  // Lyman alpha
+  EXPECT_NEAR(constants::kHcEvNm / (BohrEnergyEv(2) - BohrEnergyEv(1)), 121.57,
+              0.01);  // Lyman alpha
   EXPECT_NEAR(BohrRadiusNm(1), 0.0529, 0.00005);
   EXPECT_NEAR(BohrRadiusNm(3), 9 * BohrRadiusNm(1), 1e-12);
 }
@@ -64,7 +67,8 @@ TEST(AtomsPhysics, ConfigurationsFillInOrderAndSpreadOverOrbitals) {
   auto written = [](int z) {
     std::string text;
     for (const Subshell& s : GroundConfiguration(z)) {
-      text += (text.empty() ? "" : " ") + std::to_string(s.n) + "spdf"[s.l] + std::to_string(s.electrons);
+      if (!text.empty()) text += ' ';  // appended piece by piece: no false -Wrestrict at -O3
+      text.append(std::to_string(s.n)).append(1, "spdf"[s.l]).append(std::to_string(s.electrons));
     }
     return text;
   };
@@ -79,7 +83,7 @@ TEST(AtomsPhysics, ConfigurationsFillInOrderAndSpreadOverOrbitals) {
 }
 
 TEST(AtomsPhysics, HeliumNeonLevelsGiveTheRedLine) {
-  EXPECT_NEAR(AirWavelengthNm(kHcEvNm / (kNeonUpper - kNeonLower)), 632.8, 0.02);
+  EXPECT_NEAR(AirWavelengthNm(constants::kHcEvNm / (kNeonUpper - kNeonLower)), 632.8, 0.02);
   EXPECT_NEAR(kHeliumSinglet, 20.62, 0.005);
   EXPECT_NEAR(kNeonUpper, 20.66, 0.005);
   EXPECT_NEAR(kNeonLower, 18.70, 0.005);
@@ -125,10 +129,11 @@ TEST(AtomsPages, WorkedExamplesQuoteWhatTheirFormulasGive) {
       {Topic::BohrModel, Fixed(1240 / 1.89, 0) + " nm, the red line"},
       {Topic::WaveOrbits, Fixed(2 * std::numbers::pi * 0.0529, 3) + " nm"},
       {Topic::WaveOrbits, Sci(alpha * c, 2) + " m/s"},
-      {Topic::AtomicTransitions, Fixed(BohrEnergyEv(2) - BohrEnergyEv(1), 1) + " eV (" +
-                                     Fixed(kHcEvNm / (BohrEnergyEv(2) - BohrEnergyEv(1)), 1) + " nm)"},
+      {Topic::AtomicTransitions,
+       Fixed(BohrEnergyEv(2) - BohrEnergyEv(1), 1) + " eV (" +
+           Fixed(constants::kHcEvNm / (BohrEnergyEv(2) - BohrEnergyEv(1)), 1) + " nm)"},
       {Topic::HeliumNeonLevels, Fixed(kHeliumSinglet, 2) + " eV"},
-      {Topic::HeliumNeonLevels, Fixed(kHcEvNm / 1.96, 0) + " nm"},
+      {Topic::HeliumNeonLevels, Fixed(constants::kHcEvNm / 1.96, 0) + " nm"},
       {Topic::LaserConstruction, Fixed(photon_ev, 2) + " eV = " + Sci(photon_ev * e, 2) + " J"},
       {Topic::LaserConstruction, Sci(1e-3 / (photon_ev * e), 1) + " photons"},
   };

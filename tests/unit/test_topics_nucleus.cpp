@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/framebuffer.h"
-#include "shell/alpha_particle_game.h"
-#include "shell/drawings_nucleus.h"
 #include "shell/topic_page.h"
+#include "shell/topics/alpha_particle_game.h"
+#include "shell/topics/physics_nucleus.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"
 
@@ -49,8 +49,8 @@ TEST(MassFormula, BindingEnergiesAndTheValleyOfStability) {
     int A, Z;
     double measured_per_nucleon;
   };
-  for (const Case& c : {Case{56, 26, 8.790}, Case{120, 50, 8.505}, Case{208, 82, 7.868},
-                        Case{238, 92, 7.570}}) {
+  for (const Case& c :
+       {Case{56, 26, 8.790}, Case{120, 50, 8.505}, Case{208, 82, 7.868}, Case{238, 92, 7.570}}) {
     SCOPED_TRACE(c.A);
     EXPECT_NEAR(SemfBindingEnergy(c.A, c.Z) / c.A, c.measured_per_nucleon, 0.08);
     EXPECT_NEAR(StableZ(c.A), c.Z, 1.0);
@@ -67,6 +67,16 @@ TEST(MassFormula, BindingEnergiesAndTheValleyOfStability) {
   // Pairing: even-even nuclei are bound more tightly than odd-odd neighbours.
   EXPECT_GT(SemfBindingEnergy(56, 26), SemfBindingEnergy(56, 26, false));
   EXPECT_LT(SemfBindingEnergy(58, 27), SemfBindingEnergy(58, 27, false));
+}
+
+// A 7.7 MeV alpha on gold comes to 29.5 fm; a deuteron and a triton touch at
+// 3.24 fm, under a Coulomb barrier of 0.44 MeV.
+TEST(NuclearStructure, RadiiAndCoulombEnergies) {
+  EXPECT_NEAR(NuclearRadiusFm(208), 7.11, 0.01);
+  EXPECT_NEAR(CoulombEnergyMev(2, 79, 1.0) / 7.7, 29.5, 0.05);
+  const double touching = NuclearRadiusFm(2) + NuclearRadiusFm(3);
+  EXPECT_NEAR(touching, 3.24, 0.01);
+  EXPECT_NEAR(CoulombEnergyMev(1, 1, touching), 0.44, 0.005);
 }
 
 TEST(NuclearStructure, DensityProfileAndPotential) {
@@ -95,8 +105,6 @@ TEST(Decay, ActivityHalvesEachHalfLife) {
   EXPECT_NEAR(IodineFraction(24.06), 0.125, 1e-9);
   EXPECT_NEAR(IodineFraction(10.0), std::exp(-0.0864 * 10.0), 2e-4);
 }
-
-
 
 TEST(AlphaParticleGame, ScoreFallsTwoPointsAPixelToZero) {
   struct Case {

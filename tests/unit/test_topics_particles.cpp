@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "platform/fonts/font_tables.h"
-#include "shell/drawings_particles.h"
 #include "shell/topic_page.h"
+#include "shell/topics/physics_particles.h"
 
 using namespace particles;
 
@@ -35,6 +35,12 @@ TEST(ParticlesPhysics, RangesFollowFromTheCarriersMasses) {
   EXPECT_NEAR(RangeOfForce(80.37), 2.455e-18, 0.005e-18);   // W
   EXPECT_NEAR(RangeOfForce(91.19), 2.164e-18, 0.005e-18);   // Z
   EXPECT_NEAR(RangeOfForce(0.1396), 1.414e-15, 0.005e-15);  // pion: the nuclear force
+}
+
+// Hydrogen's electron one Bohr radius from the proton: 8.24×10^-8 N, falling as 1/r².
+TEST(ParticlesPhysics, CoulombForceAtTheBohrRadius) {
+  EXPECT_NEAR(CoulombForceN(5.29177e-11), 8.239e-8, 0.001e-8);
+  EXPECT_NEAR(CoulombForceN(2 * 5.29177e-11), 8.239e-8 / 4, 0.001e-8);
 }
 
 TEST(ParticlesPhysics, GravityBetweenProtonsIsTenToTheThirtySixWeaker) {
@@ -118,15 +124,15 @@ TEST(ParticlesMarkup, AntineutrinoLambdaAndApproximatelyEqualHaveTheirOwnCodes) 
 // their raised and lowered figures in the small font: every byte needs both.
 TEST(ParticlesMarkup, EverySignOnThePagesHasAGlyphInTheBodyAndFormulaFonts) {
   using platform::fonts::kSansSerifFont, platform::fonts::kSmallFont;
-  for (int i = static_cast<int>(Topic::LeptonList); i <= static_cast<int>(Topic::MoreConservationLaws);
-       ++i) {
+  for (int i = static_cast<int>(Topic::LeptonList);
+       i <= static_cast<int>(Topic::MoreConservationLaws); ++i) {
     const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
     for (const TopicRow& row : page.rows) {
       for (const TextRun& run : ParseRowMarkup(row.text)) {
         for (unsigned char c : run.text) {
           if (c == ' ') continue;
-          EXPECT_GT(kSmallFont.glyphs[c].count, 0) << page.title << ": code " << int{c} << " in \""
-                                                   << row.text << "\"";
+          EXPECT_GT(kSmallFont.glyphs[c].count, 0)
+              << page.title << ": code " << int{c} << " in \"" << row.text << "\"";
           EXPECT_GT(kSansSerifFont.glyphs[c].count, 0) << page.title << ": code " << int{c};
         }
       }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/framebuffer.h"
-#include "shell/drawings_quantum.h"
 #include "shell/topic_page.h"
+#include "shell/topics/physics_quantum.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"
 
@@ -97,6 +97,13 @@ TEST(QuantumFormulas, BoxProbabilities) {
   EXPECT_NEAR(quantum::BoxProbability(3, 0, 1.0 / 3), 1.0 / 3, 1e-6);
 }
 
+// A free electron: E = ħ²k²/2m = 0.0381 eV nm² k²; in a 1 nm box (k = π/nm) 0.376 eV.
+TEST(QuantumFormulas, FreeElectronEnergyGrowsAsTheSquareOfTheWaveNumber) {
+  EXPECT_NEAR(quantum::FreeElectronEnergyEv(1), 0.0381, 0.0001);
+  EXPECT_NEAR(quantum::FreeElectronEnergyEv(kPi), 0.376, 0.001);
+  EXPECT_DOUBLE_EQ(quantum::FreeElectronEnergyEv(4), 16 * quantum::FreeElectronEnergyEv(1));
+}
+
 TEST(QuantumFormulas, OscillatorStatesAreOrthonormalWithTheirKnownCentres) {
   for (int m = 0; m <= 3; ++m) {
     for (int n = 0; n <= 3; ++n) {
@@ -111,7 +118,5 @@ TEST(QuantumFormulas, OscillatorStatesAreOrthonormalWithTheirKnownCentres) {
   EXPECT_NEAR(quantum::OscillatorWave(1, 0), 0.0, 1e-12);
   EXPECT_NEAR(quantum::OscillatorWave(2, 0), -centre / std::sqrt(2.0), 1e-12);
 }
-
-
 
 }  // namespace

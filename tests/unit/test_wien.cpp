@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "lessons/wiens_law.h"
+#include "platform/key_codes.h"
 #include "tests/unit/test_catalogue_driver.h"
 #include "toolkit/screen_state.h"
 
 namespace {
 
-constexpr int kEnter = 13, kEsc = 27;
+constexpr int kEnter = keys::kEnter, kEsc = keys::kEsc;
 
 class WienLesson : public ScriptedTest {
  protected:

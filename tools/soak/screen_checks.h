@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_codes.h"
+
 namespace soak {
 
 // The first invariant the screen shown breaks, or "" when all hold: the mouse
@@ -21,13 +23,17 @@ struct Key {
 
 // Every key the program reacts to somewhere.
 inline constexpr Key kKnownKeys[] = {
-    {false, 13},  {false, 27},  {false, 32},  {false, 8},   {false, 9},   {false, 19},
-    {true, 59},   {true, 60},   {true, 61},   {true, 62},   {true, 63},   {true, 64},
-    {true, 65},   {true, 66},   {true, 67},   {true, 68},   {true, 72},   {true, 80},
-    {true, 75},   {true, 77},   {true, 73},   {true, 81},   {true, 71},   {true, 79},
-    {true, 82},   {true, 83},   {false, '0'}, {false, '1'}, {false, '2'}, {false, '3'},
-    {false, '4'}, {false, '5'}, {false, '6'}, {false, '7'}, {false, '8'}, {false, '9'},
-    {false, 'a'}, {false, 'q'}, {false, 'n'}, {false, 'l'}, {false, 'm'}, {false, 'X'},
+    {false, keys::kEnter}, {false, keys::kEsc},   {false, keys::kSpace}, {false, keys::kBackspace},
+    {false, keys::kTab},   {false, keys::kCtrlS}, {true, keys::kF1},     {true, keys::kF2},
+    {true, keys::kF3},     {true, keys::kF4},     {true, keys::kF5},     {true, keys::kF6},
+    {true, keys::kF7},     {true, keys::kF8},     {true, keys::kF9},     {true, keys::kF10},
+    {true, keys::kUp},     {true, keys::kDown},   {true, keys::kLeft},   {true, keys::kRight},
+    {true, keys::kPgUp},   {true, keys::kPgDn},   {true, keys::kHome},   {true, keys::kEnd},
+    {true, keys::kIns},    {true, keys::kDel},    {false, '0'},          {false, '1'},
+    {false, '2'},          {false, '3'},          {false, '4'},          {false, '5'},
+    {false, '6'},          {false, '7'},          {false, '8'},          {false, '9'},
+    {false, 'a'},          {false, 'q'},          {false, 'n'},          {false, 'l'},
+    {false, 'm'},          {false, 'X'},
 };
 // Into the keyboard buffer.
 void Push(Key k);

@@ -158,8 +158,10 @@ std::string ReadFile(const std::string& path) {
 
 std::string Describe(const soak::Missing& m) {
   std::string out;
-  if (m.menus) out += " " + std::to_string(m.menus) + " menus;";
-  if (m.topics) out += " " + std::to_string(m.topics) + " topic pages;";
+  // Appended piece by piece: a literal put before a fresh string makes GCC 12
+  // at -O3 see an overlapping copy (a false -Wrestrict).
+  if (m.menus) out.append(" ").append(std::to_string(m.menus)).append(" menus;");
+  if (m.topics) out.append(" ").append(std::to_string(m.topics)).append(" topic pages;");
   for (const std::string& name : m.named) out += " " + name + ";";
   return out;
 }

@@ -15,6 +15,7 @@
 #include "lessons/wiens_law.h"
 #include "platform/backend.h"
 #include "platform/image_memory.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
@@ -42,8 +43,8 @@ constexpr int kStopViolation = 101;
 // opened from a deeper menu); a lesson that recursed into its pages would not.
 constexpr long kStackSlackBytes = 32 * 1024;
 
-constexpr Key kEnter{false, 13}, kEsc{false, 27}, kSpace{false, 32}, kF1{true, 59},
-    kRight{true, 77};
+constexpr Key kEnter{false, keys::kEnter}, kEsc{false, keys::kEsc}, kSpace{false, keys::kSpace},
+    kF1{true, keys::kF1}, kRight{true, keys::kRight};
 
 std::string KeyText(Key k) {
   return k.extended ? "code:0," + std::to_string(k.code) : "code:" + std::to_string(k.code);

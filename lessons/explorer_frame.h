@@ -1,0 +1,91 @@
+// The frame every explorer shares: its screen with a title, the control panel
+// at the bottom with the status line under it, the poll, stepping a setting
+// within its range, readouts, a chart with a moving marker, and the values the
+// dumps list. Built on the control panel (toolkit/panel.h) and the session.
+//
+// Adding an explorer:
+//  1. lessons/NAME_physics.{h,cpp}: the physics as pure functions, with a
+//     table-driven test in tests/unit against independently computed values.
+//  2. lessons/NAME_explorer.{h,cpp}: one entry, void RunNameExplorer(int16_t&
+//     choice). It calls OpenExplorer (screen id "NAME-explorer", its title,
+//     its buttons, the Quit slot), draws its parts, then loops
+//       while ((choice = PollExplorer()) != kQuit) { act; redraw what changed; }
+//     (an explorer with moving parts steps them and calls
+//     PaceFrame(PaceKind::ExplorerFrame) once a loop), and ends with
+//     CloseExplorer. Settings move with StepSetting (the limit sounds at the
+//     ends); every setting and readout goes into SetScreenValue for the dumps.
+//  3. The topic page's description gets `.start = ExplorerStart(RunNameExplorer)`
+//     (shell/topic_page.h): its return hint becomes the explore line, and Enter
+//     or a click on it opens the explorer; Quit or Esc returns to the menu.
+//  4. tests/scenarios/test_NAME_explorer.py, reaching it by key and by click.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A panel button: its slot (1..4 upper row, 5..8 lower row) and caption lines.
+struct ExplorerButton {
+  int16_t slot;
+  std::string_view upper, lower;
+};
+
+// Clears the screen, names it for the dumps (its values start empty), draws
+// the title at (20, 25), the panel with the given buttons (Esc presses
+// quit_slot) and the status line. The content area is y 45 to 372.
+void OpenExplorer(std::string_view screen, std::string_view title,
+                  std::initializer_list<ExplorerButton> buttons, int16_t quit_slot);
+// One look at the panel: the button pressed, or 0. Ctrl+S redraws the status line.
+int16_t PollExplorer();
+// Gives Esc back to the navigation bar's slot 5 and drops the screen's values.
+void CloseExplorer();
+
+// Moves value by step; a step past lowest or highest leaves it where it is and
+// plays the limit sounds (SoundTick, SoundLimit). True when the value changed.
+bool StepSetting(int& value, int step, int lowest, int highest);
+
+// A line of text in the small font (size 5) or the body font (size 6), its
+// box cleared first so a new value replaces the old: left end x, centre line y,
+// the box reaching to x + width. Draws with the graphics library only, so it
+// can run inside an animation without flushing the keyboard.
+void DrawReadout(std::string_view text, int x, int y, int width, int colour, int size = 5);
+
+// A number as text with the given decimals ("3.10").
+std::string Decimals(double value, int decimals);
+
+// A chart: its plot box in pixels and the ranges its axes show.
+struct ExplorerChart {
+  int left, top, right, bottom;
+  double x_min, x_max, y_min, y_max;
+  int X(double x) const;
+  int Y(double y) const;
+};
+// The box's axes with ticks every x_step and y_step, labelled with the given
+// decimals, and the two axis titles (under the x axis, above the y axis).
+void DrawChartAxes(const ExplorerChart& chart, double x_step, int x_decimals, double y_step,
+                   int y_decimals, std::string_view x_title, std::string_view y_title);
+// The polyline through points (in chart units), clipped to the plot box.
+void DrawChartCurve(const ExplorerChart& chart,
+                    const std::vector<std::pair<double, double>>& points, int colour);
+
+// A filled disc, drawn as rows so that it needs no closed border to flood.
+void DrawDisc(int x, int y, int radius, int colour);
+
+// A small marker drawn over a picture and taken off again without redrawing
+// it: the pixels it covers are kept and put back.
+class PixelMarker {
+ public:
+  // A filled ring of the given radius in colour at (x, y); the old one goes first.
+  void ShowDot(int x, int y, int radius, int colour);
+  void Hide();
+  bool Shown() const { return !under_.empty(); }
+
+ private:
+  struct Pixel {
+    int x, y, colour;
+  };
+  std::vector<Pixel> under_;
+};

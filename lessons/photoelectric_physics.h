@@ -1,0 +1,39 @@
+// The photoelectric effect as numbers: the metals with their work functions,
+// a photon's energy and frequency, the threshold, the electrons' greatest
+// kinetic energy and the stopping voltage, and the colour of the light.
+// Pure functions, no drawing.
+#pragma once
+
+#include <string_view>
+
+struct Metal {
+  std::string_view name;
+  double work_function_ev;
+};
+
+// Polycrystalline surfaces, as the handbook tables list them (measured values
+// move by a few tenths of an eV with the surface).
+constexpr Metal kMetals[] = {
+    {"caesium", 2.14}, {"potassium", 2.30}, {"sodium", 2.75},   {"calcium", 2.87},
+    {"zinc", 4.33},    {"copper", 4.65},    {"platinum", 5.65},
+};
+constexpr int kMetalCount = static_cast<int>(sizeof kMetals / sizeof kMetals[0]);
+
+double PhotonEnergyEv(double wavelength_nm);
+double FrequencyThz(double wavelength_nm);
+// The longest wavelength, and the lowest frequency, that still free an electron.
+double ThresholdWavelengthNm(double work_function_ev);
+double ThresholdFrequencyThz(double work_function_ev);
+// hf - phi, or 0 when the photon is below the threshold.
+double MaxKineticEnergyEv(double wavelength_nm, double work_function_ev);
+// The voltage that just stops the fastest electrons: KE_max / e.
+double StoppingVoltageV(double wavelength_nm, double work_function_ev);
+// The stopping voltage as a function of frequency (negative below the threshold).
+double StoppingLineV(double frequency_thz, double work_function_ev);
+bool FreesElectrons(double wavelength_nm, double work_function_ev);
+
+// What the eye sees: "ultraviolet" below 380 nm, "infrared" above 750 nm, the
+// colour's name between, and a palette index to draw the light in (grey for
+// the light the eye does not see).
+std::string_view LightName(double wavelength_nm);
+int LightColour(double wavelength_nm);

@@ -1,0 +1,19 @@
+// The drawings of the ATOMS pages (electromagnetic waves, hydrogen, larger
+// atoms, lasers), computed from shell/topics/physics_atoms.h and the laser
+// cavity, drawn with the drawing kit.
+#pragma once
+
+void DrawEmWave();
+void DrawDipoleAntenna();
+void DrawEmSpectrum();
+void DrawBalmerSeries();
+void DrawBohrModel();
+void DrawWaveOrbits();
+void DrawRadialProbabilities();
+void DrawShellTable();
+void DrawConfigurations();
+void DrawAllowedTransitions();
+void DrawThreeProcesses();
+void DrawHeliumNeonLevels();
+void DrawLaserConstruction();
+void RunLaserAnimation();

@@ -1,0 +1,376 @@
+// The NUCLEUS drawings: Rutherford's apparatus and alpha paths integrated from
+// the Coulomb force, the Coulomb and nuclear potentials, the density profile,
+// the binding-energy curve and valley of stability of the semi-empirical mass
+// formula, the carbon-14 decay and the reactor. Drawing kit and graphics library only.
+#include "shell/topics/drawings_nucleus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "lessons/physical_constants.h"
+#include "platform/graph.h"
+#include "shell/topic_page.h"
+#include "shell/topics/drawing_kit.h"
+#include "shell/topics/physics_nucleus.h"
+
+using namespace drawing_kit;
+
+namespace {
+
+// Draws a path given in pixel units about the nucleus at (cx, cy), clipped to a box.
+void DrawPath(const std::vector<AlphaState>& path, int cx, int cy, int left, int top, int right,
+              int bottom) {
+  bool pen_down = false;
+  for (const AlphaState& s : path) {
+    const int x = cx + static_cast<int>(std::lround(s.x));
+    const int y = cy + static_cast<int>(std::lround(s.y));
+    if (x < left || x > right || y < top || y > bottom) {
+      pen_down = false;
+      continue;
+    }
+    if (pen_down)
+      LineTo(x, y);
+    else
+      MoveTo(x, y);
+    pen_down = true;
+  }
+}
+
+}  // namespace
+
+// ---- Drawings -----------------------------------------------------------------
+
+// Source in a lead block, the beam, the foil seen edge-on and the ring of
+// detector screens; the paths turn by the Rutherford angle of their aim.
+void DrawRutherfordApparatus() {
+  constexpr int kFoilX = 300, kBeamY = 335, kRing = 85;
+  SetColor(8);
+  SetFillStyle(SolidFill, 8);
+  Bar(50, kBeamY - 22, 100, kBeamY + 22);
+  Disc(90, kBeamY, 3, 4);
+  Label(75, kBeamY + 34, "alpha source", 15, CenterText);
+  Label(75, kBeamY + 48, "in lead", 15, CenterText);
+  SetColor(6);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(kFoilX, kBeamY - 36, kFoilX, kBeamY + 36);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Label(kFoilX + 6, kBeamY + 46, "gold foil", 6);
+  SetColor(2);
+  Arc(kFoilX, kBeamY, -170, 170, kRing);
+  Label(kFoilX + 50, kBeamY - kRing - 2, "detector screen", 2);
+  // Aims in units of the closest approach d: far misses hardly turn.
+  constexpr double kAims[] = {8.0, -3.0, 0.9, -0.35, 0.12};
+  SetColor(4);
+  Line(100, kBeamY, kFoilX, kBeamY);
+  for (double aim : kAims) {
+    const double theta = 2.0 * std::atan(1.0 / (2.0 * std::abs(aim)));
+    const double sign = aim > 0 ? -1.0 : 1.0;
+    Line(kFoilX, kBeamY, kFoilX + static_cast<int>(std::lround(kRing * std::cos(theta))),
+         kBeamY + static_cast<int>(std::lround(sign * kRing * std::sin(theta))));
+  }
+  Line(kFoilX, kBeamY, kFoilX + kRing, kBeamY);
+  Label(420, 300, "Most alphas pass straight", 15);
+  Label(420, 318, "through, a few turn sharply:", 15);
+  Label(420, 336, "in 1909 about 1 in 8000", 15);
+  Label(420, 354, "came back from platinum.", 15);
+}
+
+// The Coulomb energy of an alpha and a gold nucleus against distance, and the
+// kinetic energy of a 7.7 MeV alpha: they meet at the closest approach.
+void DrawClosestApproach() {
+  const Chart c{110, 420, 400, 160, 0.0, 100.0, 0.0, 20.0};
+  Axes(c, "r (fm)", "energy (MeV)");
+  for (int r = 20; r <= 100; r += 20) TickX(c, r, std::to_string(r));
+  for (int e = 5; e <= 20; e += 5) TickY(c, e, std::to_string(e));
+  const auto coulomb = [](double r) { return CoulombEnergyMev(2, 79, r); };
+  Plot(c, coulomb, c.x0, c.x1, 4);
+  SetColor(1);
+  Line(c.X(0), c.Y(7.7), c.X(100), c.Y(7.7));
+  const double d = CoulombEnergyMev(2, 79, 1.0) / 7.7;
+  SetColor(8);
+  Line(c.X(d), c.Y(7.7), c.X(d), c.bottom);
+  Disc(c.X(d), c.Y(7.7), 2, 15);
+  Label(c.X(d) + 6, c.Y(7.7) - 12, "d = " + Fixed(d, 1) + " fm", 15);
+  Label(c.X(55), c.Y(7.7) - 10, "KE = 7.7 MeV", 1);
+  Label(c.X(16), c.Y(16),
+        "Coulomb energy  227.5 MeV\xF9"
+        "fm / r",
+        4);
+}
+
+// Paths for aims of a quarter to four times the closest approach, each
+// integrated from the Coulomb force (from far away, so the angles are the
+// asymptotic ones) and labelled with its angle.
+void DrawScatteringPaths() {
+  constexpr int kCentreX = 380, kCentreY = 420;
+  constexpr double kD = 24.0;  // closest approach in pixels
+  constexpr int kTop = 238, kLeft = 20, kRight = 630;
+  Disc(kCentreX, kCentreY, 4, 4);
+  Label(kCentreX, kCentreY + 14, "gold nucleus", 4, CenterText);
+  constexpr double kAims[] = {0.25, 0.5, 1.0, 2.0, 4.0};
+  constexpr int kColours[] = {4, 1, 2, 15, 5};
+  for (int i = 0; i < 5; ++i) {
+    const double b = kAims[i] * kD;
+    const std::vector<AlphaState> path = RutherfordPath(kD, -b, 100 * kD);
+    SetColor(kColours[i]);
+    DrawPath(path, kCentreX, kCentreY, kLeft, kTop, kRight, kCentreY + 2);
+    const double theta = ScatteringAngleOf(path) * 180.0 / std::numbers::pi;
+    Label(kLeft, 248 + 16 * i,
+          "b = " + Fixed(kAims[i], 2) + " d:  \xE9 = " + Fixed(theta, 0) + "\xF8", kColours[i]);
+  }
+  Label(kLeft, 438, "alphas come in from the left", 15);
+}
+
+// ρ(r) for three nuclei: the same inner density, radii growing as A^(1/3).
+void DrawNuclearDensity() {
+  const Chart c{110, 420, 300, 150, 0.0, 10.0, 0.0, 1.2};
+  Axes(c, "r (fm)", "ρ / ρ_{0}");
+  for (int r = 2; r <= 10; r += 2) TickX(c, r, std::to_string(r));
+  TickY(c, 0.5, "0.5");
+  TickY(c, 1.0, "1");
+  struct Nucleus {
+    int A;
+    const char* name;
+    int colour;
+  };
+  constexpr Nucleus kNuclei[] = {{12, "C-12", 2}, {56, "Fe-56", 1}, {208, "Pb-208", 4}};
+  int y = 290;
+  for (const Nucleus& n : kNuclei) {
+    Plot(
+        c, [&](double r) { return DensityProfile(n.A, r); }, c.x0, c.x1, n.colour);
+    const double radius = NuclearRadiusFm(n.A);
+    Label(450, y, std::string(n.name) + ":  R = " + Fixed(radius, 1) + " fm", n.colour);
+    y += 18;
+  }
+  Label(450, y + 8, "inner density: 0.138", 15);
+  Label(450, y + 26, "nucleons per cubic fm", 15);
+}
+
+// B/A from the formula along the valley of stability, with measured values.
+void DrawBindingEnergyCurve() {
+  const Chart c{90, 420, 440, 145, 0.0, 240.0, 0.0, 10.0};
+  Axes(c, "A", "B/A (MeV)");
+  for (int a = 40; a <= 240; a += 40) TickX(c, a, std::to_string(a));
+  for (int e = 2; e <= 10; e += 2) TickY(c, e, std::to_string(e));
+  Plot(
+      c, [](double a) { return a < 8 ? NAN : ValleyBindingPerNucleon(a); }, c.x0, c.x1, 1);
+  struct Measured {
+    int A;
+    double per_nucleon;  // MeV, from the atomic mass evaluation
+    const char* name;
+    int label_dx, label_dy;
+  };
+  constexpr Measured kMeasured[] = {{4, 7.074, "He-4", 6, 12},
+                                    {12, 7.680, "C-12", 8, 2},
+                                    {56, 8.790, "Fe-56", 0, -12},
+                                    {120, 8.505, "Sn-120", 0, -12},
+                                    {235, 7.591, "U-235", -14, 12}};
+  for (const Measured& m : kMeasured) {
+    Disc(c.X(m.A), c.Y(m.per_nucleon), 2, 4);
+    Label(c.X(m.A) + m.label_dx, c.Y(m.per_nucleon) + m.label_dy, m.name, 4,
+          m.label_dx > 0 ? LeftText : CenterText);
+  }
+  Label(c.X(150), c.Y(3.5), "curve: mass formula", 1);
+  Label(c.X(150), c.Y(2.3), "dots: measured", 4);
+}
+
+// The model potential between two nucleons, with the Coulomb energy of two
+// protons for scale.
+void DrawNuclearPotential() {
+  const Chart c{120, 420, 380, 160, 0.0, 3.0, -100.0, 100.0};
+  SetColor(kGrey);
+  Line(c.left, c.Y(0), c.left + c.width, c.Y(0));
+  Axes(c, "r (fm)", "V (MeV)");
+  for (int r = 1; r <= 3; ++r) TickX(c, r, std::to_string(r));
+  for (int v = -100; v <= 100; v += 50) TickY(c, v, std::to_string(v));
+  Plot(c, NucleonPotential, c.x0, c.x1, kBlue);
+  Plot(
+      c, [](double r) { return CoulombEnergyMev(1, 1, r); }, c.x0, c.x1, kRed);
+  Label(c.X(0.55), c.Y(80), "repulsive core", kBlue);
+  Label(c.X(1.15), c.Y(-70), "attraction, range about 2 fm", kBlue);
+  Label(c.X(1.9), c.Y(20), "Coulomb, two protons", kRed);
+}
+
+// N against Z: the line N = Z, the valley of the mass formula and some stable nuclei.
+void DrawStabilityValley() {
+  const Chart c{110, 420, 300, 160, 0.0, 100.0, 0.0, 150.0};
+  Axes(c, "Z", "N");
+  for (int z = 20; z <= 100; z += 20) TickX(c, z, std::to_string(z));
+  for (int n = 50; n <= 150; n += 50) TickY(c, n, std::to_string(n));
+  SetColor(8);
+  Line(c.X(0), c.Y(0), c.X(100), c.Y(100));
+  Label(c.X(80) + 4, c.Y(80) + 10, "N = Z", 8);
+  // The valley is traced along A, where the formula gives its Z.
+  SetColor(1);
+  for (int a = 2; a <= 250; ++a) {
+    const double z = StableZ(a);
+    if (a == 2)
+      MoveTo(c.X(z), c.Y(a - z));
+    else
+      LineTo(c.X(z), c.Y(a - z));
+  }
+  struct Stable {
+    int Z, N;
+    const char* name;
+    bool label_right;  // where the axis or the valley line would cross a label on the left
+  };
+  constexpr Stable kStable[] = {{8, 8, "O-16", true},
+                                {26, 30, "Fe-56", false},
+                                {50, 70, "Sn-120", false},
+                                {82, 126, "Pb-208", false},
+                                {92, 146, "U-238", true}};
+  for (const Stable& s : kStable) {
+    Disc(c.X(s.Z), c.Y(s.N), 2, 4);
+    if (s.label_right)
+      Label(c.X(s.Z) + 6, c.Y(s.N) + 4, s.name, 4);
+    else
+      Label(c.X(s.Z) - 6, c.Y(s.N), s.name, 4, RightText);
+  }
+  Label(440, 300, "blue: valley of stability", 1);
+  Label(440, 318, "from the mass formula", 1);
+  Label(440, 336, "red: stable nuclei", 4);
+  Label(440, 354, "(U-238: 4.5 billion years)", 4);
+}
+
+// Iodine-131 left after t days, with each half-life and the page's example
+// (three half-lives, 1/8 left) marked.
+void DrawIodineDecay() {
+  constexpr double kHalfLife = 8.02;  // days
+  const Chart c{110, 420, 400, 160, 0.0, 40.0, 0.0, 1.0};
+  Axes(c, "t (days)", "N / N_{0}");
+  TickY(c, 1.0, "1");
+  Plot(
+      c, [=](double t) { return IodineFraction(t); }, c.x0, c.x1, 4);
+  const char* kFractions[] = {"1/2", "1/4", "1/8", "1/16"};
+  for (int k = 1; k <= 4; ++k) {
+    const double t = kHalfLife * k, left = IodineFraction(t);
+    SetColor(8);
+    Line(c.X(t), c.bottom, c.X(t), c.Y(left));
+    Line(c.left, c.Y(left), c.X(t), c.Y(left));
+    TickX(c, t, Fixed(t, 2));
+    if (k <= 3) TickY(c, left, kFractions[k - 1]);
+  }
+  const double example = IodineFraction(3 * kHalfLife);
+  Disc(c.X(3 * kHalfLife), c.Y(example), 2, 15);
+  Label(c.X(3 * kHalfLife) + 6, c.Y(example) - 12, "24.06 days: " + Fixed(example, 3) + " left",
+        15);
+  Label(c.X(16), c.Y(0.85), "iodine-131, half-life 8.02 days", 4);
+}
+
+// Carbon-14 activity of a sample against its age.
+void DrawCarbonDecay() {
+  const Chart c{110, 420, 400, 160, 0.0, 25000.0, 0.0, 16.0};
+  Axes(c, "years", "decays / min / g");
+  for (int t = 5000; t <= 20000; t += 5000) TickX(c, t, std::to_string(t));
+  for (int a = 5; a <= 15; a += 5) TickY(c, a, std::to_string(a));
+  Plot(c, CarbonActivity, c.x0, c.x1, 4);
+  for (int k = 1; k <= 2; ++k) {
+    const double t = 5730.0 * k, a = CarbonActivity(t);
+    SetColor(8);
+    Line(c.X(t), c.bottom, c.X(t), c.Y(a));
+    Line(c.left, c.Y(a), c.X(t), c.Y(a));
+    Disc(c.X(t), c.Y(a), 2, 15);
+    Label(c.X(t) + 6, c.Y(a) - 10, Fixed(t, 0) + " y: " + Fixed(a, 2), 15);
+  }
+}
+
+// The energy of a deuteron and a triton against distance: the Coulomb barrier
+// outside the touching radius, the nuclear well inside, and kT at 10^8 K.
+void DrawFusionBarrier() {
+  const Chart c{110, 400, 400, 140, 0.0, 20.0, 0.0, 0.55};
+  Axes(c, "r (fm)", "energy (MeV)");
+  for (int r = 5; r <= 20; r += 5) TickX(c, r, std::to_string(r));
+  TickY(c, 0.25, "0.25");
+  TickY(c, 0.5, "0.5");
+  const double touching = NuclearRadiusFm(2) + NuclearRadiusFm(3);
+  const double barrier = CoulombEnergyMev(1, 1, touching);
+  Plot(
+      c, [=](double r) { return r < touching ? NAN : CoulombEnergyMev(1, 1, r); }, c.x0, c.x1, 4);
+  // Inside the touching radius the strong force takes over: a well some tens of
+  // MeV deep, far off this scale, so only its rim is drawn below the axis.
+  constexpr int kWellRim = 40;  // below the tick labels and the axis name
+  SetColor(4);
+  Line(c.X(touching), c.Y(barrier), c.X(touching), c.bottom + kWellRim);
+  Line(c.X(0) + 1, c.bottom + kWellRim, c.X(touching), c.bottom + kWellRim);
+  Label(c.X(touching) + 8, c.Y(barrier), "barrier " + Fixed(barrier, 2) + " MeV", 4);
+  Label(c.X(touching) + 8, c.bottom + kWellRim + 2, "nuclear well: tens of MeV deep", 4);
+  const double kT = constants::kBoltzmannEv * 1.0e-6 * 1.0e8;  // MeV
+  SetColor(1);
+  Line(c.X(0), c.Y(kT) - 1, c.X(20), c.Y(kT) - 1);
+  Label(c.X(4.5), c.Y(kT) - 12, "kT at 100 million K = " + Fixed(kT * 1000.0, 1) + " keV", 1);
+}
+
+namespace {
+// A pump on a pipe: a ring over the pipe with its name below.
+void Pump(int x, int y) {
+  Disc(x, y, 7, 0);
+  SetColor(15);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Circle(x, y, 7);
+  Line(x + 3, y - 4, x - 5, y);  // an arrowhead: the water is driven to the left
+  Line(x + 3, y + 4, x - 5, y);
+  Label(x, y + 15, "pump", 15, CenterText);
+}
+}  // namespace
+
+// The two loops of a pressurized water reactor, with their pumps, and its
+// cooling water.
+void DrawPressurizedWaterReactor() {
+  // Vessel and core with control rods.
+  SetColor(15);
+  Rectangle(40, 260, 130, 430);
+  SetFillStyle(SolidFill, 4);
+  Bar(55, 350, 115, 415);
+  SetColor(8);
+  SetFillStyle(SolidFill, 8);
+  for (int x = 65; x <= 105; x += 20) Bar(x - 2, 250, x + 2, 370);
+  Label(85, 440, "core", 4, CenterText);
+  Label(85, 242, "control rods", 8, CenterText);
+  // Primary loop to the steam generator.
+  SetColor(4);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(130, 290, 220, 290);
+  Line(130, 400, 220, 400);
+  SetColor(15);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Rectangle(220, 270, 290, 430);
+  Label(255, 440, "steam generator", 15, CenterText);
+  Label(175, 278,
+        "315 \xF8"
+        "C",
+        4, CenterText);
+  Label(175, 326, "primary", 4, CenterText);
+  Label(175, 340, "loop", 4, CenterText);
+  Label(175, 362, "155 bar", 4, CenterText);
+  Pump(175, 400);
+  // Steam to the turbine and generator, back from the condenser.
+  SetColor(1);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(290, 290, 380, 290);
+  Line(470, 400, 290, 400);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  SetColor(15);
+  Line(380, 270, 380, 320);
+  Line(380, 270, 450, 255);
+  Line(380, 320, 450, 335);
+  Line(450, 255, 450, 335);
+  Label(415, 345, "turbine", 15, CenterText);
+  Line(450, 295, 490, 295);
+  Circle(520, 295, 28);
+  Label(520, 295, "G", 15, CenterText);
+  Label(520, 335, "generator", 15, CenterText);
+  SetColor(1);
+  Line(415, 320, 415, 380);
+  SetColor(15);
+  Rectangle(380, 380, 470, 420);
+  Label(425, 430, "condenser", 15, CenterText);
+  SetColor(3);
+  Line(470, 392, 610, 392);
+  Line(470, 408, 610, 408);
+  Label(540, 380, "cooling water", 3, CenterText);
+  Pump(335, 400);
+  Label(335, 278, "steam", 1, CenterText);
+  Label(335, 386, "water", 1, CenterText);
+}

@@ -1,0 +1,15 @@
+// The drawings of the NUCLEUS topic pages, computed from
+// shell/topics/physics_nucleus.h and drawn with the drawing kit.
+#pragma once
+
+void DrawRutherfordApparatus();
+void DrawClosestApproach();
+void DrawScatteringPaths();
+void DrawNuclearDensity();
+void DrawBindingEnergyCurve();
+void DrawNuclearPotential();
+void DrawStabilityValley();
+void DrawIodineDecay();
+void DrawCarbonDecay();
+void DrawFusionBarrier();
+void DrawPressurizedWaterReactor();

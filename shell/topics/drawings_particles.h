@@ -1,0 +1,21 @@
+// The drawings of the ELEMENTARY PARTICLES pages: particle tables, decay
+// diagrams, the quark potential, force strengths and the reaction tallies,
+// computed from shell/topics/physics_particles.h and drawn with the drawing kit.
+#pragma once
+
+void DrawLeptonTable();
+void DrawMuonDecay();
+void DrawQuarkMasses();
+void DrawBaryons();
+void DrawConfinement();
+void DrawPhotonExchange();
+void DrawBetaDecayThroughW();
+void DrawColourField();
+void DrawForceStrengths();
+void DrawAnnihilation();
+void DrawBetaSpectrum();
+void DrawSpinCones();
+void DrawChargeReactions();
+void DrawBaryonReactions();
+void DrawLeptonReactions();
+void DrawConservationByForce();

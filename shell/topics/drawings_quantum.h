@@ -1,0 +1,27 @@
+// The drawings of the QUANTUM MECHANICS topic pages, each computed from the
+// formulas of shell/topics/physics_quantum.h and drawn with the drawing kit.
+#pragma once
+
+// Radiation curves, a wave packet and the particle in a box.
+void DrawStefanCurves();
+void DrawRayleighJeansCurves();
+void DrawPlanckCurve();
+void DrawWavePacket();
+void DrawParticleInABox();
+// Apparatus and diagrams.
+void DrawPhotoelectricTube();
+void DrawXRayTube();
+void DrawKShellLevels();
+void DrawComptonCollision();
+// Graphs.
+void DrawStoppingVoltages();
+void DrawBremsstrahlungSpectra();
+void DrawMoseleyPlot();
+void DrawComptonShiftCurve();
+void DrawComptonSpectra();
+void DrawDoubleSlitDots();
+void DrawElectronDiffraction();
+void DrawProbabilityDensity();
+void DrawUncertaintyPackets();
+void DrawFreeParticleEnergy();
+void DrawOscillatorLevels();

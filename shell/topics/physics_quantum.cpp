@@ -1,0 +1,97 @@
+// The QUANTUM MECHANICS pages' formulas. Constants from lessons/physical_constants.h;
+// the X-ray lines and levels the drawings use are from the NIST tables.
+#include "shell/topics/physics_quantum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "lessons/physical_constants.h"
+
+namespace quantum {
+namespace {
+using namespace constants;
+constexpr double kPi = std::numbers::pi;
+}  // namespace
+
+double StoppingVoltage(double frequency_hz, double work_function_ev) {
+  return std::max(0.0, kPlanckEv * frequency_hz - work_function_ev);
+}
+
+double CutoffWavelengthPm(double kilovolts) { return kHcEvNm / kilovolts; }
+
+double KramersIntensity(double wavelength_pm, double kilovolts) {
+  const double cutoff = CutoffWavelengthPm(kilovolts);
+  if (wavelength_pm <= cutoff) return 0;
+  // The photon energies are spread evenly up to e·V; per unit wavelength that is
+  // (1/cut-off − 1/λ)/λ², scaled here to pm^-3 × 10^6.
+  return 1e6 * (1 / cutoff - 1 / wavelength_pm) / (wavelength_pm * wavelength_pm);
+}
+
+double MoseleyRootFrequency(double atomic_number) {
+  // The K-alpha photon of a K shell screened by its one remaining electron:
+  // a hydrogen-like jump from n = 2 to 1 with charge Z − 1.
+  return std::sqrt(0.75 * kRydbergHz) * (atomic_number - 1);
+}
+
+double ComptonShiftPm(double angle_degrees) {
+  return kComptonWavelengthPm * (1 - std::cos(angle_degrees * kPi / 180));
+}
+
+double ComptonRecoilAngle(double angle_degrees, double wavelength_pm) {
+  const double photon_over_rest = kHcEvNm * 1000 / wavelength_pm / kElectronMassEv;
+  const double half = angle_degrees * kPi / 360;
+  return std::atan2(1.0, (1 + photon_over_rest) * std::tan(half)) * 180 / kPi;
+}
+
+double DoubleSlitIntensity(double x_in_fringes) {
+  const double interference = std::cos(kPi * x_in_fringes);
+  const double u = kPi * x_in_fringes / 5;  // the slits are five widths apart
+  const double diffraction = u == 0 ? 1 : std::sin(u) / u;
+  return interference * interference * diffraction * diffraction;
+}
+
+double ElectronWavelengthNm(double volts) {
+  return kPlanck / std::sqrt(2 * kElectronMassKg * kElementaryCharge * volts) * 1e9;
+}
+
+double SurfaceScattering(double angle_degrees, double wavelength_nm, double spacing_nm, int rows) {
+  // The rows act as a grating: N waves whose phases step by 2 beta.
+  const double beta = kPi * spacing_nm * std::sin(angle_degrees * kPi / 180) / wavelength_nm;
+  const double s = std::sin(beta);
+  if (std::abs(s) < 1e-9) return 1;
+  const double ratio = std::sin(rows * beta) / (rows * s);
+  return ratio * ratio;
+}
+
+double FreeElectronEnergyEv(double k_per_nm) {
+  const double hbar_c_ev_nm = kHbarCGevFm * 1e9 * 1e-6;  // GeV fm to eV nm
+  return hbar_c_ev_nm * hbar_c_ev_nm / (2 * kElectronMassEv) * k_per_nm * k_per_nm;
+}
+
+double BoxProbability(int n, double a, double b) {
+  constexpr int kSteps = 2000;
+  double sum = 0;
+  for (int i = 0; i < kSteps; ++i) {
+    const double x = a + (b - a) * (i + 0.5) / kSteps;
+    const double psi = std::sqrt(2.0) * std::sin(n * kPi * x);
+    sum += psi * psi;
+  }
+  return sum * (b - a) / kSteps;
+}
+
+double OscillatorWave(int n, double xi) {
+  // Hermite polynomials by their recurrence H(k+1) = 2ξH(k) − 2kH(k−1), with
+  // the norm 1/sqrt(2^n n! sqrt(pi)) folded into each step.
+  double previous = 0;
+  double current = std::pow(kPi, -0.25) * std::exp(-xi * xi / 2);
+  for (int k = 0; k < n; ++k) {
+    const double next = std::sqrt(2.0 / (k + 1)) * xi * current -
+                        std::sqrt(static_cast<double>(k) / (k + 1)) * previous;
+    previous = current;
+    current = next;
+  }
+  return current;
+}
+
+}  // namespace quantum

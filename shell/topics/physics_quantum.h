@@ -1,0 +1,51 @@
+// The physics of the QUANTUM MECHANICS pages as pure functions: the
+// photoelectric effect, X-ray spectra, Moseley's law, the Compton effect, two
+// slits, electron diffraction and the wave functions of a box and an oscillator.
+#pragma once
+
+namespace quantum {
+
+// Stopping voltage in volts for light of frequency f on a metal of work
+// function phi (eV); 0 below the threshold frequency.
+double StoppingVoltage(double frequency_hz, double work_function_ev);
+
+// The short-wavelength limit of a tube's spectrum, in pm, for a voltage in kV.
+double CutoffWavelengthPm(double kilovolts);
+
+// Kramers' continuous spectrum per unit wavelength, in arbitrary units that are
+// the same for every voltage: zero at and below the cut-off, highest at 1.5 times it.
+double KramersIntensity(double wavelength_pm, double kilovolts);
+
+// Square root of the K-alpha frequency, in Hz^(1/2), from Moseley's law.
+double MoseleyRootFrequency(double atomic_number);
+
+// The Compton shift in pm at a scattering angle in degrees.
+double ComptonShiftPm(double angle_degrees);
+
+// Angle in degrees between the incoming photon and the recoiling electron.
+double ComptonRecoilAngle(double angle_degrees, double wavelength_pm);
+
+// Two-slit pattern for slits five slit widths apart, 1 at the centre; x in
+// fringe spacings from the centre.
+double DoubleSlitIntensity(double x_in_fringes);
+
+// De Broglie wavelength in nm of an electron accelerated from rest through V
+// volts (slow enough for p = sqrt(2 m e V)).
+double ElectronWavelengthNm(double volts);
+
+// Electrons scattered back from a crystal surface whose rows of atoms are
+// spacing_nm apart, as many rows as given: intensity at an angle in degrees from
+// the incoming beam, 1 where d sin(angle) is a whole number of wavelengths.
+double SurfaceScattering(double angle_degrees, double wavelength_nm, double spacing_nm, int rows);
+
+// Kinetic energy in eV of a free electron of wave number k (1/nm): ħ²k²/2m.
+double FreeElectronEnergyEv(double k_per_nm);
+
+// Probability of finding a particle in state n of a box of width 1 between a and b,
+// summed from the density the drawing plots.
+double BoxProbability(int n, double a, double b);
+
+// The oscillator's normalised wave function of state n at xi = x·sqrt(m·omega/hbar).
+double OscillatorWave(int n, double xi);
+
+}  // namespace quantum
