@@ -7,8 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/keyboard.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/sdl_backend.h"
 #include "shell/catalogue.h"
@@ -42,9 +40,9 @@ bool ParseScale(const char* text, int& scale) {
 }
 
 // An unknown path is only noted: the program starts as it always does.
-void OpenPage(const char* digits) {
+void OpenPage(const char* digits, platform::RunSetup& setup) {
   if (MenuPathOpensPage(digits)) {
-    platform::TypeAfterFirstKey(digits);
+    setup.typed_after_first_key = digits;
   } else {
     std::fprintf(stderr, "velmora: --open %s: no page or lesson has these menu digits\n", digits);
   }
@@ -54,6 +52,7 @@ void OpenPage(const char* digits) {
 
 int main(int argc, char** argv) {
   platform::sdl::WindowOptions options;
+  platform::RunSetup setup;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -78,16 +77,14 @@ int main(int argc, char** argv) {
         return Refuse("bad scale '" + std::string(value) + "'");
     } else if (arg == "--open") {
       if (i + 1 >= argc) return Refuse("--open needs the menu digits of a page");
-      OpenPage(argv[++i]);
+      OpenPage(argv[++i], setup);
     } else {
       return Refuse("unknown option '" + arg + "'");
     }
   }
 
   platform::sdl::SdlBackend backend(options);
-  platform::SetBackend(&backend);
-  const int code = platform::RunToExit(VelmoraMain);
+  const int code = platform::RunToExit(backend, kVelmora, setup);
   std::fflush(stdout);
-  platform::SetBackend(nullptr);
   return code;
 }

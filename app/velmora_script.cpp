@@ -10,7 +10,6 @@
 #include <cstring>
 #include <fstream>
 #include <new>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,9 +18,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/run_files.h"
 #include "platform/headless/script.h"
-#include "platform/image_memory.h"
 #include "platform/program_exit.h"
-#include "platform/random.h"
 #include "platform/trace.h"
 #include "shell/state_dump.h"
 #include "shell/velmora.h"
@@ -55,8 +52,7 @@ constexpr const char* kUsage =
 
 struct CommandLine {
   headless::HeadlessOptions options;
-  std::optional<uint32_t> seed;
-  long long image_memory_bytes = -1;
+  platform::RunSetup setup;  // the seed and the image memory; the logs once they are open
   headless::LogPaths logs;
   std::string script_path;
   bool help = false, version = false;
@@ -104,7 +100,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (arg == "--out") {
       cl.options.out_dir = value();
     } else if (arg == "--seed") {
-      cl.seed = static_cast<uint32_t>(Number(arg, value(), 0, 4294967295LL));
+      cl.setup.fixed_seed = static_cast<uint32_t>(Number(arg, value(), 0, 4294967295LL));
     } else if (arg == "--no-mouse") {
       cl.options.no_mouse = true;
     } else if (arg == "--mouse-late") {
@@ -114,7 +110,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (arg == "--no-driver") {
       cl.options.no_driver = true;
     } else if (arg == "--image-memory") {
-      cl.image_memory_bytes = Number(arg, value(), 0, 1LL << 40);
+      cl.setup.image_memory_bytes = Number(arg, value(), 0, 1LL << 40);
     } else if (arg == "--sound-log") {
       cl.logs.sound = value();
     } else if (arg == "--mouse-log") {
@@ -167,7 +163,7 @@ int Answer(const std::string& text) {
   return 0;
 }
 
-// Whatever way the run ends, image memory is given back and the logs closed.
+// Whatever way the run ends, the logs are closed.
 class RunFiles {
  public:
   explicit RunFiles(const headless::LogPaths& logs) : logs_(logs) {}
@@ -176,23 +172,20 @@ class RunFiles {
   bool Finish() {
     if (finished_) return true;
     finished_ = true;
-    platform::ReleaseAllImageMemory();
-    return headless::CloseLogs(logs_);
+    return headless::CloseLogs(logs_, traces);
   }
+
+  platform::TraceFiles traces;
 
  private:
   const headless::LogPaths& logs_;
   bool finished_ = false;
 };
 
-int Run(const CommandLine& cl, headless::Script script, RunFiles& files) {
+int Run(CommandLine& cl, headless::Script script, RunFiles& files) {
   headless::HeadlessBackend backend(cl.options, std::move(script));
-  platform::SetBackend(&backend);
-  if (cl.seed) platform::SetFixedSeed(*cl.seed);
-  platform::SetImageMemoryLimit(cl.image_memory_bytes);
-  int code = platform::RunToExit(VelmoraMain);
-  platform::SetBackend(nullptr);
-  // A script may end while a help box or an animation holds its buffers.
+  cl.setup.traces = &files.traces;
+  int code = platform::RunToExit(backend, kVelmora, cl.setup);
   if (!files.Finish()) code = headless::kExitBadInput;
   // The program's lines on standard output (the VGA failure) must have arrived.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -221,7 +214,7 @@ int Main(int argc, char** argv) {
   }
   RunFiles files(cl.logs);
   try {
-    headless::OpenLogs(cl.logs);
+    headless::OpenLogs(cl.logs, files.traces);
   } catch (const headless::ScriptError& e) {
     std::fprintf(stderr, "velmora-script: %s\n", e.what());
     return headless::kExitBadInput;

@@ -5,10 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/keyboard.h"
 #include "platform/program_exit.h"
-#include "platform/random.h"
 #include "platform/web/web_backend.h"
 #include "shell/catalogue.h"
 #include "shell/velmora.h"
@@ -17,17 +14,17 @@ namespace {
 
 // A page address is typed by people: what it cannot use is noted on the
 // console and left out, and the program starts all the same.
-void TakeArgument(const std::string& name, const char* value) {
+void TakeArgument(const std::string& name, const char* value, platform::RunSetup& setup) {
   if (name == "--seed") {
     char* end = nullptr;
     const unsigned long seed = std::strtoul(value, &end, 10);
     if (end != value && *end == '\0') {
-      platform::SetFixedSeed(static_cast<uint32_t>(seed));
+      setup.fixed_seed = static_cast<uint32_t>(seed);
       return;
     }
   } else if (name == "--open") {
     if (MenuPathOpensPage(value)) {
-      platform::TypeAfterFirstKey(value);
+      setup.typed_after_first_key = value;
       return;
     }
     std::fprintf(stderr, "velmora: open=%s: no page or lesson has these menu digits\n", value);
@@ -39,11 +36,10 @@ void TakeArgument(const std::string& name, const char* value) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; i += 2) TakeArgument(argv[i], argv[i + 1]);
+  platform::RunSetup setup;
+  for (int i = 1; i + 1 < argc; i += 2) TakeArgument(argv[i], argv[i + 1], setup);
   platform::web::WebBackend backend;
-  platform::SetBackend(&backend);
-  const int code = platform::RunToExit(VelmoraMain);
+  const int code = platform::RunToExit(backend, kVelmora, setup);
   std::fflush(stdout);
-  platform::SetBackend(nullptr);
   return code;
 }

@@ -11,8 +11,10 @@
 
 #include "platform/graph.h"
 #include "platform/pacing.h"
+#include "toolkit/start_values.h"
 
 int16_t CloudSweepEnd = 0;
+const StartValues kSweepStart(CloudSweepEnd);
 
 namespace {
 

@@ -12,9 +12,11 @@
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 int16_t CloudL = 1;
 int16_t CloudM = 0;
+const StartValues kCloudStart(CloudL, CloudM);
 
 namespace {
 

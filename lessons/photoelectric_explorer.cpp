@@ -19,6 +19,7 @@
 #include "platform/pacing.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ struct Flow {
 Settings settings;
 Flow flow;
 PixelMarker chart_point;
+const StartValues kExplorerStart(settings, flow, chart_point);
 
 const Metal& CurrentMetal() { return kMetals[settings.metal]; }
 double WorkFunction() { return CurrentMetal().work_function_ev; }

@@ -12,8 +12,10 @@
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 int16_t WienTemperature = 2600;
+const StartValues kWienStart(WienTemperature);
 
 namespace {
 

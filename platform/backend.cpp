@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace platform {
-namespace {
-Backend* active = nullptr;
-}
+#include "platform/machine.h"
 
-void SetBackend(Backend* backend) { active = backend; }
+namespace platform {
+
+void SetBackend(Backend* backend) { Machine().backend = backend; }
 
 Backend& ActiveBackend() {
+  Backend* active = Machine().backend;
   if (active == nullptr) {
     std::fputs("velmora: no backend set\n", stderr);
     std::abort();

@@ -1,12 +1,11 @@
 // The one screen, and EGA colour values as RGB.
 #include "platform/framebuffer.h"
 
+#include "platform/machine.h"
+
 namespace platform {
 
-Framebuffer& Screen() {
-  static Framebuffer screen;
-  return screen;
-}
+Framebuffer& Screen() { return Machine().screen; }
 
 Rgb EgaToRgb(int ega_value) {
   auto channel = [ega_value](int primary_bit, int secondary_bit) {

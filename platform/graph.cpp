@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
+#include "platform/machine.h"
 #include "platform/raster.h"
 
 using platform::Screen;
@@ -22,8 +23,6 @@ constexpr int kGrInvalidMode = -10;
 constexpr int kGrInvalidFont = -13;
 constexpr int kScreenMode = 2;  // 640 x 480, 16 colours
 constexpr int kLastPutMode = NotPut;
-
-bool screen_open = false;
 
 int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
@@ -136,6 +135,7 @@ int RegisterFont(int font) {
 }
 
 void InitGraph(int, int, std::string_view) {
+  bool& screen_open = platform::Machine().screen_open;
   screen_open = platform::ActiveBackend().OpenScreen();
   if (screen_open) {
     State().graph_result = grOk;
@@ -147,7 +147,7 @@ void InitGraph(int, int, std::string_view) {
 }
 
 void SetGraphMode(int mode) {
-  if (!screen_open)
+  if (!platform::Machine().screen_open)
     State().graph_result = grNotDetected;
   else if (mode != kScreenMode)
     State().graph_result = kGrInvalidMode;
@@ -172,6 +172,7 @@ void ClearDevice() {
 }
 
 void CloseGraph() {
+  bool& screen_open = platform::Machine().screen_open;
   if (screen_open) platform::ActiveBackend().CloseScreen();
   screen_open = false;
   CountOp();

@@ -1,61 +1,54 @@
 // The keyboard buffer: 15 keystrokes, an extended key stored as its two codes.
 #include "platform/keyboard.h"
 
-#include <deque>
-#include <string>
-#include <vector>
-
 #include "platform/backend.h"
+#include "platform/machine.h"
 #include "platform/touch.h"
 
 namespace platform {
 namespace {
 
 constexpr int kCapacity = 15;
-std::deque<std::vector<unsigned char>> keystrokes;  // each 1 or 2 codes
-size_t read_offset = 0;                             // codes already read of the front keystroke
-std::string typed_for_user;                         // TypeAfterFirstKey, not yet typed
-size_t typed_next = 0;
-bool read_a_key = false;
+
+KeyboardBuffer& Buffer() { return Machine().keyboard; }
 
 void Push(std::vector<unsigned char> codes) {
-  if (static_cast<int>(keystrokes.size()) >= kCapacity) return;
-  keystrokes.push_back(std::move(codes));
+  if (static_cast<int>(Buffer().keystrokes.size()) >= kCapacity) return;
+  Buffer().keystrokes.push_back(std::move(codes));
 }
 
 }  // namespace
 
 void PushKey(unsigned char code) { Push({code}); }
 void PushExtendedKey(unsigned char scan_code) { Push({0, scan_code}); }
-bool KeyWaiting() { return !keystrokes.empty(); }
-int KeystrokesWaiting() { return static_cast<int>(keystrokes.size()); }
+bool KeyWaiting() { return !Buffer().keystrokes.empty(); }
+int KeystrokesWaiting() { return static_cast<int>(Buffer().keystrokes.size()); }
 
-void ClearKeyboard() {
-  keystrokes.clear();
-  read_offset = 0;
-}
+void ClearKeyboard() { Buffer() = KeyboardBuffer{}; }
 
 void TypeAfterFirstKey(std::string_view codes) {
-  typed_for_user = codes;
-  typed_next = 0;
+  Buffer().typed_for_user = codes;
+  Buffer().typed_next = 0;
 }
 
 // What comes in at a keyboard test without an idle point: a tap no status
 // call took, or the next key typed for the user. True when a key came.
 bool KeyWithoutIdlePoint() {
   if (TapBecomesKeystroke()) return true;
-  if (!read_a_key || typed_next >= typed_for_user.size()) return false;
-  PushKey(static_cast<unsigned char>(typed_for_user[typed_next++]));
+  KeyboardBuffer& buffer = Buffer();
+  if (!buffer.read_a_key || buffer.typed_next >= buffer.typed_for_user.size()) return false;
+  PushKey(static_cast<unsigned char>(buffer.typed_for_user[buffer.typed_next++]));
   return true;
 }
 
 char ReadCode() {
-  read_a_key = true;
-  std::vector<unsigned char>& front = keystrokes.front();
-  unsigned char code = front[read_offset++];
-  if (read_offset >= front.size()) {
-    keystrokes.pop_front();
-    read_offset = 0;
+  KeyboardBuffer& buffer = Buffer();
+  buffer.read_a_key = true;
+  std::vector<unsigned char>& front = buffer.keystrokes.front();
+  unsigned char code = front[buffer.read_offset++];
+  if (buffer.read_offset >= front.size()) {
+    buffer.keystrokes.pop_front();
+    buffer.read_offset = 0;
   }
   return static_cast<char>(code);
 }

@@ -8,15 +8,14 @@
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
+#include "platform/machine.h"
 #include "platform/touch.h"
 #include "platform/trace.h"
 
 namespace platform {
 namespace {
 
-MouseState state{
-    false, -1, kScreenWidth / 2, kScreenHeight / 2, 0, 0, kScreenWidth - 1, 0, kScreenHeight - 1,
-    0,     0};
+MouseState& State() { return Machine().mouse; }
 
 void Log(const std::string& line) { TraceLine(Traces().mouse, line); }
 
@@ -27,108 +26,114 @@ int ClampTo(int v, int range_min, int range_max, int screen_size) {
 }
 
 void Clamp() {
-  state.x = ClampTo(state.x, state.x_min, state.x_max, kScreenWidth);
-  state.y = ClampTo(state.y, state.y_min, state.y_max, kScreenHeight);
+  MouseState& m = State();
+  m.x = ClampTo(m.x, m.x_min, m.x_max, kScreenWidth);
+  m.y = ClampTo(m.y, m.y_min, m.y_max, kScreenHeight);
 }
 
 }  // namespace
 
 void MousePointerMoved(int x, int y) {
-  state.x = x;
-  state.y = y;
+  State().x = x;
+  State().y = y;
   Clamp();
 }
 
 void MouseButtonPressed(int bit) {
+  MouseState& m = State();
   bit &= 7;
-  state.buttons |= bit;
-  state.unseen |= bit;
-  state.ignored &= ~bit;  // a new press, begun here
+  m.buttons |= bit;
+  m.unseen |= bit;
+  m.ignored &= ~bit;  // a new press, begun here
 }
 
 void MouseButtonReleased(int bit) {
+  MouseState& m = State();
   bit &= 7;
-  state.buttons &= ~bit;
-  state.ignored &= ~bit;
+  m.buttons &= ~bit;
+  m.ignored &= ~bit;
 }
 
 void MouseButtonsChanged(int mask) {
   mask &= 7;
-  const int pressed = mask & ~state.buttons, released = state.buttons & ~mask;
+  const int held = State().buttons;
+  const int pressed = mask & ~held, released = held & ~mask;
   if (released != 0) MouseButtonReleased(released);
   if (pressed != 0) MouseButtonPressed(pressed);
 }
 
 void MouseScreenStarts() {
   ActiveBackend().CatchUpInput();
-  state.ignored = state.buttons;
-  state.unseen = 0;
+  State().ignored = State().buttons;
+  State().unseen = 0;
   ForgetTap();
 }
 
-const MouseState& Mouse() { return state; }
-bool MouseCursorVisible() { return state.installed && state.hide_counter == 0; }
+const MouseState& Mouse() { return State(); }
+bool MouseCursorVisible() { return State().installed && State().hide_counter == 0; }
 
 }  // namespace platform
 
-using platform::state;
+using platform::MouseState;
+using platform::State;
 
+// A driver that answers starts over: hidden, centred, the whole screen; the
+// buttons and what the press rule knows of them stay as they are.
 bool MouseDriverReset(int& buttons) {
   bool answers = platform::ActiveBackend().MouseResetAnswers();
   platform::Log(std::string("reset -> ") + (answers ? "1" : "0"));
   buttons = 0;
   if (!answers) return false;
-  state.installed = true;
-  state.hide_counter = -1;
-  state.x_min = 0;
-  state.x_max = platform::kScreenWidth - 1;
-  state.y_min = 0;
-  state.y_max = platform::kScreenHeight - 1;
-  state.x = platform::kScreenWidth / 2;
-  state.y = platform::kScreenHeight / 2;
+  const MouseState held = State();
+  State() = MouseState{};
+  State().installed = true;
+  State().buttons = held.buttons;
+  State().unseen = held.unseen;
+  State().ignored = held.ignored;
   buttons = 3;
   return true;
 }
 
 void MouseDriverShow() {
   platform::Log("show");
-  if (state.hide_counter < 0) ++state.hide_counter;
+  if (State().hide_counter < 0) ++State().hide_counter;
 }
 
 void MouseDriverHide() {
   platform::Log("hide");
-  --state.hide_counter;
+  --State().hide_counter;
 }
 
 void MouseDriverStatus(int& x, int& y, int& buttons) {
   platform::ActiveBackend().BeforeMouseStatus();
-  x = state.x;
-  y = state.y;
+  MouseState& m = State();
+  x = m.x;
+  y = m.y;
   // A tap is a press and release of its own, begun at this very poll.
-  buttons = ((state.buttons | state.unseen) & ~state.ignored) | platform::TakeTapButtons();
-  state.unseen = 0;
+  buttons = ((m.buttons | m.unseen) & ~m.ignored) | platform::TakeTapButtons();
+  m.unseen = 0;
   platform::Log("status -> " + std::to_string(x) + " " + std::to_string(y) + " " +
                 std::to_string(buttons));
 }
 
 void MouseDriverSetPosition(int x, int y) {
   platform::Log("setpos " + std::to_string(x) + " " + std::to_string(y));
-  state.x = x;
-  state.y = y;
+  State().x = x;
+  State().y = y;
   platform::Clamp();
-  platform::ActiveBackend().WarpPointer(state.x, state.y);
+  platform::ActiveBackend().WarpPointer(State().x, State().y);
 }
 
 void MouseDriverSetHorizontalRange(int min, int max) {
   platform::Log("hrange " + std::to_string(min) + " " + std::to_string(max));
-  state.x_min = std::min(min, max);
-  state.x_max = std::max(min, max);
+  State().x_min = std::min(min, max);
+  State().x_max = std::max(min, max);
   platform::Clamp();
 }
 
 void MouseDriverSetVerticalRange(int min, int max) {
   platform::Log("vrange " + std::to_string(min) + " " + std::to_string(max));
-  state.y_min = std::min(min, max);
-  state.y_max = std::max(min, max);
+  State().y_min = std::min(min, max);
+  State().y_max = std::max(min, max);
   platform::Clamp();
 }

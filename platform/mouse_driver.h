@@ -4,6 +4,8 @@
 // press rule: a press counts on the screen where it began.
 #pragma once
 
+#include "platform/framebuffer.h"
+
 bool MouseDriverReset(int& buttons);
 void MouseDriverShow();
 void MouseDriverHide();
@@ -28,14 +30,16 @@ void MouseButtonsChanged(int mask);
 // Within one screen a held button is reported down on every status call.
 void MouseScreenStarts();
 
+// As a fresh process has it: no driver, hidden, centred, the whole screen.
 struct MouseState {
-  bool installed;    // a reset has answered
-  int hide_counter;  // 0 = visible, negative = hidden
-  int x, y;
-  int buttons;  // the buttons held down now
-  int x_min, x_max, y_min, y_max;
-  int unseen;   // pressed since the last status call: reported once, even if released
-  int ignored;  // down since a screen started waiting: not reported until released
+  bool installed = false;  // a reset has answered
+  int hide_counter = -1;   // 0 = visible, negative = hidden
+  int x = kScreenWidth / 2, y = kScreenHeight / 2;
+  int buttons = 0;  // the buttons held down now
+  int x_min = 0, x_max = kScreenWidth - 1, y_min = 0, y_max = kScreenHeight - 1;
+  int unseen = 0;   // pressed since the last status call: reported once, even if released
+  int ignored = 0;  // down since a screen started waiting: not reported until released
+  bool operator==(const MouseState&) const = default;
 };
 const MouseState& Mouse();
 bool MouseCursorVisible();

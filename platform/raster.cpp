@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
+#include "platform/machine.h"
 
 namespace platform::raster {
 
@@ -193,10 +194,7 @@ FloodScratch& Scratch() {
 
 }  // namespace
 
-GraphState& State() {
-  static GraphState state;
-  return state;
-}
+GraphState& State() { return Machine().graph; }
 
 void CountOp() { ActiveBackend().AfterGraphicsOp(); }
 

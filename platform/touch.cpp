@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/mouse_driver.h"
 
 namespace platform {
@@ -14,13 +15,13 @@ namespace {
 constexpr unsigned char kSpace = 32;
 constexpr unsigned char kF1Scan = 59;
 
-bool tap_waiting = false;
+bool& TapWaiting() { return Machine().tap_waiting; }
 
 }  // namespace
 
 void TouchTap(int x, int y) {
   MousePointerMoved(x, y);
-  tap_waiting = true;
+  TapWaiting() = true;
 }
 
 void TouchLongPress(int x, int y) {
@@ -29,19 +30,19 @@ void TouchLongPress(int x, int y) {
 }
 
 int TakeTapButtons() {
-  if (!tap_waiting) return 0;
-  tap_waiting = false;
+  if (!TapWaiting()) return 0;
+  TapWaiting() = false;
   return 1;
 }
 
 bool TapBecomesKeystroke() {
-  if (!tap_waiting) return false;
-  tap_waiting = false;
+  if (!TapWaiting()) return false;
+  TapWaiting() = false;
   PushKey(kSpace);
   return true;
 }
 
-void ForgetTap() { tap_waiting = false; }
+void ForgetTap() { TapWaiting() = false; }
 
 void TouchGesture::Down(int x, int y, double now_ms) {
   if (state_ != State::Idle) return;  // a second finger: the first one leads

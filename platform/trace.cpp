@@ -4,12 +4,13 @@
 #include <cerrno>
 
 #include "platform/backend.h"
+#include "platform/machine.h"
 
 namespace platform {
 
 TraceFiles& Traces() {
-  static TraceFiles files;
-  return files;
+  MachineState& m = Machine();
+  return m.run_traces != nullptr ? *m.run_traces : m.traces;
 }
 
 void TraceLine(std::FILE* file, const std::string& line) {

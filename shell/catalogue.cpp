@@ -14,6 +14,7 @@
 #include "shell/topic_page.h"
 #include "toolkit/menu.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 // The submenus without a lesson of their own keep their answers here; the
 // others share the variables handed to their lessons (shell/choices.h).
@@ -29,6 +30,11 @@ int16_t RadioactiveDecayChoice = 0;
 int16_t LeptonsChoice = 0;
 int16_t ForceCarriersChoice = 0;
 int16_t ConservationLawsChoice = 0;
+const StartValues kSubmenuChoicesStart(ParticlesWavesChoice, WaveFunctionChoice, SchrodingerChoice,
+                                       EmWavesChoice, LargerAtomsChoice, LasersChoice,
+                                       RutherfordChoice, NuclearStructureChoice,
+                                       RadioactiveDecayChoice, LeptonsChoice, ForceCarriersChoice,
+                                       ConservationLawsChoice);
 
 namespace {
 

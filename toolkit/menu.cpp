@@ -13,6 +13,7 @@
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 MenuItemTable MenuItems;
 int16_t MenuCount = 0;
@@ -21,6 +22,8 @@ int16_t MenuSelected = 1;
 int16_t MenuPrevHighlight = 1;
 std::array<MenuRect, 11> MenuItemRects{};
 MenuStyleRecord MenuStyle{};
+const StartValues kMenuStart(MenuItems, MenuCount, MenuTitle, MenuSelected, MenuPrevHighlight,
+                             MenuItemRects, MenuStyle);
 
 namespace {
 
@@ -274,6 +277,7 @@ void ShowMenuHelp() {
   int line_height = TextHeight("I");
   HelpBox box = CenteredHelpBox(width, 20 * line_height);
   if (OpenHelpBox(box)) {
+    OpenHelpBoxGuard held(box);
     HelpScreen showing_help;
     DrawMenuHelpText(GetMaxX() / 2, box.Top, line_height);
     CloseHelpBox(box);

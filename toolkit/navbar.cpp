@@ -12,6 +12,7 @@
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 ButtonStyleRecord ButtonStyle{};
 ButtonLabelTable ButtonLabels;
@@ -20,6 +21,8 @@ std::array<MenuRect, 7> ButtonRects{};
 int16_t SelectedButton = 0;
 int16_t HighlightedButton = 1;
 int16_t EscapeButton = kEscapeSlot;
+const StartValues kNavbarStart(ButtonStyle, ButtonLabels, ButtonEnabled, ButtonRects,
+                               SelectedButton, HighlightedButton, EscapeButton);
 
 namespace {
 
@@ -285,6 +288,7 @@ void ShowButtonHelp(Refusal refusal) {
   int line_height = TextHeight("I");
   HelpBox box = CenteredHelpBox(text_width + 40, 18 * line_height);
   if (OpenHelpBox(box, refusal)) {
+    OpenHelpBoxGuard held(box);
     HelpScreen showing_help;
     DrawBarHelpText(GetMaxX() / 2, box.Top, text_width, line_height);
     CloseHelpBox(box);

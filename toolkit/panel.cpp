@@ -10,12 +10,14 @@
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 PanelLabelTable PanelLabels;
 PanelFlagTable PanelEnabled{};
 std::array<MenuRect, 9> PanelRects{};
 int16_t PanelSelected = 1;
 ButtonStyleRecord PanelStyle{};
+const StartValues kPanelStart(PanelLabels, PanelEnabled, PanelRects, PanelSelected, PanelStyle);
 
 namespace {
 

@@ -4,14 +4,18 @@
 
 #include <algorithm>
 
+#include "toolkit/start_values.h"
+
 std::string ScreenName = "title";
 std::string PageTitle;
+const StartValues kScreenStateStart(ScreenName, PageTitle);
 
 HelpScreen::HelpScreen() : previous_(ScreenName) { ScreenName = "help"; }
 HelpScreen::~HelpScreen() { ScreenName = previous_; }
 
 std::string ScreenValuesOwner;
 std::vector<ScreenValue> ScreenValues;
+const StartValues kScreenValuesStart(ScreenValuesOwner, ScreenValues);
 
 namespace {
 

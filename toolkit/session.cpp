@@ -14,6 +14,7 @@
 #include "platform/speaker.h"
 #include "toolkit/menu.h"
 #include "toolkit/navbar.h"
+#include "toolkit/start_values.h"
 
 bool SoundOn = true;
 bool MousePresent = false;
@@ -28,6 +29,9 @@ TextStyle SmallTextStyle{};
 TextStyle SmallBoldTextStyle{};
 TextStyle FormulaTextStyle{};
 TextStyle FormulaBoldTextStyle{};
+const StartValues kSessionStart(SoundOn, MousePresent, BackColor, ForeColor, MenuBannerStyle,
+                                TitleTextStyle, BodyTextStyle, BodyBoldTextStyle, SmallTextStyle,
+                                SmallBoldTextStyle, FormulaTextStyle, FormulaBoldTextStyle);
 
 // Entries 1..8 cover k/8 of the pixels; entry 0 is a coarse checker of 2 x 2 blocks.
 const FillPattern DensityPatterns[9] = {
@@ -51,6 +55,7 @@ struct SavedGraphState {
   TextSettingsType text{};
 };
 SavedGraphState saved_state;
+const StartValues kSavedStateStart(saved_state);
 
 void AbortNoVga() {
   std::fputs("ERROR.  I could not find a VGA screen.\n", stdout);

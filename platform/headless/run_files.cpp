@@ -101,13 +101,12 @@ void CheckOutputs(const Script& script, const std::string& out_dir,
   }
 }
 
-std::vector<std::pair<std::FILE**, const std::string*>> OpenOnes(const LogPaths& logs) {
-  platform::TraceFiles& traces = platform::Traces();
+std::vector<std::pair<std::FILE**, const std::string*>> OpenOnes(const LogPaths& logs,
+                                                                 platform::TraceFiles& traces) {
   return {{&traces.sound, &logs.sound}, {&traces.mouse, &logs.mouse}, {&traces.text, &logs.text}};
 }
 
-const char* LogName(const std::FILE* const* slot) {
-  platform::TraceFiles& traces = platform::Traces();
+const char* LogName(const std::FILE* const* slot, const platform::TraceFiles& traces) {
   if (slot == &traces.sound) return "sound";
   if (slot == &traces.mouse) return "mouse";
   return "text";
@@ -138,13 +137,13 @@ void CheckFilesApart(const std::string& script_path, const Script& script,
   CheckOutputs(script, out_dir, files);
 }
 
-void OpenLogs(const LogPaths& logs) {
-  for (auto [slot, path] : OpenOnes(logs)) {
+void OpenLogs(const LogPaths& logs, platform::TraceFiles& traces) {
+  for (auto [slot, path] : OpenOnes(logs, traces)) {
     if (path->empty()) continue;
     std::FILE* file = std::fopen(path->c_str(), "w");
     if (file == nullptr) {
-      throw ScriptError("cannot write the " + std::string(LogName(slot)) + " log " + *path + ": " +
-                        std::strerror(errno));
+      throw ScriptError("cannot write the " + std::string(LogName(slot, traces)) + " log " + *path +
+                        ": " + std::strerror(errno));
     }
     // Line-buffered, so that every event line is on disk even if the run crashes.
     std::setvbuf(file, nullptr, _IOLBF, 0);
@@ -152,16 +151,15 @@ void OpenLogs(const LogPaths& logs) {
   }
 }
 
-bool CloseLogs(const LogPaths& logs) {
-  platform::TraceFiles& traces = platform::Traces();
+bool CloseLogs(const LogPaths& logs, platform::TraceFiles& traces) {
   bool all_written = true;
-  for (auto [slot, path] : OpenOnes(logs)) {
+  for (auto [slot, path] : OpenOnes(logs, traces)) {
     if (*slot == nullptr) continue;
     int error = *slot == traces.failed ? traces.failed_errno : 0;
     if (std::fclose(*slot) != 0 && error == 0) error = errno;
     *slot = nullptr;
     if (error == 0) continue;
-    std::fprintf(stderr, "velmora-script: cannot write the %s log %s: %s\n", LogName(slot),
+    std::fprintf(stderr, "velmora-script: cannot write the %s log %s: %s\n", LogName(slot, traces),
                  path->c_str(), std::strerror(error));
     all_written = false;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/headless/script.h"
+#include "platform/trace.h"
 
 namespace headless {
 
@@ -21,11 +22,12 @@ struct LogPaths {
 void CheckFilesApart(const std::string& script_path, const Script& script,
                      const std::string& out_dir, const LogPaths& logs);
 
-// Opens the logs into platform::Traces(); throws ScriptError when one cannot be.
-void OpenLogs(const LogPaths& logs);
+// Opens the logs into traces, the run's logs for RunToExit; throws ScriptError
+// when one cannot be.
+void OpenLogs(const LogPaths& logs, platform::TraceFiles& traces);
 
 // Closes the logs. Returns false after saying on standard error which log could
-// not be written (a failed line or a failed close) and why.
-bool CloseLogs(const LogPaths& logs);
+// not be written (a failed line, noted in traces by the run, or a failed close) and why.
+bool CloseLogs(const LogPaths& logs, platform::TraceFiles& traces);
 
 }  // namespace headless

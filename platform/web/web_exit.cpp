@@ -9,6 +9,4 @@ namespace platform {
 
 void ExitProgram(int code) { emscripten_force_exit(code); }
 
-int RunToExit(int (*program)()) { return program(); }
-
 }  // namespace platform

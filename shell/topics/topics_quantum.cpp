@@ -4,6 +4,7 @@
 // Constants: CODATA 2018 values; X-ray lines and levels from the NIST tables.
 #include "lessons/photoelectric_explorer.h"
 #include "shell/topics/drawings_quantum.h"
+#include "shell/topics/quiz.h"
 #include "shell/topics/topic_tables.h"
 
 namespace {
@@ -100,18 +101,8 @@ const std::vector<TopicPage>& QuantumTopicPages() {
         {Fm, "KE_{max} = 3.10 eV - 2.28 eV = 0.82 eV      V_{stop} = 0.82 V", 40}},
        DrawStoppingVoltages,
        ExplorerStart(RunPhotoelectricExplorer)},
-      {Topic::PhotoelectricQuiz,
-       "QUIZ",
-       {{Bd, "1. Does brighter light give faster photoelectrons?"},
-        {Tx, "   No: more electrons, each with the same top energy."},
-        {Bd, "2. What sets the threshold frequency?"},
-        {Tx, "   The metal's work function: f = φ / h."},
-        {Bd, "3. What is the energy of a 500 nm photon?"},
-        {Tx, "   E = 1240 eV·nm / 500 nm = 2.48 eV."},
-        {Bd, "4. What does the slope of V_{stop} against f give?"},
-        {Tx, "   Planck's constant divided by the electron charge, h/e."},
-        {Bd, "5. 300 nm light on sodium (φ = 2.28 eV): what is V_{stop}?"},
-        {Tx, "   h f = 1240 eV·nm / 300 nm = 4.13 eV; V_{stop} = 1.85 V."}}},
+      {Topic::PhotoelectricQuiz, "QUIZ", QuizPageRows(PhotoelectricQuiz()), nullptr,
+       QuizStart(RunPhotoelectricQuiz)},
       // ---- X RAYS
       {Topic::MakingXRays,
        "MAKING  X  RAYS",
@@ -182,18 +173,8 @@ const std::vector<TopicPage>& QuantumTopicPages() {
         {Tx, "The unshifted peak comes from electrons held tightly: the"},
         {Tx, "whole atom recoils, and its mass makes the shift negligible."}},
        DrawComptonSpectra},
-      {Topic::ComptonQuiz,
-       "QUIZ",
-       {{Bd, "1. Is the scattered wavelength longer or shorter?"},
-        {Tx, "   Longer: the photon gave some of its energy to the electron."},
-        {Bd, "2. At which angle is the Compton shift largest?"},
-        {Tx, "   At 180°, straight back: 2 h/mc = 4.85 pm."},
-        {Bd, "3. Why is the shift hard to see with visible light?"},
-        {Tx, "   2.43 pm is tiny next to 500 nm: a change of 0.0005 %."},
-        {Bd, "4. What does the effect show about light?"},
-        {Tx, "   Photons carry momentum p = h / λ, like particles."},
-        {Bd, "5. 50.0 pm X rays scatter at 60°. What comes out?"},
-        {Tx, "   Δλ = 2.43 pm × (1 - 0.5) = 1.21 pm, so 51.2 pm."}}},
+      {Topic::ComptonQuiz, "QUIZ", QuizPageRows(ComptonQuiz()), nullptr,
+       QuizStart(RunComptonQuiz)},
       // ---- PARTICLES AND WAVES
       {Topic::PhotonsParticleOrWave,
        "PHOTONS: Particle or Wave?",

@@ -39,17 +39,19 @@ class FuzzBackend : public soak::QuietBackend {
   FuzzBackend(const uint8_t* data, size_t size) : in_(data, size) {
     uint8_t setup = in_.ConsumeIntegral<uint8_t>();
     const int mouse = setup % 6;  // 0..3 a mouse, 4 none, 5 one that answers late
-    Restart(mouse == 4 ? soak::MouseKind::Missing
+    Restart(mouse == 4   ? soak::MouseKind::Missing
             : mouse == 5 ? soak::MouseKind::Late
                          : soak::MouseKind::Present);
-    platform::SetImageMemoryLimit(kMemoryLimits[(setup / 6) % std::size(kMemoryLimits)]);
+    image_memory_bytes_ = kMemoryLimits[(setup / 6) % std::size(kMemoryLimits)];
   }
 
+  long long ImageMemoryBytes() const { return image_memory_bytes_; }
 
   void AfterGraphicsOp() override {
     if (close_after_ > 0 && --close_after_ == 0) platform::ExitProgram(0);  // window closed
     if (key_after_ > 0 && --key_after_ == 0) soak::Push(delayed_key_);
-    if (++steps_ > kMaxSteps) Fail("hang: no idle point in " + std::to_string(steps_) + " operations");
+    if (++steps_ > kMaxSteps)
+      Fail("hang: no idle point in " + std::to_string(steps_) + " operations");
   }
 
   void BeforeMouseStatus() override {
@@ -112,16 +114,25 @@ class FuzzBackend : public soak::QuietBackend {
 
   void Turn() {
     switch (in_.ConsumeIntegralInRange(0, 15)) {
-      case 0: case 1: case 2: case 3: case 4: case 5:
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+      case 4:
+      case 5:
         soak::Push(NextKey());
         break;
-      case 6: case 7: case 8: case 9:
+      case 6:
+      case 7:
+      case 8:
+      case 9:
         Mouse(false);
         break;
       case 10:
         Mouse(true);
         break;
-      case 11: case 12:
+      case 11:
+      case 12:
         key_after_ = in_.ConsumeIntegralInRange(1, 60'000);
         delayed_key_ = NextKey();
         break;
@@ -139,6 +150,7 @@ class FuzzBackend : public soak::QuietBackend {
   }
 
   FuzzedDataProvider in_;
+  long long image_memory_bytes_ = -1;
   long long steps_ = 0;
   int events_ = 0;
   int polls_left_ = 0;
@@ -152,17 +164,12 @@ class FuzzBackend : public soak::QuietBackend {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // Each input starts as a fresh process would: empty keyboard, no buttons held.
-  platform::ClearKeyboard();
-  platform::MousePointerMoved(0, 0);
-  platform::MouseButtonsChanged(0);
-  platform::SetFixedSeed(1);
+  // Each input starts on a fresh machine and courseware (RunToExit resets them).
   FuzzBackend backend(data, size);
-  platform::SetBackend(&backend);
-  const int code = platform::RunToExit(VelmoraMain);
-  platform::ReleaseAllImageMemory();
-  platform::SetImageMemoryLimit(-1);
-  platform::SetBackend(nullptr);
+  platform::RunSetup setup;
+  setup.fixed_seed = 1;
+  setup.image_memory_bytes = backend.ImageMemoryBytes();
+  const int code = platform::RunToExit(backend, kVelmora, setup);
   if (code != 0 && code != kInputUsedUp) {
     std::fprintf(stderr, "fuzz_input: the program ended with code %d\n", code);
     std::abort();

@@ -1,11 +1,13 @@
 // A backend for unit tests: no window, no script; keys and the clock are set by
-// the test itself. Installed by NullBackendTest fixtures.
+// the test itself. Installed by NullBackendTest fixtures, on a fresh machine.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
+#include "platform/machine.h"
+#include "toolkit/start_values.h"
 
 class NullBackend : public platform::Backend {
  public:
@@ -32,14 +34,20 @@ class NullBackend : public platform::Backend {
   uint32_t ClockSeed() override { return 12345; }
 };
 
-// Installs a fresh NullBackend and clears the screen to index 0 for each test.
+// The machine and the courseware as a fresh process has them (the screen all
+// index 0), with the backend installed; a test's fixture starts with this.
+inline void StartFresh(platform::Backend& backend) {
+  platform::ResetMachine();
+  ResetCourseware();
+  platform::SetBackend(&backend);
+}
+
+// Installs a fresh NullBackend on a fresh machine for each test.
 class NullBackendTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::SetBackend(&backend);
-    platform::Screen().pixels.fill(0);
-  }
-  void TearDown() override { platform::SetBackend(nullptr); }
+  void SetUp() override { StartFresh(backend); }
+  // Frees what the test left in image memory and uninstalls the backend.
+  void TearDown() override { platform::ResetMachine(); }
   uint8_t Pixel(int x, int y) const {
     return platform::Screen().pixels[static_cast<size_t>(y) * platform::kScreenWidth + x];
   }

@@ -57,13 +57,12 @@ class ScriptedBackend : public NullBackend {
 class ScriptedTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::SetBackend(&backend);
-    platform::ClearKeyboard();
+    StartFresh(backend);
     StartGraphics();
     SetMenuStyleDefaults();
     SetButtonStyleDefaults();
   }
-  void TearDown() override { platform::SetBackend(nullptr); }
+  void TearDown() override { platform::ResetMachine(); }
   void Then(int key, std::function<void()> check = {}) {
     backend.steps.push_back({std::move(check), key});
   }

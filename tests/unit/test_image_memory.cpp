@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/image_memory.h"
+#include "platform/machine.h"
 
 class ImageMemoryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::ReleaseAllImageMemory();
-    platform::SetImageMemoryLimit(-1);
-  }
-  void TearDown() override { SetUp(); }
+  void SetUp() override { platform::ResetMachine(); }
+  void TearDown() override { platform::ResetMachine(); }
 };
 
 TEST_F(ImageMemoryTest, LimitCountsWhatIsHeldAtOnce) {

@@ -20,17 +20,11 @@ class CatchUpBackend : public NullBackend {
 class MouseDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::SetBackend(&backend);
+    StartFresh(backend);
     int buttons = 0;
     MouseDriverReset(buttons);
-    platform::MouseButtonsChanged(0);
-    platform::MouseScreenStarts();
   }
-  void TearDown() override {
-    platform::MouseButtonsChanged(0);
-    platform::MouseScreenStarts();
-    platform::SetBackend(nullptr);
-  }
+  void TearDown() override { platform::ResetMachine(); }
   static int Status() {
     int x = 0, y = 0, buttons = 0;
     MouseDriverStatus(x, y, buttons);

@@ -144,15 +144,12 @@ class RecordingBackend : public NullBackend {
 class FissionAnimationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::SetBackend(&backend);
+    StartFresh(backend);
     platform::Screen().pixels.fill(RecordingBackend::kMarker);
     for (int y = 220; y <= 257; ++y)  // the sprites are drawn on the background colour
       for (int x = 0; x <= 18; ++x) platform::Screen().pixels[y * platform::kScreenWidth + x] = 0;
   }
-  void TearDown() override {
-    platform::SetImageMemoryLimit(-1);
-    platform::SetBackend(nullptr);
-  }
+  void TearDown() override { platform::ResetMachine(); }
   RecordingBackend backend;
 };
 

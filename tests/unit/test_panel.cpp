@@ -21,21 +21,11 @@ class PanelTest : public NullBackendTest {
  protected:
   void SetUp() override {
     NullBackendTest::SetUp();
-    platform::ClearKeyboard();
-    MousePresent = false;
-    SoundOn = true;
-    HighlightedButton = 1;
     EscapeButton = 8;
-    for (auto& label : PanelLabels) label.clear();
-    for (int i = 1; i <= 8; ++i) PanelLabels[i] = std::string("B") + std::to_string(i);  // no false -Wrestrict at -O3
+    for (int i = 1; i <= 8; ++i)
+      PanelLabels[i] = std::string("B") + std::to_string(i);  // no false -Wrestrict at -O3
     Show("1235678");
     DrawControlPanel(PanelLabels);
-  }
-  void TearDown() override {
-    platform::SetImageMemoryLimit(-1);
-    MousePresent = false;
-    EscapeButton = 5;
-    NullBackendTest::TearDown();
   }
   // Sets the flags: the listed buttons are shown, the others hidden.
   static void Show(const std::string& buttons) {

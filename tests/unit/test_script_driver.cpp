@@ -14,10 +14,12 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
 #include "platform/speaker.h"
 #include "platform/trace.h"
+#include "toolkit/start_values.h"
 
 namespace fs = std::filesystem;
 using headless::HeadlessBackend;
@@ -41,13 +43,11 @@ class ScriptDriverTest : public ::testing::Test {
     char pattern[] = "/tmp/velmora-driver-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     out_dir = pattern;
-    platform::ClearKeyboard();
-    platform::SetImageMemoryLimit(-1);
+    platform::ResetMachine();
+    ResetCourseware();
   }
   void TearDown() override {
-    platform::SetBackend(nullptr);
-    platform::ClearKeyboard();
-    platform::SetImageMemoryLimit(-1);
+    platform::ResetMachine();
     fs::remove_all(out_dir);
   }
 

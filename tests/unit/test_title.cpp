@@ -77,15 +77,8 @@ class KeyAtIdlePoint : public NullBackend {
 
 class TitleScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::SetBackend(&backend);
-    platform::ClearKeyboard();
-  }
-  void TearDown() override {
-    platform::SetImageMemoryLimit(-1);
-    platform::ClearKeyboard();
-    platform::SetBackend(nullptr);
-  }
+  void SetUp() override { StartFresh(backend); }
+  void TearDown() override { platform::ResetMachine(); }
   KeyAtIdlePoint backend;
 };
 

@@ -1,6 +1,6 @@
 // A fixture for the toolkit's unit tests: a null backend that records the
 // speaker's tones with their times, counts mouse resets and can type keys at
-// the program's idle points; the toolkit's globals are put back for each test.
+// the program's idle points; each test starts on a fresh machine and courseware.
 #pragma once
 
 #include <algorithm>
@@ -46,25 +46,13 @@ struct Box {
 
 class ToolkitTest : public ::testing::Test {
  protected:
+  // The styles as start-up sets them.
   void SetUp() override {
-    platform::SetBackend(&backend);
-    platform::Screen().pixels.fill(0);
-    platform::ClearKeyboard();
-    platform::SetImageMemoryLimit(-1);
-    SoundOn = true;
-    MousePresent = false;
-    BackColor = 0;
-    ForeColor = 15;
+    StartFresh(backend);
     SetMenuStyleDefaults();
     SetButtonStyleDefaults();
-    SetTextJustify(LeftText, TopText);
   }
-  void TearDown() override {
-    platform::SetImageMemoryLimit(-1);
-    platform::MouseButtonsChanged(0);
-    MousePresent = false;
-    platform::SetBackend(nullptr);
-  }
+  void TearDown() override { platform::ResetMachine(); }
 
   // A driver answers and its cursor is shown, as start-up leaves it.
   void InstallMouse() {

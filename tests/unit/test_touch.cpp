@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/mouse_driver.h"
 #include "platform/touch.h"
 
@@ -13,11 +14,10 @@ using platform::TouchGesture;
 class Touch : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::ClearKeyboard();
-    platform::ForgetTap();
+    platform::ResetMachine();
     platform::MousePointerMoved(0, 0);
   }
-  void TearDown() override { SetUp(); }
+  void TearDown() override { platform::ResetMachine(); }
   static int X() { return platform::Mouse().x; }
   static int Y() { return platform::Mouse().y; }
   TouchGesture finger;

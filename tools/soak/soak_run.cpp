@@ -22,6 +22,7 @@
 #include "platform/random.h"
 #include "platform/trace.h"
 #include "shell/choices.h"
+#include "shell/state_dump.h"
 #include "shell/topic_page.h"
 #include "shell/velmora.h"
 #include "toolkit/menu.h"
@@ -62,7 +63,8 @@ class SoakBackend : public QuietBackend {
         universe_(ExpectedScreens()),
         rng_(options.seed * 2654435761u + 7) {}
 
-  // Session start: the input devices as a fresh process has them.
+  // Session start: the backend's own state as a fresh process has it (the
+  // machine and the courseware are reset by RunToExit).
   void BeginSession(void* stack_base) {
     stack_base_ = static_cast<char*>(stack_base);
     delayed_.clear();
@@ -77,14 +79,10 @@ class SoakBackend : public QuietBackend {
     pending_action_.clear();
     help_context_.clear();
     script_.clear();
-    platform::ClearKeyboard();
-    platform::MouseButtonsChanged(0);
-    platform::SetImageMemoryLimit(-1);
   }
 
   const std::vector<std::string>& Script() const { return script_; }
   bool Stopped() const { return stop_ != 0; }
-
 
   void AfterGraphicsOp() override {
     CheckFlushed();
@@ -157,7 +155,8 @@ class SoakBackend : public QuietBackend {
       // The alpha particle game hands the key that ended it on to its page's wait.
       bool game = ScreenName == "topic" && PageTitle == "ALPHA PARTICLE GAME";
       if (platform::KeyWaiting() && !game) {
-        deferred_violation_ = "a key typed while a helper drew is still waiting after it; mouse calls:";
+        deferred_violation_ =
+            "a key typed while a helper drew is still waiting after it; mouse calls:";
         for (const std::string& call : recent_calls_) deferred_violation_ += " " + call + ";";
       }
     }
@@ -166,6 +165,7 @@ class SoakBackend : public QuietBackend {
 
   [[noreturn]] void Stop(int code) {
     stop_ = code;
+    result_.final_dump = StateDumpJson();
     platform::ExitProgram(code);
   }
 
@@ -286,7 +286,8 @@ class SoakBackend : public QuietBackend {
   std::vector<std::pair<std::string, int>> Actions() const {
     std::vector<std::pair<std::string, int>> actions;
     if (ScreenName == "menu") {
-      for (int k = 1; k < MenuCount && k <= 9; ++k) actions.push_back({"item " + std::to_string(k), k});
+      for (int k = 1; k < MenuCount && k <= 9; ++k)
+        actions.push_back({"item " + std::to_string(k), k});
     } else if (ScreenName == "clouds-explorer") {
       // The panel's steps stay on this screen; states are sought in Steer().
     } else if (ScreenName != "topic" && ScreenName != "title" && ScreenName != "help") {
@@ -386,7 +387,9 @@ class SoakBackend : public QuietBackend {
 
   // --- random input ----------------------------------------------------------
 
-  int Between(int lo, int hi) { return lo + static_cast<int>(rng_() % static_cast<uint32_t>(hi - lo + 1)); }
+  int Between(int lo, int hi) {
+    return lo + static_cast<int>(rng_() % static_cast<uint32_t>(hi - lo + 1));
+  }
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
 
   Key RandomKey() {
@@ -431,8 +434,8 @@ class SoakBackend : public QuietBackend {
       int x, y;
       RandomPointer(x, y);
       int buttons = RandomButtons();
-      std::string line = "mouse " + std::to_string(x) + " " + std::to_string(y) + " " +
-                         std::to_string(buttons);
+      std::string line =
+          "mouse " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(buttons);
       platform::MousePointerMoved(x, y);
       platform::MouseButtonsChanged(buttons);
       if (r >= 0.80) {
@@ -469,9 +472,7 @@ class SoakBackend : public QuietBackend {
     RandomTurn();
   }
 
-  void Emit(std::string line) {
-    script_.push_back(std::move(line));
-  }
+  void Emit(std::string line) { script_.push_back(std::move(line)); }
 
   RunOptions options_;
   ScreenGraph graph_;
@@ -492,7 +493,7 @@ class SoakBackend : public QuietBackend {
   bool steering_ = false;
   bool release_mouse_ = false;
   bool memory_limited_ = false;
-  int walk_ = 0;          // highlight steps taken toward walk_target_
+  int walk_ = 0;  // highlight steps taken toward walk_target_
   int walk_target_ = 0;
   std::string walk_node_;
   int stop_ = 0;
@@ -541,10 +542,10 @@ void WriteScript(const std::string& path, const RunOptions& options,
 Universe ExpectedScreens() {
   Universe u;
   u.topics = kTopicCount;
-  for (const char* name : {"title", "wien-intro", "wien-explorer", "wien-example", "clouds-intro",
-                           "clouds-explorer", "fission-1", "fission-2", "fission-3", "meson",
-                           "help: menu", "help: bar", "help: panel", "wien-explorer T=2200",
-                           "wien-explorer T=2600", "wien-explorer T=3000"}) {
+  for (const char* name :
+       {"title", "wien-intro", "wien-explorer", "wien-example", "clouds-intro", "clouds-explorer",
+        "fission-1", "fission-2", "fission-3", "meson", "help: menu", "help: bar", "help: panel",
+        "wien-explorer T=2200", "wien-explorer T=2600", "wien-explorer T=3000"}) {
     u.named.insert(name);
   }
   for (int n = 1; n <= 3; ++n) {
@@ -576,23 +577,22 @@ Missing MissingScreens(const Universe& universe, const std::set<std::string>& re
 RunResult RunSeed(const RunOptions& options, const ScreenGraph& known) {
   RunResult result;
   SoakBackend backend(options, known, result);
-  platform::SetBackend(&backend);
-  platform::SetFixedSeed(options.seed);
   active = &backend;
+  platform::RunSetup setup;
+  setup.fixed_seed = options.seed;
+  platform::TraceFiles traces;
   std::FILE* mouse_log = OpenMouseLog();
-  platform::Traces().mouse = mouse_log;
+  traces.mouse = mouse_log;
+  setup.traces = &traces;
   char base;
   while (!backend.Stopped()) {
     ++result.sessions;
     backend.BeginSession(&base);
-    platform::RunToExit(VelmoraMain);
-    platform::ReleaseAllImageMemory();
-    if (!result.violation.empty()) WriteScript(options.script_path, options, backend.Script());
+    platform::RunToExit(backend, kVelmora, setup);
   }
-  platform::Traces().mouse = nullptr;
+  WriteScript(options.script_path, options, backend.Script());
   if (mouse_log != nullptr) std::fclose(mouse_log);
   active = nullptr;
-  platform::SetBackend(nullptr);
   return result;
 }
 

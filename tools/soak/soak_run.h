@@ -18,21 +18,22 @@ struct ScreenGraph {
 
 struct RunOptions {
   uint32_t seed = 1;
-  long long events = 10'000;         // random events before steering starts
-  long long steer_limit = 40'000;    // further events allowed for steering
+  long long events = 10'000;       // random events before steering starts
+  long long steer_limit = 40'000;  // further events allowed for steering
   bool no_mouse = false;
   bool mouse_late = false;
   long long max_steps = 20'000'000;  // graphics operations without an idle point
-  std::string script_path;           // the input so far, as a velmora-script script
+  std::string script_path;           // the last session's input, as a velmora-script script
 };
 
 struct RunResult {
   long long events = 0;
   long long steered_events = 0;
-  int sessions = 0;            // program runs from start-up to exit
+  int sessions = 0;  // program runs from start-up to exit
   std::set<std::string> reached;
   ScreenGraph learned;
-  std::string violation;       // empty when every invariant held
+  std::string violation;   // empty when every invariant held
+  std::string final_dump;  // the state dump where the run stopped
   long long violation_event = 0;
   int violation_session = 0;
 };

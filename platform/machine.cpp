@@ -1,0 +1,28 @@
+// The one machine record, on the heap so that a reset builds a fresh one
+// instead of assigning a screen-sized temporary.
+#include "platform/machine.h"
+
+#include <memory>
+
+#include "platform/image_memory.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<MachineState>& Owner() {
+  static std::unique_ptr<MachineState> machine = std::make_unique<MachineState>();
+  return machine;
+}
+
+}  // namespace
+
+MachineState& Machine() { return *Owner(); }
+
+void ResetMachine() {
+  ReleaseAllImageMemory();
+  const uint64_t version = Owner()->screen.version;
+  Owner() = std::make_unique<MachineState>();
+  Owner()->screen.version = version + 1;
+}
+
+}  // namespace platform

@@ -1,0 +1,320 @@
+// The quiz screen: one question at a time with its choices in framed boxes,
+// the verdict and its why once a choice is made, and the score at the end.
+// Relies on the row markup of the topic pages (DrawMarkup), the session's
+// helpers, sounds and pointer, and the shared selection steps.
+#include "shell/topics/quiz.h"
+
+#include <string>
+
+#include "platform/graph.h"
+#include "platform/key_codes.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "toolkit/screen_state.h"
+#include "toolkit/selection.h"
+#include "toolkit/session.h"
+
+const char kQuizStartHint[] = "Press Enter or click here to start the quiz. Any other key returns.";
+const char kQuizRetryHint[] = "Press R or click here to try again. Any other key returns.";
+
+namespace {
+
+constexpr int kBoxLeft = 30, kBoxRight = 610;
+constexpr int kFirstBoxTop = 132, kBoxHeight = 34, kBoxPitch = 44;
+constexpr int kHeaderY = 66, kQuestionY = 100, kVerdictY = 326, kWhyY = 352;
+constexpr int kHintY = 466;
+constexpr int kInk = 15, kBlue = 1, kGreen = 2, kRed = 4;
+constexpr int kSelectedFill = 11, kRightFill = 10, kWrongFill = 12;
+
+constexpr char kNextHint[] = "Press a key or click for the next question.  Esc returns.";
+constexpr char kLastHint[] = "Press a key or click for the score.  Esc returns.";
+
+enum class Phase { Question, Answered, Score };
+
+// What one look at the keyboard and the mouse found.
+struct Input {
+  enum Kind { Key, Click } kind;
+  unsigned char code = 0;  // a key: its code, or its scan code when extended
+  bool extended = false;
+  int x = 0, y = 0;  // a click: where
+};
+
+// Waits for a key or a new press of the left or right button. A button held
+// from the screen before does not count (the screen starts waiting here).
+Input NextInput() {
+  platform::MouseScreenStarts();
+  PointerState was = ReadPointer();
+  for (;;) {
+    const PointerState now = ReadPointer();
+    if (now.buttons != was.buttons && (now.buttons == 1 || now.buttons == 2)) {
+      WaitForButtonsUp();
+      return {Input::Click, 0, false, now.x, now.y};
+    }
+    was = now;
+    if (KeyPressed()) {
+      const auto code = static_cast<unsigned char>(ReadKey());
+      if (code != 0) return {Input::Key, code, false};
+      return {Input::Key, static_cast<unsigned char>(ReadKey()), true};
+    }
+  }
+}
+
+bool IsKey(const Input& in, unsigned char code) {
+  return in.kind == Input::Key && !in.extended && in.code == code;
+}
+
+bool StrictlyInsideBox(const MenuRect& r, const Input& in) {
+  return in.kind == Input::Click && StrictlyInside(r, in.x, in.y);
+}
+
+// The hint row's own box, as a page's start line has it, so that a click on
+// the line counts.
+MenuRect HintBox(const char* text) {
+  return StartTarget(PageStart{nullptr, StartsOn::OwnScreen, {text, -1, kHintY, kBlue}, {}});
+}
+
+void DrawHint(std::string_view text) {
+  ClearArea(0, kHintY - 10, GetMaxX(), kHintY + 10);
+  TextStyle style = SmallTextStyle;
+  style.Color = kBlue;
+  SetTextStyle(style.Font, HorizDir, style.CharSize);
+  DrawStyledText(text, (GetMaxX() - TextWidth(text)) / 2, kHintY, style);
+}
+
+class QuizScreen {
+ public:
+  explicit QuizScreen(const Quiz& quiz) : quiz_(quiz) {}
+
+  // One pass through the questions; true when the user asks to try again.
+  bool Play() {
+    score_ = 0;
+    results_.assign(quiz_.questions.size(), false);
+    for (question_ = 0; question_ < Count(); ++question_) {
+      if (!Ask()) return false;
+    }
+    return ShowScore();
+  }
+
+ private:
+  int Count() const { return static_cast<int>(quiz_.questions.size()); }
+  const QuizQuestion& Current() const { return quiz_.questions[question_]; }
+
+  void Publish(Phase phase) {
+    SetScreenValue("quiz", quiz_.id);
+    SetScreenValue("question", question_ + 1);
+    SetScreenValue("questions", Count());
+    SetScreenValue("score", score_);
+    SetScreenValue("phase", phase == Phase::Question   ? "question"
+                            : phase == Phase::Answered ? "answered"
+                                                       : "score");
+    SetScreenValue("selected", selected_);
+    SetScreenValue("chosen", chosen_);
+    SetScreenValue("answer", chosen_ == 0                 ? "none"
+                             : chosen_ == Current().right ? "right"
+                                                          : "wrong");
+  }
+
+  void ClearContent() { ClearArea(0, 45, GetMaxX(), kHintY - 11); }
+
+  void DrawHeader() {
+    ClearArea(0, kHeaderY - 10, GetMaxX(), kHeaderY + 10);
+    TextStyle style = SmallBoldTextStyle;
+    style.Color = kBlue;
+    DrawStyledText("Question " + std::to_string(question_ + 1) + " of " + std::to_string(Count()),
+                   kBoxLeft, kHeaderY, style);
+    const std::string right = "Right so far: " + std::to_string(score_);
+    SetTextStyle(style.Font, HorizDir, style.CharSize);
+    DrawStyledText(right, kBoxRight - TextWidth(right), kHeaderY, style);
+  }
+
+  // A choice's box in its look: plain, selected, or marked right or wrong.
+  void DrawChoice(int k) {
+    const MenuRect r = QuizChoiceBox(k);
+    int fill = 0, frame = kBlue, thickness = NormWidth;
+    if (chosen_ != 0 && k == Current().right) {
+      fill = kRightFill, frame = kGreen, thickness = ThickWidth;
+    } else if (chosen_ == k) {
+      fill = kWrongFill, frame = kRed, thickness = ThickWidth;
+    } else if (chosen_ == 0 && k == selected_) {
+      fill = kSelectedFill, thickness = ThickWidth;
+    }
+    MouseHide();
+    SetFillStyle(SolidFill, 0);
+    Bar(r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 2);
+    SetFillStyle(SolidFill, fill);
+    Bar(r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2);
+    SetColor(frame);
+    SetLineStyle(SolidLn, 0, thickness);
+    DrawRoundedFrame(r.Left, r.Top, r.Right, r.Bottom);
+    SetLineStyle(SolidLn, 0, NormWidth);
+    const int y = (r.Top + r.Bottom) / 2;
+    DrawMarkup(std::to_string(k) + ".", RowKind::Bold, r.Left + 12, y, kInk);
+    DrawMarkup(Current().choices[k - 1], RowKind::Text, r.Left + 40, y, kInk);
+    MouseShow();
+  }
+
+  void DrawQuestion() {
+    ClearContent();
+    DrawHeader();
+    MouseHide();
+    DrawMarkup(Current().text, RowKind::Bold, kBoxLeft - 10, kQuestionY, kInk);
+    MouseShow();
+    for (int k = 1; k <= Current().count; ++k) DrawChoice(k);
+    DrawHint("Choose: 1 to " + std::to_string(Current().count) +
+             ", arrows and Enter, or a click.  Esc returns.");
+  }
+
+  void DrawVerdict() {
+    const bool right = chosen_ == Current().right;
+    const std::string verdict =
+        right ? "Right." : "Wrong: the answer is " + std::to_string(Current().right) + ".";
+    MouseHide();
+    DrawMarkup(verdict, RowKind::Bold, kBoxLeft, kVerdictY, right ? kGreen : kRed);
+    DrawMarkup(Current().why, RowKind::Text, kBoxLeft, kWhyY, kInk);
+    MouseShow();
+    DrawHint(question_ + 1 < Count() ? kNextHint : kLastHint);
+  }
+
+  static bool Selectable(int) { return true; }
+
+  // The choice an input makes, 0 when it makes none; moves the selection on
+  // the arrow and page keys.
+  int ChoiceOf(const Input& in) {
+    const int count = Current().count;
+    if (in.kind == Input::Click) {
+      for (int k = 1; k <= count; ++k) {
+        if (StrictlyInsideBox(QuizChoiceBox(k), in)) return k;
+      }
+      return 0;
+    }
+    if (!in.extended) {
+      if (in.code >= '1' && in.code < '1' + count) return in.code - '0';
+      if (in.code == keys::kEnter || in.code == keys::kSpace) return selected_;
+      if (in.code == keys::kCtrlS) SoundOn = !SoundOn;
+      return 0;
+    }
+    int to = 0;
+    if (in.code == keys::kUp || in.code == keys::kLeft)
+      to = StepEntry(selected_, -1, count, Selectable);
+    if (in.code == keys::kDown || in.code == keys::kRight)
+      to = StepEntry(selected_, +1, count, Selectable);
+    if (in.code == keys::kPgUp) to = 1;
+    if (in.code == keys::kPgDn) to = count;
+    if (to != 0 && to != selected_) {
+      const int was = selected_;
+      selected_ = to;
+      DrawChoice(was);
+      DrawChoice(selected_);
+      SoundPress();
+      Publish(Phase::Question);
+    }
+    return 0;
+  }
+
+  // One question: false when the user leaves the quiz.
+  bool Ask() {
+    selected_ = 1;
+    chosen_ = 0;
+    DrawQuestion();
+    Publish(Phase::Question);
+    for (;;) {
+      const Input in = NextInput();
+      if (IsKey(in, keys::kEsc)) return false;
+      const int k = ChoiceOf(in);
+      if (k == 0) continue;
+      chosen_ = k;
+      selected_ = k;
+      const bool right = k == Current().right;
+      results_[question_] = right;
+      if (right) ++score_;
+      for (int c = 1; c <= Current().count; ++c) DrawChoice(c);
+      DrawHeader();
+      DrawVerdict();
+      if (right) {
+        SoundPress();
+      } else {
+        SoundRefuse();
+      }
+      Publish(Phase::Answered);
+      break;
+    }
+    Input in = NextInput();
+    while (IsKey(in, keys::kCtrlS)) {
+      SoundOn = !SoundOn;
+      in = NextInput();
+    }
+    return !IsKey(in, keys::kEsc);
+  }
+
+  // The score and each question's result; true for another try.
+  bool ShowScore() {
+    question_ = Count() - 1;
+    ClearContent();
+    MouseHide();
+    const std::string score = "You answered " + std::to_string(score_) + " of " +
+                              std::to_string(Count()) + " questions right.";
+    DrawMarkup(score, RowKind::Bold, kBoxLeft, 90, kInk);
+    const char* remark = score_ == Count()       ? "All right: well done."
+                         : 2 * score_ >= Count() ? "Look again at the ones you missed."
+                                                 : "Read the pages again, then try once more.";
+    DrawMarkup(remark, RowKind::Text, kBoxLeft, 118, kInk);
+    int y = 166;
+    for (int q = 0; q < Count(); ++q, y += 28) {
+      const bool right = results_[q];
+      DrawMarkup("Question " + std::to_string(q + 1), RowKind::Text, kBoxLeft + 40, y, kInk);
+      DrawMarkup(right ? "right" : "wrong", RowKind::Bold, kBoxLeft + 200, y,
+                 right ? kGreen : kRed);
+    }
+    MouseShow();
+    DrawHint(kQuizRetryHint);
+    chosen_ = 0;
+    Publish(Phase::Score);
+    const Input in = NextInput();
+    return IsKey(in, 'r') || IsKey(in, 'R') || StrictlyInsideBox(HintBox(kQuizRetryHint), in);
+  }
+
+  const Quiz& quiz_;
+  int question_ = 0;
+  int score_ = 0;
+  int selected_ = 1;
+  int chosen_ = 0;
+  std::vector<bool> results_;
+};
+
+}  // namespace
+
+MenuRect QuizChoiceBox(int k) {
+  const int top = kFirstBoxTop + (k - 1) * kBoxPitch;
+  return {static_cast<int16_t>(top), static_cast<int16_t>(top + kBoxHeight),
+          static_cast<int16_t>(kBoxLeft), static_cast<int16_t>(kBoxRight)};
+}
+
+void RunQuiz(const Quiz& quiz) {
+  ScreenName = "quiz";
+  ClearScreenValues();
+  ClearScreen();
+  DrawStyledText(quiz.title, 20, 25, TitleTextStyle);
+  QuizScreen screen(quiz);
+  while (screen.Play()) {
+  }
+  ClearScreenValues();
+  FlushKeyboard();
+}
+
+void RunPhotoelectricQuiz(int16_t&) { RunQuiz(PhotoelectricQuiz()); }
+void RunComptonQuiz(int16_t&) { RunQuiz(ComptonQuiz()); }
+
+std::vector<TopicRow> QuizPageRows(const Quiz& quiz) {
+  std::vector<TopicRow> rows = {
+      {RowKind::Text, "Test yourself: each question has three or four answers."},
+      {RowKind::Gap, ""}};
+  for (const QuizQuestion& q : quiz.questions) {
+    rows.push_back({RowKind::Bold, q.text});
+    rows.push_back({RowKind::Gap, ""});
+  }
+  return rows;
+}
+
+PageStart QuizStart(void (*quiz)(int16_t& choice)) {
+  return {quiz, StartsOn::OwnScreen, {kQuizStartHint, -1, kHintY, kBlue}, {}};
+}
