@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "platform/framebuffer.h"
 #include "shell/topic_page.h"
 #include "shell/topics/alpha_particle_game.h"
 #include "shell/topics/physics_nucleus.h"
+#include "shell/topics/stable_nuclides.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"
 
@@ -79,6 +81,30 @@ TEST(NuclearStructure, RadiiAndCoulombEnergies) {
   EXPECT_NEAR(CoulombEnergyMev(1, 1, touching), 0.44, 0.005);
 }
 
+// The tabulated stable nuclides: about 250 of them, every element up to lead
+// but technetium and promethium, none heavier, and all within a few protons of
+// the mass formula's valley.
+TEST(StableNuclides, TheBandOfStabilityFollowsTheValley) {
+  const std::vector<Nuclide>& nuclides = StableNuclides();
+  EXPECT_EQ(nuclides.size(), 252u);
+  std::set<int> elements;
+  for (const Nuclide& n : nuclides) {
+    elements.insert(n.Z);
+    const int A = n.Z + n.N;
+    if (A >= 20) {
+      EXPECT_NEAR(n.Z, StableZ(A), 4.0) << "Z " << n.Z << " N " << n.N;
+    }
+  }
+  EXPECT_EQ(elements.size(), 80u);
+  EXPECT_EQ(elements.count(43) + elements.count(61), 0u);
+  EXPECT_EQ(*elements.rbegin(), 82);
+  // Tin has the most, ten; lead-208 ends the table with N = 126.
+  EXPECT_EQ(
+      std::count_if(nuclides.begin(), nuclides.end(), [](const Nuclide& n) { return n.Z == 50; }),
+      10);
+  EXPECT_EQ(nuclides.back().N, 126);
+}
+
 TEST(NuclearStructure, DensityProfileAndPotential) {
   // Full density inside, half at R = 1.2 fm A^(1/3), gone 3 fm further out.
   const double r_lead = 1.2 * std::cbrt(208.0);
@@ -98,21 +124,39 @@ TEST(NuclearStructure, DensityProfileAndPotential) {
 }
 
 TEST(Decay, ActivityHalvesEachHalfLife) {
-  EXPECT_DOUBLE_EQ(CarbonActivity(0), 15.3);
-  EXPECT_NEAR(CarbonActivity(5730), 7.65, 1e-9);
-  EXPECT_NEAR(CarbonActivity(11460), 3.825, 1e-9);
+  // Living carbon: 0.226 Bq per gram, 13.56 decays a minute.
+  EXPECT_DOUBLE_EQ(CarbonActivity(0), 13.56);
+  EXPECT_NEAR(CarbonActivity(5730), 6.78, 1e-9);
+  EXPECT_NEAR(CarbonActivity(11460), 3.39, 1e-9);
   // Iodine-131: the page's example, 1/8 left after 24.06 days, and e^(-0.0864 t).
   EXPECT_NEAR(IodineFraction(24.06), 0.125, 1e-9);
   EXPECT_NEAR(IodineFraction(10.0), std::exp(-0.0864 * 10.0), 2e-4);
 }
 
-TEST(AlphaParticleGame, ScoreFallsTwoPointsAPixelToZero) {
+TEST(AlphaParticleGame, ScoreFallsTwoPointsAPixelAndFiveAShotAfterTheFirstToZero) {
   struct Case {
     double distance;
-    int score;
+    int shots, score;
   };
-  for (const Case& c : {Case{0, 100}, Case{0.4, 100}, Case{10, 80}, Case{49.6, 0}, Case{300, 0}}) {
-    EXPECT_EQ(AlphaGameScore(c.distance), c.score) << c.distance;
+  for (const Case& c :
+       {Case{0, 1, 100}, Case{0.4, 1, 100}, Case{10, 1, 80}, Case{49.6, 1, 0}, Case{300, 1, 0},
+        Case{0, 0, 100}, Case{0, 2, 95}, Case{0, 10, 55}, Case{10, 4, 65}, Case{40, 10, 0}}) {
+    EXPECT_EQ(AlphaGameScore(c.distance, c.shots), c.score) << c.distance << " px, " << c.shots;
+  }
+}
+
+// The deflection printed beside each path is page 313's θ = 2 arctan(d / 2b),
+// and the path the game steps from the Coulomb force leaves at that angle.
+TEST(AlphaParticleGame, PrintedDeflectionIsTheFormulaAndThePathsOwn) {
+  constexpr double d = 12;  // the game's head-on distance in pixels
+  EXPECT_DOUBLE_EQ(AlphaDeflectionDegrees(0, d), 180);
+  EXPECT_NEAR(AlphaDeflectionDegrees(d / 2, d), 90, 1e-9);
+  EXPECT_NEAR(AlphaDeflectionDegrees(4 * d, d), 14.25, 0.01);
+  for (const double b : {2.0, 6.0, 20.0, 60.0}) {
+    AlphaState a{-2000, b, 1, 0};
+    while (std::hypot(a.x, a.y) < 4000) StepAlpha(a, d);
+    const double exit_degrees = std::atan2(a.vy, a.vx) * 180 / std::numbers::pi;
+    EXPECT_NEAR(exit_degrees, AlphaDeflectionDegrees(b, d), 0.5) << "b = " << b;
   }
 }
 
