@@ -5,6 +5,9 @@
 // keyboard, mouse driver, image memory and trace hooks.
 #include "tools/soak/soak_run.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -118,13 +121,26 @@ class SoakBackend : public QuietBackend {
     }
     CheckInvariants();
     NoteScreen();
+    const bool keep_running = options_.long_run && InMainMenu();
     if (skip_ > 0) {
       --skip_;
       return;
     }
     if (!BudgetLeft()) Stop(kStopBudget);
+    if (keep_running) return EnterAnArea();
     Turn();
   }
+
+  // The long run's end when the program ended by itself (it must not).
+  void EndedByItself() {
+    result_.violation = "the program ended by itself in a long run (screen " + NodeKey() + ")";
+    result_.violation_event = result_.events;
+    result_.violation_session = result_.sessions;
+    stop_ = kStopViolation;
+  }
+
+  // The long run's script goes to its file as it is made, not into memory.
+  void WriteScriptTo(std::FILE* file) { script_file_ = file; }
 
   // The mouse driver's log, read as it is written (the driver logs a call
   // before it acts). A helper that saved and restored the drawing state ends
@@ -242,6 +258,11 @@ class SoakBackend : public QuietBackend {
   bool Complete() const { return MissingScreens(universe_, result_.reached).empty(); }
 
   bool BudgetLeft() {
+    if (options_.long_run) {
+      const long long every = std::max(1000LL, options_.events / 50);
+      if (result_.events % every == 0) result_.rss_kb.push_back(ResidentKb());
+      return result_.events < options_.events;
+    }
     if (result_.events < options_.events) return true;
     if (!steering_) {
       if (Complete()) return false;
@@ -416,7 +437,7 @@ class SoakBackend : public QuietBackend {
   }
 
   void RandomTurn() {
-    if (Chance(0.003)) {
+    if (!options_.long_run && Chance(0.003)) {
       static constexpr long long kLimits[] = {0, 500, 5'000, 40'000, 200'000};
       long long limit = kLimits[rng_() % std::size(kLimits)];
       Emit("memory " + std::to_string(limit));
@@ -439,7 +460,7 @@ class SoakBackend : public QuietBackend {
       platform::MousePointerMoved(x, y);
       platform::MouseButtonsChanged(buttons);
       if (r >= 0.80) {
-        mouse_key_ = RandomKey();
+        mouse_key_ = KeyThatCannotQuit(RandomKey());
         key_with_mouse_ = true;
         line += " " + KeyText(mouse_key_);
       }
@@ -447,7 +468,7 @@ class SoakBackend : public QuietBackend {
     } else if (r < 0.97) {
       static constexpr int kSpans[] = {50, 2'000, 40'000, 400'000};
       long long ops = Between(1, kSpans[rng_() % std::size(kSpans)]);
-      Key k = RandomKey();
+      Key k = KeyThatCannotQuit(RandomKey());
       Emit("key-after " + std::to_string(ops) + " " + KeyText(k));
       delayed_.push_back({ops, k});
     } else {
@@ -472,7 +493,49 @@ class SoakBackend : public QuietBackend {
     RandomTurn();
   }
 
-  void Emit(std::string line) { script_.push_back(std::move(line)); }
+  bool InMainMenu() const { return ScreenName == "menu" && MenuTitle == "VELMORA"; }
+
+  // A key typed in the middle of drawing or with a mouse state may be read by
+  // the main menu, after the screen it was meant for: in the long run it is
+  // never one that quits there (Esc, the Quit item's digit, Enter or Space on
+  // a highlight the arrows moved). Kept out of the random keys, not dropped
+  // later, so that the recorded script still replays the run exactly.
+  Key KeyThatCannotQuit(Key k) const {
+    if (!options_.long_run || k.extended) return k;
+    if (k.code == keys::kEsc || k.code == '5' || k.code == keys::kEnter || k.code == keys::kSpace) {
+      return Key{false, 'x'};
+    }
+    return k;
+  }
+
+  // In the long run the main menu is only left for one of the four areas, by
+  // its digit, with the pointer parked on the banner and no button down.
+  void EnterAnArea() {
+    ++result_.events;
+    Key digit{false, static_cast<unsigned char>('1' + Between(0, 3))};
+    Emit("mouse 600 20 0 " + KeyText(digit));
+    platform::MousePointerMoved(600, 20);
+    platform::MouseButtonsChanged(0);
+    mouse_key_ = digit;
+    key_with_mouse_ = true;
+  }
+
+  static long long ResidentKb() {
+    long long pages_total = 0, pages_resident = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) return 0;
+    if (std::fscanf(statm, "%lld %lld", &pages_total, &pages_resident) != 2) pages_resident = 0;
+    std::fclose(statm);
+    return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
+  }
+
+  void Emit(std::string line) {
+    if (script_file_ != nullptr) {
+      std::fprintf(script_file_, "%s\n", line.c_str());
+    } else {
+      script_.push_back(std::move(line));
+    }
+  }
 
   RunOptions options_;
   ScreenGraph graph_;
@@ -502,6 +565,7 @@ class SoakBackend : public QuietBackend {
   std::map<std::string, long> stack_depths_;
   char* stack_base_ = nullptr;
   std::vector<std::string> script_;
+  std::FILE* script_file_ = nullptr;
 };
 
 // The mouse driver's log as a stream the backend reads line by line.
@@ -524,14 +588,18 @@ std::FILE* OpenMouseLog() {
   return file;
 }
 
+void WriteScriptHead(std::FILE* file, const std::string& path, const RunOptions& options) {
+  std::fprintf(file, "# velmora-script --seed %u%s%s %s\n", options.seed,
+               options.no_mouse ? " --no-mouse" : "", options.mouse_late ? " --mouse-late" : "",
+               path.c_str());
+}
+
 void WriteScript(const std::string& path, const RunOptions& options,
                  const std::vector<std::string>& lines) {
   if (path.empty()) return;
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (file == nullptr) return;
-  std::fprintf(file, "# velmora-script --seed %u%s%s %s\n", options.seed,
-               options.no_mouse ? " --no-mouse" : "", options.mouse_late ? " --mouse-late" : "",
-               path.c_str());
+  WriteScriptHead(file, path, options);
   for (const std::string& line : lines) std::fprintf(file, "%s\n", line.c_str());
   std::fprintf(file, "dump violation\nsnap violation\n");
   std::fclose(file);
@@ -557,6 +625,14 @@ Universe ExpectedScreens() {
     }
   }
   return u;
+}
+
+bool MemoryFlat(const std::vector<long long>& rss_kb, long long tolerance_kb) {
+  if (rss_kb.size() < 5) return true;
+  auto first = rss_kb.begin() + static_cast<long>(std::max<size_t>(1, rss_kb.size() / 5));
+  auto second_half = rss_kb.begin() + static_cast<long>(rss_kb.size() / 2);
+  return *std::max_element(second_half, rss_kb.end()) <=
+         *std::max_element(rss_kb.begin(), first) + tolerance_kb;
 }
 
 Missing MissingScreens(const Universe& universe, const std::set<std::string>& reached) {
@@ -585,12 +661,24 @@ RunResult RunSeed(const RunOptions& options, const ScreenGraph& known) {
   traces.mouse = mouse_log;
   setup.traces = &traces;
   char base;
+  std::FILE* long_script = nullptr;
+  if (options.long_run && !options.script_path.empty()) {
+    long_script = std::fopen(options.script_path.c_str(), "w");
+    if (long_script != nullptr) WriteScriptHead(long_script, options.script_path, options);
+  }
   while (!backend.Stopped()) {
     ++result.sessions;
     backend.BeginSession(&base);
+    backend.WriteScriptTo(long_script);
     platform::RunToExit(backend, kVelmora, setup);
+    if (options.long_run && !backend.Stopped()) backend.EndedByItself();
   }
-  WriteScript(options.script_path, options, backend.Script());
+  if (long_script != nullptr) {
+    std::fprintf(long_script, "dump violation\nsnap violation\n");
+    std::fclose(long_script);
+  } else {
+    WriteScript(options.script_path, options, backend.Script());
+  }
   if (mouse_log != nullptr) std::fclose(mouse_log);
   active = nullptr;
   return result;
