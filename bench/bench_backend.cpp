@@ -7,6 +7,7 @@ namespace bench {
 
 void BenchBackend::Pace(double) {
   frame_times.push_back(Clock::now());
+  if (on_frame) on_frame();
   if (key_frame_ > 0 && static_cast<int>(frame_times.size()) >= key_frame_) platform::PushKey(key_);
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/headless/quiet_backend.h"
@@ -33,6 +34,10 @@ class BenchBackend : public headless::QuietBackend {
   }
   // Seconds from the first noted frame to the last, over the frames between.
   double SecondsPerFrame() const;
+
+  // Called at every frame, after it is noted (the present benchmarks record
+  // what each frame changed).
+  std::function<void()> on_frame;
 
   long long graphics_ops = 0;
   long long idle_points = 0;

@@ -59,6 +59,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     missed += Target("whole fission animation", Seconds("BM_FissionAnimation") * 1e3, 20, "ms");
     missed += Target("present one frame, scale 1", Seconds("BM_PresentFrame/scale:1") * 1e3, 0.5, "ms");
     missed += Target("present one frame, scale 2", Seconds("BM_PresentFrame/scale:2") * 1e3, 0.5, "ms");
+    missed += Target("present a title frame, scale 2", Seconds("BM_PresentTitleFrame/scale:2") * 1e3, 0.1,
+                     "ms");
     std::printf("%d target(s) missed\n", missed);
     return missed;
   }

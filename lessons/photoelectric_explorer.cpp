@@ -385,5 +385,6 @@ void RunPhotoelectricExplorer(int16_t& choice) {
     PaceFrame(PaceKind::ExplorerFrame);
   }
   RestartFlow();
+  chart_point.Hide();
   CloseExplorer();
 }

@@ -29,6 +29,7 @@ inline constexpr double kGravitation = 6.67430e-11;            // G, m^3 / (kg s
 inline constexpr double kFermiConstantGev = 1.1663787e-5;      // G_F / (hbar c)^3, GeV^-2
 
 // Masses.
+inline constexpr double kAtomicMassUnitMev = 931.49410242;  // u c^2
 inline constexpr double kElectronMassKg = 9.1093837015e-31;
 inline constexpr double kElectronMassMev = 0.51099895000;  // m_e c^2
 inline constexpr double kElectronMassEv = kElectronMassMev * 1e6;

@@ -35,6 +35,10 @@ constexpr const char* kArrow[] = {
 
 }  // namespace
 
+static_assert(sizeof kArrow / sizeof kArrow[0] == kCursorHeight);
+
+const char* CursorRow(int row) { return row >= 0 && row < kCursorHeight ? kArrow[row] : ""; }
+
 void DrawCursor(uint32_t* argb, int x, int y) {
   int row = 0;
   for (const char* line : kArrow) {

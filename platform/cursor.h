@@ -10,6 +10,14 @@ namespace platform {
 constexpr uint32_t kCursorOutline = 0xFF000000;  // black, opaque
 constexpr uint32_t kCursorFill = 0xFFFFFFFF;     // white, opaque
 
+// The arrow's box, from its hot spot at the top left.
+constexpr int kCursorWidth = 11;
+constexpr int kCursorHeight = 19;
+
+// One row of the arrow (0 .. kCursorHeight - 1): 'X' outline, '.' fill, ' '
+// transparent, as long as the row reaches; "" outside the arrow.
+const char* CursorRow(int row);
+
 // Draws the arrow with its hot spot (the tip) at screen pixel (x, y) into a
 // 640 x 480 picture of 32-bit pixels, clipped at the screen edges.
 void DrawCursor(uint32_t* argb, int x, int y);

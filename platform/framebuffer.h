@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/dirty_region.h"
+
 namespace platform {
 
 constexpr int kScreenWidth = 640;
@@ -18,6 +20,9 @@ struct Framebuffer {
   std::array<uint8_t, kScreenWidth * kScreenHeight> pixels{};
   std::array<uint8_t, 16> ega{};  // palette: index -> 6-bit EGA value
   uint64_t version = 0;           // grows with every change of pixels or palette
+  // Where pixels changed since the presenting backend last took them (a
+  // palette change is the whole screen). Nobody else clears it.
+  DirtyRegion changed;
 };
 
 Framebuffer& Screen();

@@ -49,7 +49,7 @@ void ResetMode() {
   s.graph_result = result;  // only GraphResult clears a reported failure
   Screen().ega = platform::kDefaultEgaPalette;
   Screen().pixels.fill(0);
-  platform::raster::MarkChanged();
+  platform::raster::MarkScreenChanged();
 }
 
 // Images: a header of width and height (16 bits each, low byte first), then
@@ -114,7 +114,7 @@ void PutImageRows(long long x, long long y, const uint8_t* image, int mode) {
     uint8_t* to = Screen().pixels.data() + row * platform::kScreenWidth + x_first;
     PutRow(to, from, n, mode);
   }
-  platform::raster::MarkChanged();
+  platform::raster::MarkChanged(x_first, y_first, x_last, y_last);
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ int GraphResult() {
 void ClearDevice() {
   auto& s = State();
   Screen().pixels.fill(static_cast<uint8_t>(s.bk_color & 15));
-  platform::raster::MarkChanged();
+  platform::raster::MarkScreenChanged();
   s.cp_x = s.cp_y = 0;
   CountOp();
 }
@@ -219,7 +219,7 @@ void SetPalette(int index, int ega_value) {
     const uint8_t value = static_cast<uint8_t>(ega_value & 63);
     if (entry != value) {
       entry = value;
-      platform::raster::MarkChanged();
+      platform::raster::MarkScreenChanged();
     }
   }
   CountOp();

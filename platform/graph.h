@@ -23,6 +23,7 @@ enum : int {
   BottomText = 0,
   TopText = 2,
   SolidLn = 0,
+  DottedLn = 1,
   NormWidth = 1,
   ThickWidth = 3,
   EmptyFill = 0,

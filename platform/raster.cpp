@@ -198,7 +198,17 @@ GraphState& State() { return Machine().graph; }
 
 void CountOp() { ActiveBackend().AfterGraphicsOp(); }
 
-void MarkChanged() { ++Screen().version; }
+void MarkChanged(i64 x1, i64 y1, i64 x2, i64 y2) {
+  Framebuffer& fb = Screen();
+  ++fb.version;
+  fb.changed.Add(x1, y1, x2, y2);
+}
+
+void MarkScreenChanged() {
+  Framebuffer& fb = Screen();
+  ++fb.version;
+  fb.changed.AddScreen();
+}
 
 void PlotPixel(int x, int y, int color) {
   if (x < 0 || y < 0 || x >= kW || y >= kH) return;
@@ -207,7 +217,7 @@ void PlotPixel(int x, int y, int color) {
   uint8_t c = static_cast<uint8_t>(color & 15);
   if (p != c) {
     p = c;
-    ++fb.version;
+    MarkChanged(x, y, x, y);
   }
 }
 
@@ -241,7 +251,9 @@ void DrawPatternLine(i64 x1, i64 y1, i64 x2, i64 y2, int color, int thickness, u
         WalkLine(x1, y1 + k, x2, y2 + k, c, pattern, touched);
     }
   }
-  if (touched) MarkChanged();
+  const i64 side = thickness < 3 ? 0 : 1;
+  if (touched) MarkChanged(std::min(x1, x2) - side, std::min(y1, y2) - side, std::max(x1, x2) + side,
+                           std::max(y1, y2) + side);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, int color, int thickness) {
@@ -272,7 +284,7 @@ void DrawCircle(i64 cx, i64 cy, i64 radius, int color, int thickness) {
     above = here;
     here = below;
   }
-  if (touched) MarkChanged();
+  if (touched) MarkChanged(cx - outer, y_first, cx + outer, y_last);
 }
 
 const FillPattern* PredefinedPattern(int style) {
@@ -323,7 +335,7 @@ void FillBar(i64 x1, i64 y1, i64 x2, i64 y2, const FillTile& tile) {
       }
     }
   }
-  MarkChanged();
+  MarkChanged(x1, y1, x2, y2);
 }
 
 void FloodRegion(int x, int y, int border, const FillTile& tile) {
@@ -347,6 +359,7 @@ void FloodRegion(int x, int y, int border, const FillTile& tile) {
 
   f.seeds.clear();
   f.seeds.push_back(seed);
+  int left = x, right = x, top = y, bottom = y;  // what the fill reached
   while (!f.seeds.empty()) {
     const int s = f.seeds.back();
     f.seeds.pop_back();
@@ -356,6 +369,10 @@ void FloodRegion(int x, int y, int border, const FillTile& tile) {
     while (l > start && open(l - 1)) --l;
     while (r < end && open(r + 1)) ++r;
     std::fill(visited + l, visited + r + 1, stamp);
+    left = std::min(left, l - start);
+    right = std::max(right, r - start);
+    top = std::min(top, row);
+    bottom = std::max(bottom, row);
     if (solid)
       std::memset(pixels + l, tile[0][0], static_cast<size_t>(r - l) + 1);
     else
@@ -372,7 +389,7 @@ void FloodRegion(int x, int y, int border, const FillTile& tile) {
       }
     }
   }
-  MarkChanged();
+  MarkChanged(left, top, right, bottom);
 }
 
 }  // namespace platform::raster

@@ -54,7 +54,10 @@ void FillBar(long long x1, long long y1, long long x2, long long y2, const FillT
 // Fills the 4-connected region around the seed that the border colour bounds.
 void FloodRegion(int x, int y, int border, const FillTile& tile);
 
-// The framebuffer changed: the window presents again.
-void MarkChanged();
+// Pixels changed within the rectangle between two corners (inclusive, any
+// order, clipped): the window presents them again.
+void MarkChanged(long long x1, long long y1, long long x2, long long y2);
+// The whole screen or the palette changed.
+void MarkScreenChanged();
 
 }  // namespace platform::raster

@@ -31,11 +31,16 @@ bool OpenHelpBox(HelpBox& box, Refusal refusal) {
   return true;
 }
 
+OpenHelpBoxGuard::~OpenHelpBoxGuard() {
+  if (box_.Saved == nullptr) return;
+  FreeImageMemory(box_.Saved, box_.Bytes);
+  box_.Saved = nullptr;
+}
+
 void CloseHelpBox(HelpBox& box) {
   ReadKey();  // an extended key's second code is left for the caller's flush
   PutImage(box.Left, box.Top, box.Saved, CopyPut);
   FreeImageMemory(box.Saved, box.Bytes);
   box.Saved = nullptr;
   platform::MouseScreenStarts();  // the screen beneath waits afresh
-
 }

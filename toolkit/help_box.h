@@ -24,6 +24,20 @@ bool OpenHelpBox(HelpBox& box, Refusal refusal = Refusal::Sound);
 // Waits for one key (only its first code), then puts the saved screen back.
 void CloseHelpBox(HelpBox& box);
 
+// Held while a help box is open: the program may end during its wait (a closed
+// window unwinds through it), and then this frees the saved screen that
+// CloseHelpBox would have freed.
+class OpenHelpBoxGuard {
+ public:
+  explicit OpenHelpBoxGuard(HelpBox& box) : box_(box) {}
+  ~OpenHelpBoxGuard();
+  OpenHelpBoxGuard(const OpenHelpBoxGuard&) = delete;
+  OpenHelpBoxGuard& operator=(const OpenHelpBoxGuard&) = delete;
+
+ private:
+  HelpBox& box_;
+};
+
 struct HelpLine {
   int Advance;  // in line heights, before the line
   const char* Text;

@@ -277,6 +277,7 @@ void ShowMenuHelp() {
   int line_height = TextHeight("I");
   HelpBox box = CenteredHelpBox(width, 20 * line_height);
   if (OpenHelpBox(box)) {
+    OpenHelpBoxGuard held(box);
     HelpScreen showing_help;
     DrawMenuHelpText(GetMaxX() / 2, box.Top, line_height);
     CloseHelpBox(box);

@@ -288,6 +288,7 @@ void ShowButtonHelp(Refusal refusal) {
   int line_height = TextHeight("I");
   HelpBox box = CenteredHelpBox(text_width + 40, 18 * line_height);
   if (OpenHelpBox(box, refusal)) {
+    OpenHelpBoxGuard held(box);
     HelpScreen showing_help;
     DrawBarHelpText(GetMaxX() / 2, box.Top, text_width, line_height);
     CloseHelpBox(box);

@@ -1,20 +1,52 @@
-// The picture as the window's surface takes it: palette indices turned into
-// 32-bit ARGB through the palette in force, then scaled to the window. Pure,
-// no SDL, so it can be timed and tested on its own.
+// The picture as the window's surface takes it: a rectangle of palette indices
+// turned into the surface's own pixels (16, 24 or 32 bits) through the palette
+// in force, the mouse cursor drawn over it, and scaled to the window, in one
+// pass. Pure, no SDL, so it can be timed and tested on its own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "platform/dirty_region.h"
 #include "platform/framebuffer.h"
 #include "platform/sdl/viewport.h"
 
 namespace platform::sdl {
 
-// Writes the 640 x 480 ARGB picture of the framebuffer into argb.
-void FrameToArgb(const Framebuffer& fb, uint32_t* argb);
+// The 16 palette colours and the arrow's two as pixel values of the
+// surface's format.
+struct SurfaceColours {
+  std::array<uint32_t, 16> palette{};
+  uint32_t outline = 0, fill = 0;
+};
 
-// Scales a 640 x 480 picture into the view's rectangle of a picture whose rows
-// are pitch pixels apart, each window pixel taking the screen pixel it covers.
-void ScaleArgb(const uint32_t* picture, const Viewport& view, uint32_t* out, int pitch);
+// A window surface's memory: rows pitch bytes apart, bytes_per_pixel 2, 3 or 4.
+struct SurfacePixels {
+  uint8_t* pixels = nullptr;
+  int pitch = 0;
+  int bytes_per_pixel = 4;
+};
+
+// Where the arrow is drawn, if it is.
+struct CursorSpot {
+  bool shown = false;
+  int x = 0, y = 0;  // the hot spot, in screen pixels
+};
+
+// The window pixels that show screen rectangle r: those that cover a screen
+// pixel of r. Empty (w or h 0) when a picture smaller than the screen shows
+// none of r.
+WindowRect WindowRectOf(const Viewport& view, const ScreenRect& r);
+
+// The arrow's box on the screen, clipped.
+ScreenRect CursorBox(const CursorSpot& cursor);
+
+// Writes the window pixels of screen rectangle r: every one takes the colour
+// of the screen pixel it covers, or the arrow's where the arrow is shown.
+void ShowScreenRect(const Framebuffer& fb, const SurfaceColours& colours, const ScreenRect& r,
+                    const Viewport& view, const CursorSpot& cursor, SurfacePixels out);
+
+// Sets w x h pixels of the surface to one pixel value (the borders' black).
+void FillSurface(SurfacePixels out, int w, int h, uint32_t value);
 
 }  // namespace platform::sdl

@@ -1,6 +1,7 @@
-// The window backend: presentation on change (and at least once a frame while
-// the program draws), event collection at every poll, wait, frame and batch of
-// drawing, blocking waits when nothing happens, and the audio callback.
+// The window backend: presentation on a frame clock of what changed (at most
+// once a display frame, and never later than the next one), event collection
+// at every poll, wait, frame and batch of drawing, blocking waits when nothing
+// happens, and the audio callback.
 #include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
@@ -21,8 +22,8 @@
 namespace platform::sdl {
 namespace {
 
-constexpr double kFrameMs = 16.0;      // one display frame at 60 Hz
-constexpr int kIdleWaitMs = 20;        // shorter waits cost measurable CPU
+constexpr double kFrameMs = 1000.0 / 60;  // one display frame at 60 Hz
+constexpr int kIdleWaitMs = 20;           // shorter waits cost measurable CPU
 constexpr unsigned kOpsPerClockCheck = 128;
 constexpr int kSampleRate = 44100;
 constexpr int kAudioBufferSamples = 512;
@@ -65,7 +66,8 @@ SdlBackend::~SdlBackend() {
 }
 
 double SdlBackend::ClockMs() const {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
+      .count();
 }
 
 uint32_t SdlBackend::NowMs() { return static_cast<uint32_t>(ClockMs()); }
@@ -96,11 +98,7 @@ bool SdlBackend::OpenScreen() {
     CloseScreen();
     return false;
   }
-  int scale = options_.scale;
-  if (scale <= 0) {
-    SDL_Rect desk;
-    scale = SDL_GetDisplayUsableBounds(0, &desk) == 0 ? StartScale(desk.w, desk.h) : 1;
-  }
+  const int scale = WindowScale(0, 0);
   // Hidden until its surface is made: a surface backed by a GPU texture may
   // replace the window with one it can draw into, and only the final window
   // should ever be seen.
@@ -115,14 +113,15 @@ bool SdlBackend::OpenScreen() {
     return false;
   }
   SetWindowIcon(window_);
-  SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
+  SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
   SDL_ShowWindow(window_);
   SDL_ShowCursor(SDL_DISABLE);  // the driver draws its own arrow
   SDL_StartTextInput();
-  argb_.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
+  fit_pending_ = !options_.fullscreen;
+  FitToDesktop();
+  pointer_inside_ = PointerOverWindow();
   UpdateViewport();
-  needs_redraw_ = true;
-  PresentIfChanged();
+  Present();
   audio_subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;  // none: run silent
   return true;
 }
@@ -136,6 +135,52 @@ void SdlBackend::CloseScreen() {
   window_ = nullptr;
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   video_ = false;
+}
+
+// The scale asked for (0: the largest), clamped to the largest whole scale
+// whose window and frame fit the usable desktop; a larger one asked for is
+// refused once, with a line on standard error.
+int SdlBackend::WindowScale(int border_w, int border_h) {
+  SDL_Rect desk;
+  const int largest = SDL_GetDisplayUsableBounds(0, &desk) == 0
+                          ? StartScale(desk.w - border_w, desk.h - border_h)
+                          : 1;
+  if (options_.scale <= 0) return largest;
+  if (options_.scale > largest && !scale_refused_) {
+    std::fprintf(stderr, "velmora: --scale %d does not fit on this desktop; using %d\n",
+                 options_.scale, largest);
+    scale_refused_ = true;
+  }
+  return std::min(options_.scale, largest);
+}
+
+// The window manager's frame is known only once the window is shown (and on
+// some desktops a moment later): until then the window is made smaller if,
+// frame and all, it does not fit.
+void SdlBackend::FitToDesktop() {
+  if (!fit_pending_ || window_ == nullptr) return;
+  if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) != 0)
+    return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 ||
+      top + left + bottom + right == 0)
+    return;  // not known yet
+  fit_pending_ = false;
+  const int scale = WindowScale(left + right, top + bottom);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w <= kScreenWidth * scale && h <= kScreenHeight * scale) return;
+  SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  UpdateViewport();
+}
+
+bool SdlBackend::PointerOverWindow() const {
+  int gx = 0, gy = 0, x = 0, y = 0, w = 0, h = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  return gx >= x && gy >= y && gx < x + w && gy < y + h;
 }
 
 void SdlBackend::UpdateViewport() {
@@ -152,61 +197,88 @@ void SdlBackend::ToggleFullscreen() {
   bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   UpdateViewport();
-  needs_redraw_ = true;
 }
 
-bool SdlBackend::PresentIfChanged() {
-  if (surface_ == nullptr) return false;
-  const Framebuffer& fb = Screen();
+CursorSpot SdlBackend::CursorNow() const {
   const MouseState& mouse = Mouse();
-  const bool cursor = MouseCursorVisible();
-  const bool moved = cursor && (mouse.x != shown_x_ || mouse.y != shown_y_);
-  if (!needs_redraw_ && fb.version == shown_version_ && cursor == shown_cursor_ && !moved) return false;
-
-  const double started = ClockMs();
-  FrameToArgb(fb, argb_.data());
-  if (cursor) DrawCursor(argb_.data(), mouse.x, mouse.y);
-  ShowOnSurface(needs_redraw_);
-  present_ms_ = 0.75 * present_ms_ + 0.25 * (ClockMs() - started);
-
-  needs_redraw_ = false;
-  shown_version_ = fb.version;
-  shown_cursor_ = cursor;
-  shown_x_ = mouse.x;
-  shown_y_ = mouse.y;
-  return true;
+  if (!MouseCursorVisible() || !pointer_inside_) return {};
+  return {true, mouse.x, mouse.y};
 }
 
-// The converted picture scaled into the window surface, straight when it holds
-// 32-bit pixels with red, green and blue as the picture has them; other
-// surfaces take a converted copy. Only the picture's rectangle goes to the
-// display, unless the borders need drawing too.
-void SdlBackend::ShowOnSurface(bool whole) {
+bool SdlBackend::HasNewPicture() const {
+  if (surface_ == nullptr) return false;
+  const CursorSpot cursor = CursorNow();
+  const bool cursor_changed =
+      cursor.shown != shown_cursor_.shown ||
+      (cursor.shown && (cursor.x != shown_cursor_.x || cursor.y != shown_cursor_.y));
+  return needs_redraw_ || !Screen().changed.Empty() || cursor_changed;
+}
+
+double SdlBackend::MsToFrame() const {
+  return std::max(0.0, last_present_ms_ + kFrameMs - ClockMs());
+}
+
+void SdlBackend::PresentIfDue() {
+  if (HasNewPicture() && MsToFrame() <= 0) Present();
+}
+
+// The palette in the surface's own pixel format, looked up again only when
+// the palette or the format changes.
+void SdlBackend::UpdateColours() {
+  const Framebuffer& fb = Screen();
+  if (fb.ega == colours_ega_ && surface_->format->format == colours_format_) return;
+  for (size_t i = 0; i < fb.ega.size(); ++i) {
+    const Rgb c = EgaToRgb(fb.ega[i]);
+    colours_.palette[i] = SDL_MapRGB(surface_->format, c.r, c.g, c.b);
+  }
+  colours_.outline = SDL_MapRGB(surface_->format, 0, 0, 0);
+  colours_.fill = SDL_MapRGB(surface_->format, 255, 255, 255);
+  colours_ega_ = fb.ega;
+  colours_format_ = surface_->format->format;
+}
+
+// What changed since the last present, and the arrow's old and new boxes
+// when it moved, appeared or went, converted and scaled straight into the
+// window surface and sent to the display; the whole window only after an
+// expose, a resize or a change of scale or full screen.
+void SdlBackend::Present() {
+  if (surface_ == nullptr) return;
   if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
-  const Uint32 format = surface_->format->format;
-  const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
-  auto* pixels = static_cast<uint8_t*>(surface_->pixels);
-  if (whole) {
-    for (int y = 0; y < surface_->h; ++y)
-      std::memset(pixels + static_cast<size_t>(y) * surface_->pitch, 0, static_cast<size_t>(surface_->w) * 4);
-  }
-  if (direct) {
-    ScaleArgb(argb_.data(), view_, reinterpret_cast<uint32_t*>(pixels), surface_->pitch / 4);
-  } else {
-    scaled_.resize(static_cast<size_t>(view_.w) * view_.h);
-    ScaleArgb(argb_.data(), Viewport{0, 0, view_.w, view_.h}, scaled_.data(), view_.w);
-    uint8_t* at = pixels + static_cast<size_t>(view_.y) * surface_->pitch +
-                  static_cast<size_t>(view_.x) * surface_->format->BytesPerPixel;
-    SDL_ConvertPixels(view_.w, view_.h, SDL_PIXELFORMAT_ARGB8888, scaled_.data(), view_.w * 4, format, at,
-                      surface_->pitch);
-  }
-  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-  if (whole) {
+  const double started = ClockMs();
+  Framebuffer& fb = Screen();
+  UpdateColours();
+  const CursorSpot cursor = CursorNow();
+  const SurfacePixels out{static_cast<uint8_t*>(surface_->pixels), surface_->pitch,
+                          surface_->format->BytesPerPixel};
+  const ScreenRect whole{0, 0, kScreenWidth, kScreenHeight};
+  if (needs_redraw_) {
+    FillSurface(out, surface_->w, surface_->h, colours_.outline);
+    ShowScreenRect(fb, colours_, whole, view_, cursor, out);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     SDL_UpdateWindowSurface(window_);
   } else {
-    const SDL_Rect picture{view_.x, view_.y, view_.w, view_.h};
-    SDL_UpdateWindowSurfaceRects(window_, &picture, 1);
+    std::array<ScreenRect, DirtyRegion::kMaxRects + 2> rects;
+    size_t n = 0;
+    for (const ScreenRect& r : fb.changed) rects[n++] = r;
+    const bool moved = cursor.shown != shown_cursor_.shown || cursor.x != shown_cursor_.x ||
+                       cursor.y != shown_cursor_.y;
+    if (moved && shown_cursor_.shown) rects[n++] = CursorBox(shown_cursor_);
+    if (moved && cursor.shown) rects[n++] = CursorBox(cursor);
+    std::array<SDL_Rect, DirtyRegion::kMaxRects + 2> window_rects;
+    int sent = 0;
+    for (size_t i = 0; i < n; ++i) {
+      ShowScreenRect(fb, colours_, rects[i], view_, cursor, out);
+      const WindowRect w = WindowRectOf(view_, rects[i]);
+      if (w.w > 0 && w.h > 0)
+        window_rects[static_cast<size_t>(sent++)] = SDL_Rect{w.x, w.y, w.w, w.h};
+    }
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    if (sent > 0) SDL_UpdateWindowSurfaceRects(window_, window_rects.data(), sent);
   }
+  fb.changed.Clear();
+  needs_redraw_ = false;
+  shown_cursor_ = cursor;
+  last_present_ms_ = started;
 }
 
 void SdlBackend::PumpEvents() {
@@ -228,6 +300,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       for (char c : TranslateText(event.text.text)) PushKey(static_cast<unsigned char>(c));
       break;
     case SDL_MOUSEMOTION:
+      pointer_inside_ = true;
       HandleMouseMotion(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -240,12 +313,33 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       }
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
-      needs_redraw_ = true;  // exposed, resized, restored: draw the picture again
+      HandleWindowEvent(event.window.event);
       break;
     default:
       break;
   }
+}
+
+void SdlBackend::HandleWindowEvent(Uint8 what) {
+  switch (what) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateViewport();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+      needs_redraw_ = true;  // the display lost what it showed: the picture again
+      break;
+    case SDL_WINDOWEVENT_ENTER:
+      pointer_inside_ = true;  // the arrow comes back with the pointer
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      pointer_inside_ = false;  // and does not stay behind at the window's edge
+      break;
+    default:
+      break;  // focus, moves: the picture is as it was
+  }
+  FitToDesktop();
 }
 
 void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
@@ -287,15 +381,15 @@ void SdlBackend::WarpPointer(int x, int y) {
   int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
   SDL_GetWindowSize(window_, &win_w, &win_h);
   SDL_GetWindowSizeInPixels(window_, &out_w, &out_h);
-  SDL_WarpMouseInWindow(window_, static_cast<int>(static_cast<long long>(ox) * win_w / std::max(out_w, 1)),
+  SDL_WarpMouseInWindow(window_,
+                        static_cast<int>(static_cast<long long>(ox) * win_w / std::max(out_w, 1)),
                         static_cast<int>(static_cast<long long>(oy) * win_h / std::max(out_h, 1)));
 }
 
 void SdlBackend::AfterGraphicsOp() {
   if (++ops_ % kOpsPerClockCheck != 0) return;
-  if (ClockMs() - last_service_ms_ < kFrameMs) return;
-  PresentIfChanged();
-  PumpEvents();
+  PresentIfDue();
+  if (ClockMs() - last_service_ms_ >= kFrameMs) PumpEvents();
 }
 
 void SdlBackend::BeforeMouseStatus() {
@@ -307,7 +401,7 @@ void SdlBackend::BeforeMouseStatus() {
 void SdlBackend::CatchUpInput() { PumpEvents(); }
 
 void SdlBackend::IdlePoint() {
-  PresentIfChanged();
+  PresentIfDue();
   const uint64_t version = Screen().version;
   const bool quiet = !activity_ && version == version_at_idle_;
   activity_ = false;
@@ -317,28 +411,33 @@ void SdlBackend::IdlePoint() {
     PumpEvents();
     return;
   }
-  if (audio_ != 0 && synth_idle_since_ms_ >= 0 && ClockMs() - synth_idle_since_ms_ > kAudioIdleCloseMs) {
+  if (audio_ != 0 && synth_idle_since_ms_ >= 0 &&
+      ClockMs() - synth_idle_since_ms_ > kAudioIdleCloseMs) {
     CloseAudio();  // a silent open device costs a wakeup every buffer
   }
   // The wait collects pending events first, so nothing is missed by not
-  // pumping separately here.
+  // pumping separately here. A picture not yet shown ends it at its frame.
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) {
+  const int timeout = HasNewPicture()
+                          ? std::clamp(static_cast<int>(std::ceil(MsToFrame())), 1, kIdleWaitMs)
+                          : kIdleWaitMs;
+  if (SDL_WaitEventTimeout(&event, timeout)) {
     HandleEvent(event);
     PumpEvents();
-    PresentIfChanged();
   }
+  PresentIfDue();
   last_service_ms_ = ClockMs();
 }
 
 void SdlBackend::WaitUntil(double deadline_ms) {
   for (;;) {
     PumpEvents();
-    // A present that would outlast the wait stretches it (and the tone of a
-    // 15 ms beep with it): leave it to the next chance instead.
-    if (deadline_ms - ClockMs() > 2 * present_ms_) PresentIfChanged();
+    // Every frame of the wait shows what is new: a present of what changed
+    // costs a fraction of a millisecond, so none is put off.
+    PresentIfDue();
     double left = deadline_ms - ClockMs();
     if (left <= 0) return;
+    if (HasNewPicture()) left = std::min(left, std::max(MsToFrame(), 1.0));
     SDL_Event event;
     int timeout = std::max(1, static_cast<int>(std::ceil(left)));
     if (!video_) {

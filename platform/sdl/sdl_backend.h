@@ -6,12 +6,14 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/tone_synth.h"
 #include "platform/sdl/viewport.h"
 
@@ -50,8 +52,16 @@ class SdlBackend : public Backend {
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleMouseMotion(int wx, int wy);
-  bool PresentIfChanged();
-  void ShowOnSurface(bool whole);
+  void HandleWindowEvent(Uint8 what);
+  CursorSpot CursorNow() const;
+  bool HasNewPicture() const;
+  double MsToFrame() const;
+  void PresentIfDue();
+  void Present();
+  void UpdateColours();
+  int WindowScale(int border_w, int border_h);
+  void FitToDesktop();
+  bool PointerOverWindow() const;
   void WaitUntil(double deadline_ms);
   void ToggleFullscreen();
   void UpdateViewport();
@@ -64,23 +74,27 @@ class SdlBackend : public Backend {
   bool video_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's, valid until the window is resized
-  std::vector<uint32_t> argb_;      // the picture with the cursor, 640 x 480
-  std::vector<uint32_t> scaled_;    // for surfaces of another pixel format
   Viewport view_;
+  bool fit_pending_ = false;    // the window's frame is not yet known
+  bool scale_refused_ = false;  // a --scale too large has been reported
 
-  // What the window shows now, to present only on a change.
+  // What the window shows now: the picture up to the framebuffer's changes,
+  // and the arrow where it was drawn. A whole redraw is needed when the
+  // display lost the picture or the window changed its size.
   bool needs_redraw_ = true;
-  uint64_t shown_version_ = 0;
-  bool shown_cursor_ = false;
-  int shown_x_ = -1, shown_y_ = -1;
+  CursorSpot shown_cursor_;
+  bool pointer_inside_ = true;  // over the window: the arrow is drawn
+  double last_present_ms_ = -1e9;
+  SurfaceColours colours_;  // the palette in the surface's pixel format
+  std::array<uint8_t, 16> colours_ega_{};
+  Uint32 colours_format_ = 0;
 
   // Since the previous idle point: was there an event, did the picture change?
   bool activity_ = true;
   uint64_t version_at_idle_ = 0;
 
-  double present_ms_ = 0;  // how long a present takes, smoothed
   unsigned ops_ = 0;
-  double last_service_ms_ = 0;  // last present and event pump
+  double last_service_ms_ = 0;  // last event pump
   double next_frame_ms_ = 0;    // deadline of the next animation frame
 
   bool audio_subsystem_ = false;

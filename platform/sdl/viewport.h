@@ -10,6 +10,11 @@ struct Viewport {
   int w = 0, h = 0;  // size of the picture in window pixels
 };
 
+// A rectangle of window pixels: top left corner and size.
+struct WindowRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
 // The picture's place in an output of out_w x out_h pixels.
 Viewport FitPicture(int out_w, int out_h);
 

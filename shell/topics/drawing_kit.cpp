@@ -46,7 +46,10 @@ int LabelWidth(std::string_view text) {
   return width;
 }
 
-void Label(int x, int y, std::string_view text, int colour, int justify) {
+namespace {
+std::vector<HeldText>* held = nullptr;  // where texts go while a LabelHold lives
+
+void DrawLabel(int x, int y, std::string_view text, int colour, int justify) {
   SetColor(colour);
   SetTextJustify(LeftText, CenterText);
   int left = Placed(x, LabelWidth(text), justify);
@@ -58,11 +61,62 @@ void Label(int x, int y, std::string_view text, int colour, int justify) {
   }
 }
 
+int DrawCaption(int x, int y, std::string_view text, int colour, int justify, bool bold) {
+  const RowKind kind = bold ? RowKind::Bold : RowKind::Text;
+  return DrawMarkup(text, kind, Placed(x, MarkupWidth(text, kind), justify), y, colour);
+}
+
+// Notes the text if a hold is on; true if it did. A text set again where one
+// was (an animation's status line) takes the earlier one's place.
+bool Held(const HeldText& text) {
+  if (held == nullptr) return false;
+  for (HeldText& earlier : *held) {
+    if (earlier.x == text.x && earlier.y == text.y && earlier.justify == text.justify &&
+        earlier.caption == text.caption) {
+      earlier = text;
+      return true;
+    }
+  }
+  held->push_back(text);
+  return true;
+}
+}  // namespace
+
+void Label(int x, int y, std::string_view text, int colour, int justify) {
+  if (!Held({x, y, std::string(text), colour, justify, false, false, false}))
+    DrawLabel(x, y, text, colour, justify);
+}
+
+void LabelOn(int x, int y, std::string_view text, int colour, int justify) {
+  if (!Held({x, y, std::string(text), colour, justify, false, false, true}))
+    DrawLabel(x, y, text, colour, justify);
+}
+
 int CaptionWidth(std::string_view text) { return MarkupWidth(text, RowKind::Text); }
 
 int Caption(int x, int y, std::string_view text, int colour, int justify, bool bold) {
-  const RowKind kind = bold ? RowKind::Bold : RowKind::Text;
-  return DrawMarkup(text, kind, Placed(x, MarkupWidth(text, kind), justify), y, colour);
+  if (Held({x, y, std::string(text), colour, justify, true, bold, false})) {
+    const int width = MarkupWidth(text, bold ? RowKind::Bold : RowKind::Text);
+    return Placed(x, width, justify) + width;
+  }
+  return DrawCaption(x, y, text, colour, justify, bold);
+}
+
+int CaptionOn(int x, int y, std::string_view text, int colour, int justify) {
+  if (Held({x, y, std::string(text), colour, justify, true, false, true})) {
+    return Placed(x, CaptionWidth(text), justify) + CaptionWidth(text);
+  }
+  return DrawCaption(x, y, text, colour, justify, false);
+}
+
+LabelHold::LabelHold() { held = &texts_; }
+LabelHold::~LabelHold() { held = nullptr; }
+
+void DrawHeld(const HeldText& t) {
+  if (t.caption)
+    DrawCaption(t.x, t.y, t.text, t.colour, t.justify, t.bold);
+  else
+    DrawLabel(t.x, t.y, t.text, t.colour, t.justify);
 }
 
 // ---- Charts ---------------------------------------------------------------------

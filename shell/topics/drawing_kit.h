@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/graph.h"
 
@@ -42,6 +43,34 @@ int LabelWidth(std::string_view text);
 int Caption(int x, int y, std::string_view text, int colour = kInk, int justify = LeftText,
             bool bold = false);
 int CaptionWidth(std::string_view text);
+// A label or caption set on the very thing it names (a quark's letter on its
+// disc, a band's name in its bar): allowed to lie over what is drawn there.
+void LabelOn(int x, int y, std::string_view text, int colour, int justify = LeftText);
+int CaptionOn(int x, int y, std::string_view text, int colour = kInk, int justify = LeftText);
+
+// ---- The layout test's view of the text -------------------------------------------
+
+// While a LabelHold lives, labels and captions are noted instead of drawn, so a
+// test can see the picture without its text and then each text alone.
+struct HeldText {
+  int x, y;  // as given, with justify
+  std::string text;
+  int colour, justify;
+  bool caption, bold, on;  // on: set on what it names (LabelOn, CaptionOn)
+};
+class LabelHold {
+ public:
+  LabelHold();
+  ~LabelHold();
+  LabelHold(const LabelHold&) = delete;
+  LabelHold& operator=(const LabelHold&) = delete;
+  const std::vector<HeldText>& texts() const { return texts_; }
+
+ private:
+  std::vector<HeldText> texts_;
+};
+// Draws a held text as it would have been drawn.
+void DrawHeld(const HeldText& text);
 
 // ---- Charts ---------------------------------------------------------------------
 

@@ -174,7 +174,7 @@ void DrawEmSpectrum() {
   constexpr Source kSources[] = {{"AM 300 m", 300, 0},
                                  {"FM 3 m", 3, 0},
                                  {"oven 12 cm", 0.12, 5},
-                                 {"warm body 10 μm", 10e-6, 0},
+                                 {"warm body 10 μm", 10e-6, 16},
                                  {"X ray 0.1 nm", 1e-10, 0}};
   for (size_t s = 0; s < std::size(kSources); ++s) {
     const int x = x_of(kSources[s].metres);
@@ -185,8 +185,9 @@ void DrawEmSpectrum() {
   // The visible band, 400 to 700 nm, drawn wide.
   constexpr int kVisLeft = 170, kVisRight = 470, kVisTop = 380, kVisBottom = 404;
   SetColor(8);
-  Line(x_of(700e-9), kBottom, kVisLeft, kVisTop);
-  Line(x_of(400e-9), kBottom, kVisRight, kVisTop);
+  // From below the tick labels, so neither line crosses the one at 10^-6.
+  Line(x_of(700e-9), kBottom + 22, kVisLeft, kVisTop);
+  Line(x_of(400e-9), kBottom + 22, kVisRight, kVisTop);
   for (int x = kVisLeft; x <= kVisRight; ++x) {
     const double nm = 700 - 300.0 * (x - kVisLeft) / (kVisRight - kVisLeft);
     SetColor(VisibleColour(nm));

@@ -14,6 +14,7 @@
 #include "shell/topic_page.h"
 #include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_nucleus.h"
+#include "shell/topics/stable_nuclides.h"
 
 using namespace drawing_kit;
 
@@ -161,16 +162,21 @@ void DrawBindingEnergyCurve() {
     double per_nucleon;  // MeV, from the atomic mass evaluation
     const char* name;
     int label_dx, label_dy;
+    bool leader;  // the light nuclei sit by the steep curve: named below it, led to
   };
-  constexpr Measured kMeasured[] = {{4, 7.074, "He-4", 6, 12},
-                                    {12, 7.680, "C-12", 8, 2},
-                                    {56, 8.790, "Fe-56", 0, -12},
-                                    {120, 8.505, "Sn-120", 0, -12},
-                                    {235, 7.591, "U-235", -14, 12}};
+  constexpr Measured kMeasured[] = {{4, 7.074, "He-4", 26, 30, true},
+                                    {12, 7.680, "C-12", 30, 14, true},
+                                    {56, 8.790, "Fe-56", 0, -12, false},
+                                    {120, 8.505, "Sn-120", 0, -12, false},
+                                    {235, 7.591, "U-235", -14, 12, false}};
   for (const Measured& m : kMeasured) {
-    Disc(c.X(m.A), c.Y(m.per_nucleon), 2, 4);
-    Label(c.X(m.A) + m.label_dx, c.Y(m.per_nucleon) + m.label_dy, m.name, 4,
-          m.label_dx > 0 ? LeftText : CenterText);
+    const int x = c.X(m.A), y = c.Y(m.per_nucleon);
+    Disc(x, y, 2, kRed);
+    if (m.leader) {
+      SetColor(kGrey);
+      Line(x + 3, y + 2, x + m.label_dx - 3, y + m.label_dy - 1);
+    }
+    Label(x + m.label_dx, y + m.label_dy, m.name, kRed, m.leader ? LeftText : CenterText);
   }
   Label(c.X(150), c.Y(3.5), "curve: mass formula", 1);
   Label(c.X(150), c.Y(2.3), "dots: measured", 4);
@@ -193,45 +199,106 @@ void DrawNuclearPotential() {
   Label(c.X(1.9), c.Y(20), "Coulomb, two protons", kRed);
 }
 
-// N against Z: the line N = Z, the valley of the mass formula and some stable nuclei.
+// N against Z: every stable nuclide as a red dot, the line N = Z and the
+// valley of the mass formula, with a few nuclides named beside the band.
 void DrawStabilityValley() {
-  const Chart c{110, 420, 300, 160, 0.0, 100.0, 0.0, 150.0};
+  const Chart c{110, 420, 300, 160, 0.0, 90.0, 0.0, 135.0};
   Axes(c, "Z", "N");
-  for (int z = 20; z <= 100; z += 20) TickX(c, z, std::to_string(z));
-  for (int n = 50; n <= 150; n += 50) TickY(c, n, std::to_string(n));
-  SetColor(8);
-  Line(c.X(0), c.Y(0), c.X(100), c.Y(100));
-  Label(c.X(80) + 4, c.Y(80) + 10, "N = Z", 8);
+  for (int z = 20; z <= 80; z += 20) TickX(c, z, std::to_string(z));
+  for (int n = 50; n <= 100; n += 50) TickY(c, n, std::to_string(n));
+  SetColor(kGrey);
+  Line(c.X(0), c.Y(0), c.X(90), c.Y(90));
+  Label(c.X(70) + 6, c.Y(70) + 8, "N = Z", kGrey);
   // The valley is traced along A, where the formula gives its Z.
-  SetColor(1);
-  for (int a = 2; a <= 250; ++a) {
+  for (const Nuclide& n : StableNuclides()) {
+    SetFillStyle(SolidFill, kRed);
+    Bar(c.X(n.Z), c.Y(n.N) - 1, c.X(n.Z) + 1, c.Y(n.N));
+  }
+  // The valley is traced along A, where the formula gives its Z.
+  SetColor(kBlue);
+  for (int a = 2; a <= 215; ++a) {
     const double z = StableZ(a);
     if (a == 2)
       MoveTo(c.X(z), c.Y(a - z));
     else
       LineTo(c.X(z), c.Y(a - z));
   }
-  struct Stable {
+  // Names above the band, each with a leader down to its nuclide.
+  struct Named {
     int Z, N;
     const char* name;
-    bool label_right;  // where the axis or the valley line would cross a label on the left
+    int dx, dy;  // the name's right end from the nuclide
   };
-  constexpr Stable kStable[] = {{8, 8, "O-16", true},
-                                {26, 30, "Fe-56", false},
-                                {50, 70, "Sn-120", false},
-                                {82, 126, "Pb-208", false},
-                                {92, 146, "U-238", true}};
-  for (const Stable& s : kStable) {
-    Disc(c.X(s.Z), c.Y(s.N), 2, 4);
-    if (s.label_right)
-      Label(c.X(s.Z) + 6, c.Y(s.N) + 4, s.name, 4);
-    else
-      Label(c.X(s.Z) - 6, c.Y(s.N), s.name, 4, RightText);
+  constexpr Named kNamed[] = {{8, 8, "O-16", 8, -26},
+                              {26, 30, "Fe-56", -16, -14},
+                              {50, 70, "Sn-120", -16, -14},
+                              {82, 126, "Pb-208", -16, -14}};
+  for (const Named& n : kNamed) {
+    const int x = c.X(n.Z) + n.dx, y = c.Y(n.N) + n.dy;
+    SetColor(kGrey);
+    Line(c.X(n.Z) + (n.dx > 0 ? 0 : -3), c.Y(n.N) - 3, x + (n.dx > 0 ? -6 : 2), y + 5);
+    Label(x, y, n.name, kRed, RightText);
   }
-  Label(440, 300, "blue: valley of stability", 1);
-  Label(440, 318, "from the mass formula", 1);
-  Label(440, 336, "red: stable nuclei", 4);
-  Label(440, 354, "(U-238: 4.5 billion years)", 4);
+  Label(440, 290, "red: the " + std::to_string(StableNuclides().size()) + " stable", kRed);
+  Label(440, 306, "nuclides, a narrow band", kRed);
+  Label(440, 330, "blue: valley of stability", kBlue);
+  Label(440, 346, "from the mass formula", kBlue);
+  Label(440, 370, "Pb-208: N/Z = 1.54", kInk);
+}
+
+// A patch of the N-Z plane around a nucleus (Z, N), one square per nucleus,
+// and where each decay takes it: alpha two down and two left, beta minus one
+// right and one down, beta plus and electron capture one left and one up;
+// gamma leaves it where it is.
+void DrawDecayModes() {
+  constexpr int kCell = 26, kCx = 150, kCy = 340;  // the centre of the nucleus's square
+  auto x_of = [](int dz) { return kCx + dz * kCell; };
+  auto y_of = [](int dn) { return kCy - dn * kCell; };
+  SetColor(kGrey);
+  for (int d = -3; d <= 3; ++d) {
+    for (int e = -3; e <= 3; ++e) {
+      Rectangle(x_of(d) - kCell / 2, y_of(e) - kCell / 2, x_of(d) + kCell / 2, y_of(e) + kCell / 2);
+    }
+  }
+  SetFillStyle(SolidFill, kInk);
+  Bar(x_of(0) - 8, y_of(0) - 8, x_of(0) + 8, y_of(0) + 8);
+  Arrow(x_of(-3) - kCell / 2, y_of(-3) + kCell / 2 + 12, x_of(3) + kCell / 2 + 6,
+        y_of(-3) + kCell / 2 + 12, kInk);
+  Label(x_of(3) + kCell / 2 + 12, y_of(-3) + kCell / 2 + 12, "Z", kInk);
+  Arrow(x_of(-3) - kCell / 2 - 12, y_of(-3) + kCell / 2, x_of(-3) - kCell / 2 - 12,
+        y_of(3) - kCell / 2 - 2, kInk);
+  Label(x_of(-3) - kCell / 2 - 12, y_of(3) - kCell / 2 - 9, "N", kInk, CenterText);
+  struct Mode {
+    int dz, dn, colour;
+  };
+  constexpr Mode kModes[] = {{-2, -2, kRed}, {1, -1, kBlue}, {-1, 1, kGreen}};
+  for (const Mode& m : kModes) {
+    Arrow(x_of(0) + 9 * m.dz / std::abs(m.dz), y_of(0) - 9 * m.dn / std::abs(m.dn), x_of(m.dz),
+          y_of(m.dn), m.colour);
+    SetFillStyle(SolidFill, m.colour);
+    Bar(x_of(m.dz) - 3, y_of(m.dn) - 3, x_of(m.dz) + 3, y_of(m.dn) + 3);
+  }
+  // Gamma: a loop that comes back to the square it left.
+  SetColor(kViolet);
+  Arc(x_of(0) + 9, y_of(0) - 9, -90, 180, 7);
+  struct Named {
+    int colour;
+    const char* first;
+    const char* second;
+  };
+  constexpr Named kCaptions[] = {
+      {kRed, "alpha: Z - 2, N - 2", "heavy nuclei; A falls by 4"},
+      {kBlue, "beta minus: Z + 1, N - 1", "n → p + e^{-} + ν\u0304: too many neutrons"},
+      {kGreen, "beta plus or capture: Z - 1, N + 1", "p → n: too few neutrons"},
+      {kViolet, "gamma: Z and N stay", "an excited nucleus sheds energy:"},
+  };
+  int y = 262;
+  for (const Named& k : kCaptions) {
+    Label(300, y, k.first, k.colour);
+    Label(312, y + 14, k.second, k.colour);
+    y += 40;
+  }
+  Label(312, 428, "Ni-60*  →  Ni-60 + γ + γ (1.17, 1.33 MeV)", kViolet);
 }
 
 // Iodine-131 left after t days, with each half-life and the page's example
@@ -272,7 +339,7 @@ void DrawCarbonDecay() {
     Line(c.X(t), c.bottom, c.X(t), c.Y(a));
     Line(c.left, c.Y(a), c.X(t), c.Y(a));
     Disc(c.X(t), c.Y(a), 2, 15);
-    Label(c.X(t) + 6, c.Y(a) - 10, Fixed(t, 0) + " y: " + Fixed(a, 2), 15);
+    Label(c.X(t) + 6, c.Y(a) - 10, Fixed(t, 0) + " y: " + Fixed(a, 1), 15);
   }
 }
 
@@ -289,13 +356,15 @@ void DrawFusionBarrier() {
   Plot(
       c, [=](double r) { return r < touching ? NAN : CoulombEnergyMev(1, 1, r); }, c.x0, c.x1, 4);
   // Inside the touching radius the strong force takes over: a well some tens of
-  // MeV deep, far off this scale, so only its rim is drawn below the axis.
-  constexpr int kWellRim = 40;  // below the tick labels and the axis name
-  SetColor(4);
-  Line(c.X(touching), c.Y(barrier), c.X(touching), c.bottom + kWellRim);
-  Line(c.X(0) + 1, c.bottom + kWellRim, c.X(touching), c.bottom + kWellRim);
-  Label(c.X(touching) + 8, c.Y(barrier), "barrier " + Fixed(barrier, 2) + " MeV", 4);
-  Label(c.X(touching) + 8, c.bottom + kWellRim + 2, "nuclear well: tens of MeV deep", 4);
+  // MeV deep, hundreds of times this chart's height, so its wall runs off the
+  // chart through a break in the scale and on down.
+  const int wall = c.X(touching);
+  SetColor(kRed);
+  Line(wall, c.Y(barrier), wall, c.bottom + 12);
+  for (const int y : {c.bottom + 15, c.bottom + 20}) Line(wall - 6, y + 2, wall + 6, y - 2);
+  Arrow(wall, c.bottom + 23, wall, c.bottom + 42, kRed);
+  Label(wall + 8, c.Y(barrier), "barrier " + Fixed(barrier, 2) + " MeV", kRed);
+  Label(wall + 10, c.bottom + 40, "down to the nuclear well, tens of MeV deep", kRed);
   const double kT = constants::kBoltzmannEv * 1.0e-6 * 1.0e8;  // MeV
   SetColor(1);
   Line(c.X(0), c.Y(kT) - 1, c.X(20), c.Y(kT) - 1);
@@ -356,13 +425,13 @@ void DrawPressurizedWaterReactor() {
   Line(380, 270, 450, 255);
   Line(380, 320, 450, 335);
   Line(450, 255, 450, 335);
-  Label(415, 345, "turbine", 15, CenterText);
+  Label(405, 345, "turbine", 15, CenterText);
   Line(450, 295, 490, 295);
   Circle(520, 295, 28);
   Label(520, 295, "G", 15, CenterText);
   Label(520, 335, "generator", 15, CenterText);
   SetColor(1);
-  Line(415, 320, 415, 380);
+  Line(440, 333, 440, 380);
   SetColor(15);
   Rectangle(380, 380, 470, 420);
   Label(425, 430, "condenser", 15, CenterText);

@@ -9,6 +9,7 @@ void DrawNuclearDensity();
 void DrawBindingEnergyCurve();
 void DrawNuclearPotential();
 void DrawStabilityValley();
+void DrawDecayModes();
 void DrawIodineDecay();
 void DrawCarbonDecay();
 void DrawFusionBarrier();

@@ -79,7 +79,7 @@ void DrawWeakDecay(const WeakDecay& d) {
   Caption(d.x + 8, 280, d.after, kBlue);
   Caption(d.x + 50, 316, "W^{-}", kRed);
   Caption(bx + 64, kTop + 4, "e^{-}");
-  Caption(bx - 26, kTop + 4, "ν̄_{e}");
+  Caption(bx - 36, kTop + 2, "ν̄_{e}", kInk, RightText);
   if (!d.bottom.empty())
     Caption(d.x - 11 * d.spectators, kBottom + 12, d.bottom, kBlue, CenterText);
   if (!d.top.empty()) Caption(d.x - 11 * d.spectators, kTop - 14, d.top, kBlue, CenterText);
@@ -190,7 +190,9 @@ void DrawQuarkMasses() {
     const int x = kLeft + d * kDecade;
     SetColor(kInk);
     Line(x, kAxisY - 4, x, kAxisY + 4);
-    Caption(x, 438, kTicks[d], kGrey, CenterText);
+    // Just under the axis, to the right of each tick: the quarks' stems pass
+    // on the left of their decade's label (s at 93.5 MeV just left of 100 MeV).
+    Label(x + 3, kAxisY + 12, kTicks[d], kGrey);
   }
   struct Quark {
     std::string_view label;
@@ -495,7 +497,7 @@ void DrawSpinCones() {
     Line(kAxisX, kOriginY, kAxisX + Round(radius), y);
     Arrowhead(kAxisX + Round(radius), y, radius, -sign * height);
     DashedLine(kAxisX - 110, y, kAxisX - Round(radius) - 6, y, kGrey, 6, 10);
-    Caption(kAxisX - 150, y, sign > 0 ? "+½ ħ" : "-½ ħ", kGrey);
+    Caption(kAxisX - 116, y, sign > 0 ? "+½ ħ" : "-½ ħ", kGrey, RightText);
   }
   const double theta = SpinAngle(0.5) * std::numbers::pi / 180;
   SetColor(kRed);

@@ -354,7 +354,7 @@ void DrawStoppingVoltages() {
         c, [&](double f) { return quantum::StoppingVoltage(f * 1e14, m.work_function); }, threshold,
         16, m.colour);
     Label(450, y, m.name, m.colour);
-    Label(450, y + 14, "threshold " + Fixed(threshold, 1) + "×10^{14} Hz", m.colour);
+    Label(450, y + 16, "threshold " + Fixed(threshold, 1) + "×10^{14} Hz", m.colour);
     y += 40;
   }
   // The worked problem: 400 nm light on sodium.

@@ -89,4 +89,6 @@ double NucleonPotential(double r_fm) {
 
 double IodineFraction(double days) { return std::exp(-std::numbers::ln2 * days / 8.02); }
 
-double CarbonActivity(double years) { return 15.3 * std::exp(-std::numbers::ln2 * years / 5730.0); }
+double CarbonActivity(double years) {
+  return kLivingCarbonPerMinute * std::exp(-std::numbers::ln2 * years / 5730.0);
+}

@@ -44,6 +44,13 @@ double DensityProfile(int A, double r_fm);
 double NucleonPotential(double r_fm);
 // The fraction of iodine-131 (half-life 8.02 days) left after the given days.
 double IodineFraction(double days);
-// The activity of carbon-14 in living-carbon units, per minute per gram, after
-// the given years.
+// The activity of carbon-14 per minute per gram of carbon, after the given
+// years: from the 0.226 Bq per gram of living carbon (the modern reference,
+// 13.6 per minute; Libby's early figure was 15.3).
+inline constexpr double kLivingCarbonPerMinute = 0.226 * 60;
 double CarbonActivity(double years);
+
+// Atomic masses in u (AME2020), for the pages' mass defects and Q values.
+inline constexpr double kHydrogenAtomU = 1.00782503224;
+inline constexpr double kNeutronU = 1.00866491595;
+inline constexpr double kHeliumAtomU = 4.00260325413;

@@ -2,6 +2,7 @@
 // of text and formulas in the row markup of shell/topic_page.h, and, where the
 // subject is visual, a drawing procedure from shell/topics/drawings_atoms.h.
 // Constants: CODATA values, NIST atomic data and Particle Data Group masses.
+#include "lessons/hydrogen_explorer.h"
 #include "shell/topics/drawings_atoms.h"
 #include "shell/topics/topic_tables.h"
 
@@ -81,7 +82,8 @@ const std::vector<TopicPage>& AtomsTopicPages() {
       {Tx, "A jump from level n down to level 2 emits a Balmer line:"},
       {Fm, "ΔE = E_{3} − E_{2} = −1.51 eV − (−3.40 eV) = 1.89 eV", 20},
       {Tx, "λ = h c / ΔE = 1240 eV·nm / 1.89 eV = 656 nm, the red line."}},
-     DrawBohrModel},
+     DrawBohrModel,
+     ExplorerStart(RunHydrogenExplorer)},
     {Topic::WaveOrbits,
      "HYDROGEN - WAVE ORBITS",
      {{Tx, "De Broglie (1924) gave the electron a wavelength λ = h / p."},

@@ -2,6 +2,7 @@
 // of text and formulas in the row markup of shell/topic_page.h, and, where the
 // subject is visual, a drawing procedure (shell/topics/drawings_quantum.h).
 // Constants: CODATA 2018 values; X-ray lines and levels from the NIST tables.
+#include "lessons/compton_explorer.h"
 #include "lessons/photoelectric_explorer.h"
 #include "shell/topics/drawings_quantum.h"
 #include "shell/topics/quiz.h"
@@ -162,7 +163,8 @@ const std::vector<TopicPage>& QuantumTopicPages() {
         {Fm, "Δλ = (h / m c)(1 - cos θ)        h / m c = 2.43 pm", 40},
         {Tx, "Example: 71.1 pm X rays scattered at θ = 90° come out at"},
         {Tx, "71.1 + 2.43 = 73.5 pm; the electron takes about 575 eV."}},
-       DrawComptonShiftCurve},
+       DrawComptonShiftCurve,
+       ExplorerStart(RunComptonExplorer)},
       {Topic::ComptonExperiment,
        "COMPTON EXPERIMENT",
        {{Tx, "Compton aimed molybdenum K-alpha X rays (71.1 pm) at carbon"},

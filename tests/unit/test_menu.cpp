@@ -3,6 +3,7 @@
 // the help box with and without memory.
 #include <string>
 
+#include "platform/program_exit.h"
 #include "test_toolkit_fixture.h"
 
 namespace {
@@ -226,6 +227,14 @@ TEST_F(MenuTest, HelpBoxWaitsForAKeyAndPutsTheScreenBackPixelForPixel) {
   EXPECT_FALSE(platform::KeyWaiting()) << "the arrow's second code is discarded";
   EXPECT_EQ(platform::ImageMemoryInUse(), 0u);
   EXPECT_EQ(ScreenName, "menu");
+}
+
+TEST_F(MenuTest, HelpBoxFreesItsBufferWhenTheProgramEndsDuringItsWait) {
+  Show(5);
+  backend.on_idle = [](int) { platform::ExitProgram(0); };  // the window is closed
+  platform::PushExtendedKey(kF1);
+  EXPECT_THROW(RunMenu(), platform::ProgramExit);
+  EXPECT_EQ(platform::ImageMemoryInUse(), 0u);
 }
 
 TEST_F(MenuTest, HelpBoxWithoutMemoryRefusesAndLeavesTheMenu) {

@@ -3,6 +3,7 @@
 // the wait for a key or click, and the help box with and without memory.
 #include <string>
 
+#include "platform/program_exit.h"
 #include "test_toolkit_fixture.h"
 
 namespace {
@@ -219,6 +220,14 @@ TEST_F(NavbarTest, HelpBoxPutsThePageBackAndTheClosingArrowMovesNothing) {
   EXPECT_FALSE(platform::KeyWaiting());
   EXPECT_EQ(platform::ImageMemoryInUse(), 0u);
   EXPECT_TRUE(backend.tones.empty());
+}
+
+TEST_F(NavbarTest, HelpBoxFreesItsBufferWhenTheProgramEndsDuringItsWait) {
+  Bar("000011", 6);
+  backend.on_idle = [](int) { platform::ExitProgram(0); };  // the window is closed
+  Type(kF1);
+  EXPECT_THROW(PollNavigationBar(), platform::ProgramExit);
+  EXPECT_EQ(platform::ImageMemoryInUse(), 0u);
 }
 
 TEST_F(NavbarTest, HelpBoxWithoutMemoryRefuses) {

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "platform/framebuffer.h"
 #include "shell/topic_page.h"
 #include "shell/topics/alpha_particle_game.h"
 #include "shell/topics/physics_nucleus.h"
+#include "shell/topics/stable_nuclides.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"
 
@@ -79,6 +81,30 @@ TEST(NuclearStructure, RadiiAndCoulombEnergies) {
   EXPECT_NEAR(CoulombEnergyMev(1, 1, touching), 0.44, 0.005);
 }
 
+// The tabulated stable nuclides: about 250 of them, every element up to lead
+// but technetium and promethium, none heavier, and all within a few protons of
+// the mass formula's valley.
+TEST(StableNuclides, TheBandOfStabilityFollowsTheValley) {
+  const std::vector<Nuclide>& nuclides = StableNuclides();
+  EXPECT_EQ(nuclides.size(), 252u);
+  std::set<int> elements;
+  for (const Nuclide& n : nuclides) {
+    elements.insert(n.Z);
+    const int A = n.Z + n.N;
+    if (A >= 20) {
+      EXPECT_NEAR(n.Z, StableZ(A), 4.0) << "Z " << n.Z << " N " << n.N;
+    }
+  }
+  EXPECT_EQ(elements.size(), 80u);
+  EXPECT_EQ(elements.count(43) + elements.count(61), 0u);
+  EXPECT_EQ(*elements.rbegin(), 82);
+  // Tin has the most, ten; lead-208 ends the table with N = 126.
+  EXPECT_EQ(
+      std::count_if(nuclides.begin(), nuclides.end(), [](const Nuclide& n) { return n.Z == 50; }),
+      10);
+  EXPECT_EQ(nuclides.back().N, 126);
+}
+
 TEST(NuclearStructure, DensityProfileAndPotential) {
   // Full density inside, half at R = 1.2 fm A^(1/3), gone 3 fm further out.
   const double r_lead = 1.2 * std::cbrt(208.0);
@@ -98,9 +124,10 @@ TEST(NuclearStructure, DensityProfileAndPotential) {
 }
 
 TEST(Decay, ActivityHalvesEachHalfLife) {
-  EXPECT_DOUBLE_EQ(CarbonActivity(0), 15.3);
-  EXPECT_NEAR(CarbonActivity(5730), 7.65, 1e-9);
-  EXPECT_NEAR(CarbonActivity(11460), 3.825, 1e-9);
+  // Living carbon: 0.226 Bq per gram, 13.56 decays a minute.
+  EXPECT_DOUBLE_EQ(CarbonActivity(0), 13.56);
+  EXPECT_NEAR(CarbonActivity(5730), 6.78, 1e-9);
+  EXPECT_NEAR(CarbonActivity(11460), 3.39, 1e-9);
   // Iodine-131: the page's example, 1/8 left after 24.06 days, and e^(-0.0864 t).
   EXPECT_NEAR(IodineFraction(24.06), 0.125, 1e-9);
   EXPECT_NEAR(IodineFraction(10.0), std::exp(-0.0864 * 10.0), 2e-4);

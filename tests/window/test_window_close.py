@@ -17,7 +17,8 @@ from xwin import XServer, skip  # noqa: E402
 
 VELMORA = sys.argv[1]
 OUT = os.environ.get("VELMORA_WINDOW_OUT", tempfile.mkdtemp(prefix="velmora-window-"))
-LIMIT_MS = 100
+# Under the sanitizers the leak check at the exit scans the heap (about 100 ms).
+LIMIT_MS = 300 if os.environ.get("VELMORA_SANITIZED") == "1" else 100
 SETTLE = 0.1  # see test_window_compare.py: the keyboard is flushed after a menu draws
 
 

@@ -136,12 +136,19 @@ def test_start_menu_and_esc(xs):
 
 
 def test_close_anywhere(xs):
-    for stage in ("title", "menu"):
+    # With a help box up its saved screen is held: under the sanitizers a buffer
+    # left behind would turn exit 0 into a leak report.
+    for stage in ("title", "menu", "help box"):
         v = Velmora(xs)
         time.sleep(0.8)
-        if stage == "menu":
+        if stage != "title":
             v.d.key("space")
             v.wait_for_picture(lambda: in_menu(v), 3.0)
+        if stage == "help box":
+            time.sleep(0.5)  # the menu flushes the keyboard once it is drawn
+            v.d.key("F1")
+            shown = v.wait_for_picture(lambda: v.pixel(120, 240) == (85, 85, 255), 3.0)
+            check(shown is not None, "F1 in the main menu shows its help box")
         t0 = time.time()
         v.d.close_window(v.window)
         code = v.finish()

@@ -78,13 +78,15 @@ def expected_planes(snap):
 
 class Window:
     """The velmora program in its window, started with the pointer parked outside
-    it, so the mouse driver keeps its own position until a click moves it."""
+    it, so the mouse driver keeps its own position until a click moves it. While
+    the pointer is outside, the window draws no arrow."""
 
     def __init__(self, xs, velmora, *args, **env):
         self.d = Display(xs.display)
         root_x, root_y, root_w, root_h = self.d.geometry(self.d.root)
         self.park = (root_w - 1, root_h - 1)
         self.d.move(*self.park)
+        self.pointer_inside = False
         earlier = set(self.d.windows_named("VELMORA"))
         self.started = time.time()
         self.proc = subprocess.Popen([velmora, *args], env=xs.env(**env), stdout=subprocess.DEVNULL,
@@ -141,6 +143,7 @@ class Window:
         s = self.scale
         area = (self.x + s * max(0, sx - 30), self.y + s * max(0, sy - 20), s * 60, s * 40)
         self.d.move(self.x + s * sx + s // 2, self.y + s * sy + s // 2)
+        self.pointer_inside = True
         before, deadline = None, time.time() + 10
         while time.time() < deadline:  # until the arrow has been drawn at its new place
             time.sleep(0.02)
@@ -238,11 +241,12 @@ Match = collections.namedtuple("Match", "diff arrow need_arrow blocks_ok planes"
 
 def wait_for_snapshot(win, snap, dump, timeout=15.0):
     """Grabs the window until it shows the snapshot, with the arrow drawn where the
-    dump puts the driver's pointer (the window hides it while it draws, so a
-    picture without it is not yet the one a user is left with).
+    dump puts the driver's pointer when the pointer is over the window (the window
+    hides it while it draws, so a picture without it is not yet the one a user is
+    left with), and with no arrow at all while the pointer is elsewhere.
     Returns the Match of the last grab."""
     expected = expected_planes(snap)
-    box = cursor_box(dump)
+    box = cursor_box(dump) if win.pointer_inside else None
     need_arrow = arrow_can_show(expected, box)
     deadline = time.time() + timeout
     while True:

@@ -27,6 +27,7 @@ void Paint(int shade) {
     platform::ActiveBackend().AfterGraphicsOp();
   }
   ++fb.version;
+  fb.changed.AddScreen();
   std::printf("paint %d\n", shade % 16);
   std::fflush(stdout);
 }

@@ -1,0 +1,270 @@
+// The Compton scattering explorer: an X-ray photon hits a free electron; the
+// scattered wave leaves at the chosen angle with its longer wavelength (the
+// change drawn to a stated exaggeration) and the electron recoils at its
+// computed angle. Readouts of the shift, the wavelengths, the energies and the
+// recoil, and the shift against the angle with the current point. Built on
+// the explorer frame; physics in compton_physics.h.
+#include "lessons/compton_explorer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "lessons/compton_physics.h"
+#include "lessons/explorer_frame.h"
+#include "platform/graph.h"
+#include "toolkit/screen_state.h"
+#include "toolkit/session.h"
+
+namespace {
+
+enum : int16_t { kLarger = 1, kLonger = 2, kSmaller = 5, kShorter = 6, kQuit = 8 };
+
+constexpr int kAngleStepDeg = 15, kLargestDeg = 180, kStartDeg = 90;
+
+// The incoming X-rays, longest first. The drawn change of wavelength is
+// multiplied by `exaggeration` so that it shows where it is small.
+struct XRay {
+  double wavelength_pm;
+  const char* name;
+  int exaggeration;
+};
+constexpr XRay kXRays[] = {
+    {71.1, "molybdenum K-alpha", 10},
+    {22.0, "hard X-rays", 3},
+    {2.43, "gamma rays", 1},
+};
+constexpr int kXRayCount = 3;
+
+// The scene, left of the readouts.
+constexpr int kSceneLeft = 8, kSceneTop = 46, kSceneRight = 336, kSceneBottom = 236;
+constexpr int kHitX = 170, kHitY = 146;  // where the photon meets the electron
+constexpr int kIncomingLength = 150, kScatteredLength = 86, kRecoilLength = 60;
+constexpr double kDrawnWavelengthPx = 14.0, kAmplitudePx = 6.0;
+constexpr int kCompareY = 192, kCompareLength = 110;  // the waves compared, lower left
+constexpr int kIncomingColour = 4, kScatteredColour = 12, kElectronColour = 1;
+
+constexpr int kReadoutX = 344, kReadoutWidth = 292, kFirstReadoutY = 54, kReadoutStep = 17;
+
+const ExplorerChart kChart{70, 262, 600, 344, 0.0, 180.0, 0.0, 5.0};
+
+struct Settings {
+  int angle_deg = kStartDeg;
+  int xray = 0;
+};
+Settings settings;
+PixelMarker chart_point;
+
+const XRay& Incoming() { return kXRays[settings.xray]; }
+double Lambda() { return Incoming().wavelength_pm; }
+
+constexpr char kTheta[] = "\xE9", kPhi[] = "\xED", kLambda[] = "\xA2", kDelta[] = "\xE4",
+               kDegree[] = "\xF8", kArrow[] = "\x1A";
+
+// ---- The scene -------------------------------------------------------------
+
+struct Direction {
+  double x, y;  // a unit vector on the screen (y down)
+};
+
+Direction AtAngle(double deg) {
+  const double t = deg * std::numbers::pi / 180.0;
+  return {std::cos(t), -std::sin(t)};
+}
+
+// A wave along a straight path from (x, y) in direction d, of the given drawn
+// wavelength, as a polyline.
+void DrawWave(double x, double y, Direction d, double length, double wavelength_px, int colour) {
+  SetColor(colour);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  for (int s = 0; s <= static_cast<int>(length); ++s) {
+    const double wave = kAmplitudePx * std::sin(2.0 * std::numbers::pi * s / wavelength_px);
+    const int px = static_cast<int>(std::lround(x + s * d.x - wave * d.y));
+    const int py = static_cast<int>(std::lround(y + s * d.y + wave * d.x));
+    if (s == 0)
+      MoveTo(px, py);
+    else
+      LineTo(px, py);
+  }
+}
+
+void Label(int x, int y, const std::string& text, int colour, int justify = LeftText) {
+  SetColor(colour);
+  SetTextStyle(SmallFont, HorizDir, 4);
+  SetTextJustify(justify, CenterText);
+  OutTextXY(x, y, text);
+}
+
+// An arc about the hit point from the axis to the given angle (negative: below).
+void AngleArc(double to_deg, int radius, int colour) {
+  SetColor(colour);
+  const int steps = static_cast<int>(std::abs(to_deg));
+  for (int k = 0; k <= steps; ++k) {
+    const Direction d = AtAngle(to_deg < 0 ? -k : k);
+    PutPixel(kHitX + static_cast<int>(std::lround(radius * d.x)),
+             kHitY + static_cast<int>(std::lround(radius * d.y)), colour);
+  }
+}
+
+double DrawnScatteredWavelength() {
+  return kDrawnWavelengthPx *
+         (1.0 + Incoming().exaggeration * ComptonShiftPm(settings.angle_deg) / Lambda());
+}
+
+void DrawScene() {
+  SetFillStyle(EmptyFill, 0);
+  Bar(kSceneLeft, kSceneTop, kSceneRight, kSceneBottom);
+  // The incoming direction, carried on past the electron as a dotted axis.
+  for (int x = kHitX; x < kHitX + kScatteredLength; x += 4) PutPixel(x, kHitY, 7);
+  DrawWave(kHitX - kIncomingLength, kHitY, {1.0, 0.0}, kIncomingLength, kDrawnWavelengthPx,
+           kIncomingColour);
+  const double theta = settings.angle_deg;
+  DrawWave(kHitX, kHitY, AtAngle(theta), kScatteredLength, DrawnScatteredWavelength(),
+           kScatteredColour);
+  AngleArc(theta, 26, kScatteredColour);
+  const Direction dt = AtAngle(theta / 2);
+  Label(kHitX + static_cast<int>(34 * dt.x), kHitY + static_cast<int>(34 * dt.y) - 2, kTheta,
+        kScatteredColour, CenterText);
+  Label(kSceneLeft + 4, kHitY - 16, std::string("incoming ") + kLambda, kIncomingColour);
+  const Direction ds = AtAngle(theta);
+  const int end_x = kHitX + static_cast<int>(std::lround((kScatteredLength + 8) * ds.x));
+  const int end_y = kHitY + static_cast<int>(std::lround((kScatteredLength + 8) * ds.y));
+  Label(std::clamp(end_x, kSceneLeft + 4, kSceneRight - 70),
+        std::clamp(end_y - 10, kSceneTop + 6, kSceneBottom - 20),
+        std::string("scattered ") + kLambda + "'", kScatteredColour);
+  // The electron: where it was hit, and where it recoils to (none at 0).
+  DrawDisc(kHitX, kHitY, 4, 8);
+  if (settings.angle_deg > 0) {
+    const double phi = RecoilAngleDeg(Lambda(), theta);
+    const Direction de = AtAngle(-phi);
+    const int ex = kHitX + static_cast<int>(std::lround(kRecoilLength * de.x));
+    const int ey = kHitY + static_cast<int>(std::lround(kRecoilLength * de.y));
+    SetColor(kElectronColour);
+    Line(kHitX, kHitY, ex, ey);
+    DrawDisc(ex, ey, 4, kElectronColour);
+    AngleArc(-phi, 40, kElectronColour);
+    const Direction dp = AtAngle(-phi / 2);
+    Label(kHitX + static_cast<int>(48 * dp.x), kHitY + static_cast<int>(48 * dp.y) + 2, kPhi,
+          kElectronColour, CenterText);
+    Label(ex + 8, ey + 4, "electron", kElectronColour);
+  } else {
+    Label(kHitX - 20, kHitY + 16, "electron (no recoil)", kElectronColour);
+  }
+  // The two waves side by side, where the change of wavelength is easy to see.
+  DrawWave(40, kCompareY, {1.0, 0.0}, kCompareLength, kDrawnWavelengthPx, kIncomingColour);
+  DrawWave(40, kCompareY + 18, {1.0, 0.0}, kCompareLength, DrawnScatteredWavelength(),
+           kScatteredColour);
+  Label(kSceneLeft + 4, kCompareY, kLambda, kIncomingColour);
+  Label(kSceneLeft + 4, kCompareY + 18, std::string(kLambda) + "'", kScatteredColour);
+  const std::string scale = Incoming().exaggeration == 1
+                                ? std::string("Wavelengths drawn to scale with each other.")
+                                : "The change of wavelength is drawn " +
+                                      std::to_string(Incoming().exaggeration) + " times larger.";
+  Label(kSceneLeft + 4, kSceneBottom - 6, scale, 15);
+}
+
+// ---- Readouts --------------------------------------------------------------
+
+void Readout(int row, const std::string& text, int colour = 15) {
+  DrawReadout(text, kReadoutX, kFirstReadoutY + row * kReadoutStep, kReadoutWidth, colour);
+}
+
+void DrawReadouts() {
+  const double theta = settings.angle_deg, lambda = Lambda();
+  const double shift = ComptonShiftPm(theta), scattered = ScatteredWavelengthPm(lambda, theta);
+  Readout(0, std::string("Scattering angle ") + kTheta + " = " +
+                 std::to_string(settings.angle_deg) + kDegree);
+  Readout(1, std::string("Incoming ") + kLambda + " = " + Decimals(lambda, 2) + " pm,");
+  Readout(2, std::string("   ") + Incoming().name);
+  Readout(3, std::string(kDelta) + kLambda + " = 2.426 pm (1 - cos " + kTheta +
+                 ") = " + Decimals(shift, 3) + " pm");
+  Readout(4, std::string("Scattered ") + kLambda + "' = " + Decimals(scattered, 3) + " pm");
+  Readout(5, "Photon: " + Decimals(XRayEnergyKev(lambda), 2) + " keV " + kArrow + " " +
+                 Decimals(XRayEnergyKev(scattered), 2) + " keV");
+  Readout(6, "Electron's kinetic energy: " + Decimals(RecoilKineticEnergyKev(lambda, theta), 3) +
+                 " keV");
+  const double phi = RecoilAngleDeg(lambda, theta);
+  Readout(7, settings.angle_deg == 0 ? std::string("No recoil: the photon goes straight on.")
+             : settings.angle_deg == kLargestDeg
+                 ? std::string("Recoil angle ") + kPhi + " = 0" + kDegree + ": straight on"
+                 : std::string("Recoil angle ") + kPhi + " = " + Decimals(phi, 1) + kDegree +
+                       " below the axis");
+  Readout(8, std::string(kDelta) + kLambda + " is the same for every " + kLambda + ":", 1);
+  Readout(9, "only the angle sets it.", 1);
+}
+
+// ---- The chart -------------------------------------------------------------
+
+void DrawChart() {
+  SetFillStyle(EmptyFill, 0);
+  Bar(0, kChart.top - 18, GetMaxX(), 372);
+  DrawChartAxes(kChart, 15, 0, 1, 0, std::string("scattering angle ") + kTheta + " (degrees)",
+                std::string("shift ") + kDelta + kLambda + " (pm)");
+  std::vector<std::pair<double, double>> curve;
+  for (int deg = 0; deg <= 180; ++deg) curve.push_back({deg, ComptonShiftPm(deg)});
+  DrawChartCurve(kChart, curve, kScatteredColour);
+}
+
+void PlaceChartPoint() {
+  chart_point.ShowDot(kChart.X(settings.angle_deg), kChart.Y(ComptonShiftPm(settings.angle_deg)), 3,
+                      1);
+}
+
+void Publish() {
+  const double theta = settings.angle_deg, lambda = Lambda();
+  SetScreenValue("angle_deg", theta);
+  SetScreenValue("wavelength_pm", lambda);
+  SetScreenValue("shift_pm", ComptonShiftPm(theta));
+  SetScreenValue("scattered_pm", ScatteredWavelengthPm(lambda, theta));
+  SetScreenValue("photon_kev", XRayEnergyKev(lambda));
+  SetScreenValue("scattered_kev", XRayEnergyKev(ScatteredWavelengthPm(lambda, theta)));
+  SetScreenValue("electron_kev", RecoilKineticEnergyKev(lambda, theta));
+  SetScreenValue("recoil_deg", RecoilAngleDeg(lambda, theta));
+  SetScreenValue("exaggeration", Incoming().exaggeration);
+}
+
+void Act(int16_t button) {
+  bool changed = false;
+  switch (button) {
+    case kLarger:
+    case kSmaller:
+      changed = StepSetting(settings.angle_deg, button == kLarger ? kAngleStepDeg : -kAngleStepDeg,
+                            0, kLargestDeg);
+      break;
+    // The table runs from the longest wavelength to the shortest.
+    case kLonger:
+    case kShorter:
+      changed = StepSetting(settings.xray, button == kLonger ? -1 : 1, 0, kXRayCount - 1);
+      break;
+    default:
+      break;
+  }
+  if (!changed) return;
+  DrawScene();
+  DrawReadouts();
+  PlaceChartPoint();
+  Publish();
+}
+
+}  // namespace
+
+void RunComptonExplorer(int16_t& choice) {
+  settings = Settings{};
+  OpenExplorer("compton-explorer", "COMPTON  SCATTERING  EXPLORER",
+               {{kLarger, "Angle", "larger"},
+                {kLonger, "Wavelength", "longer"},
+                {kSmaller, "Angle", "smaller"},
+                {kShorter, "Wavelength", "shorter"},
+                {kQuit, "Quit", ""}},
+               kQuit);
+  DrawScene();
+  DrawReadouts();
+  DrawChart();
+  PlaceChartPoint();
+  Publish();
+  while ((choice = PollExplorer()) != kQuit) Act(choice);
+  chart_point.Hide();
+  CloseExplorer();
+}

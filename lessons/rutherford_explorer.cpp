@@ -1,0 +1,321 @@
+// The Rutherford scattering explorer: impact parameter b from 0 to 200 fm,
+// kinetic energy 1 to 10 MeV and a gold, silver or aluminium nucleus, stepped
+// on the explorer panel. Every change fires a shot along the hyperbola of the
+// Coulomb force, drawn to scale with the last few shots until they are
+// cleared; readouts of the deflection and the closest approach, and the
+// deflection against b for the current energy and target with the shots
+// marked. Relies on the explorers' frame and the Rutherford physics.
+#include "lessons/rutherford_explorer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "lessons/explorer_frame.h"
+#include "lessons/rutherford_physics.h"
+#include "platform/graph.h"
+#include "toolkit/screen_state.h"
+
+namespace {
+
+enum : int16_t {
+  kWider = 1,
+  kFaster = 2,
+  kHeavier = 3,
+  kClearShots = 4,
+  kNarrower = 5,
+  kSlower = 6,
+  kLighter = 7,
+  kQuit = 8
+};
+
+// Impact parameters in fm: fine steps where the deflection changes fast.
+constexpr int kImpactsFm[] = {0, 2, 5, 10, 15, 20, 30, 40, 50, 70, 100, 150, 200};
+constexpr int kLastImpact = static_cast<int>(std::size(kImpactsFm)) - 1;
+constexpr int kLowestMeV = 1, kHighestMeV = 10;
+// kScatteringTargets runs gold, silver, aluminium; the panel steps them by mass.
+constexpr int kTargetsByMass[] = {2, 1, 0};
+constexpr int kShotsKept = 6;
+
+constexpr int kInk = 15, kGrey = 8, kCurrentColour = 4, kTouchColour = 4;
+constexpr int kKeptColours[] = {1, 2, 5, 6, 3, 9};
+
+struct Shot {
+  int impact_index, mev, target_by_mass;
+  int colour;  // when no longer the current shot
+};
+
+struct Aim {
+  int impact_index = 6;  // 30 fm
+  int mev = 5;
+  int target_by_mass = 2;  // gold
+};
+
+struct RutherfordState {
+  Aim aim;
+  std::deque<Shot> shots;  // oldest first; the last is the current shot
+  int next_colour = 0;
+};
+
+const ScatteringTarget& TargetOf(int by_mass) {
+  return kScatteringTargets[kTargetsByMass[by_mass]];
+}
+
+struct ShotPhysics {
+  double b_fm, head_on_fm, angle_rad, closest_fm;
+  bool touches;
+};
+
+ShotPhysics Compute(const Shot& s) {
+  const ScatteringTarget& target = TargetOf(s.target_by_mass);
+  ShotPhysics p{};
+  p.b_fm = kImpactsFm[s.impact_index];
+  p.head_on_fm = HeadOnDistanceFm(target.Z, s.mev);
+  p.angle_rad = ScatteringAngleRad(p.b_fm, p.head_on_fm);
+  p.closest_fm = ClosestApproachFm(p.b_fm, p.head_on_fm);
+  p.touches = AlphaTouchesNucleus(p.closest_fm, target.A);
+  return p;
+}
+
+void Label(int x, int y, std::string_view text, int colour, int justify = LeftText) {
+  SetColor(colour);
+  SetTextStyle(SmallFont, HorizDir, 5);
+  SetTextJustify(justify, CenterText);
+  OutTextXY(x, y, text);
+}
+
+// ---- The scene, to scale -----------------------------------------------------------
+
+constexpr int kSceneLeft = 8, kSceneTop = 47, kSceneRight = 388, kSceneBottom = 370;
+constexpr int kNucleusX = 250, kNucleusY = 300;
+constexpr double kPixelsPerFm = 0.5;
+
+struct ScreenPoint {
+  double x, y;
+};
+
+ScreenPoint ToScreen(const PathPoint& p) {
+  return {kNucleusX + p.x * kPixelsPerFm, kNucleusY - p.y * kPixelsPerFm};
+}
+
+// Cuts the segment to the inside of the scene (Liang-Barsky); false when none of it is inside.
+bool ClipToScene(ScreenPoint& a, ScreenPoint& b) {
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x - (kSceneLeft + 1), (kSceneRight - 1) - a.x, a.y - (kSceneTop + 1),
+                      (kSceneBottom - 1) - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+  }
+  if (t0 > t1) return false;
+  const ScreenPoint from = a;
+  a = {from.x + t0 * dx, from.y + t0 * dy};
+  b = {from.x + t1 * dx, from.y + t1 * dy};
+  return true;
+}
+
+int Px(double v) { return static_cast<int>(std::lround(v)); }
+
+void DrawPath(const Shot& s, bool current) {
+  const ShotPhysics p = Compute(s);
+  // Far enough that every path leaves the scene before it ends.
+  const double reach_fm = 2.2 * (kSceneRight - kSceneLeft) / kPixelsPerFm;
+  const std::vector<PathPoint> path = CoulombPath(p.b_fm, p.head_on_fm, reach_fm, 600);
+  SetColor(current ? kCurrentColour : s.colour);
+  SetLineStyle(SolidLn, 0, current ? ThickWidth : NormWidth);
+  for (size_t i = 1; i < path.size(); ++i) {
+    ScreenPoint a = ToScreen(path[i - 1]), b = ToScreen(path[i]);
+    if (ClipToScene(a, b)) Line(Px(a.x), Px(a.y), Px(b.x), Px(b.y));
+  }
+  SetLineStyle(SolidLn, 0, NormWidth);
+}
+
+// Dots round the nucleus at the current shot's closest approach.
+void DrawClosestCircle(double closest_fm, int colour) {
+  const double r = closest_fm * kPixelsPerFm;
+  const int dots = std::max(24, static_cast<int>(2 * std::numbers::pi * r / 4));
+  for (int k = 0; k < dots; ++k) {
+    const double a = 2 * std::numbers::pi * k / dots;
+    const int x = Px(kNucleusX + r * std::cos(a)), y = Px(kNucleusY - r * std::sin(a));
+    if (x > kSceneLeft && x < kSceneRight && y > kSceneTop && y < kSceneBottom)
+      PutPixel(x, y, colour);
+  }
+}
+
+void DrawScene(const RutherfordState& s) {
+  SetFillStyle(SolidFill, 0);
+  Bar(kSceneLeft, kSceneTop, kSceneRight, kSceneBottom);
+  SetColor(kGrey);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Rectangle(kSceneLeft, kSceneTop, kSceneRight, kSceneBottom);
+  SetLineStyle(DottedLn, 0, NormWidth);
+  Line(kSceneLeft + 1, kNucleusY, kSceneRight - 1, kNucleusY);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  // A scale bar of 100 fm.
+  const int bar = Px(100 * kPixelsPerFm);
+  Line(kSceneLeft + 12, kSceneBottom - 12, kSceneLeft + 12 + bar, kSceneBottom - 12);
+  Line(kSceneLeft + 12, kSceneBottom - 15, kSceneLeft + 12, kSceneBottom - 9);
+  Line(kSceneLeft + 12 + bar, kSceneBottom - 15, kSceneLeft + 12 + bar, kSceneBottom - 9);
+
+  for (size_t i = 0; i + 1 < s.shots.size(); ++i) DrawPath(s.shots[i], false);
+  const Shot& now = s.shots.back();
+  const ShotPhysics p = Compute(now);
+  DrawPath(now, true);
+  DrawClosestCircle(p.closest_fm, kCurrentColour);
+  const ScatteringTarget& target = TargetOf(now.target_by_mass);
+  DrawDisc(kNucleusX, kNucleusY, std::max(2, Px(NuclearRadiusFm(target.A) * kPixelsPerFm)), kInk);
+
+  // The impact parameter, measured at the left edge.
+  const int b_px = Px(p.b_fm * kPixelsPerFm);
+  const int bx = kSceneLeft + 14;
+  SetColor(kInk);
+  if (b_px > 0) {
+    Line(bx, kNucleusY, bx, kNucleusY - b_px);
+    Line(bx - 3, kNucleusY, bx + 3, kNucleusY);
+    Line(bx - 3, kNucleusY - b_px, bx + 3, kNucleusY - b_px);
+  }
+  Label(bx + 6, kNucleusY - b_px / 2 - (b_px < 12 ? 10 : 0), "b", kInk);
+  // Labels last, over the paths.
+  Label(kSceneLeft + 18 + bar, kSceneBottom - 12, "100 fm", kGrey);
+  Label(kSceneRight - 6, kSceneBottom - 12, "alpha paths to scale", kGrey, RightText);
+}
+
+// ---- Readouts and the curve ---------------------------------------------------------
+
+constexpr int kReadoutX = 400, kReadoutWidth = 236, kFirstReadoutY = 56, kReadoutStep = 17;
+
+std::string Fm(double v) { return Decimals(v, v < 10 ? 2 : 1) + " fm"; }
+
+void DrawReadouts(const Shot& now, const ShotPhysics& p) {
+  const ScatteringTarget& target = TargetOf(now.target_by_mass);
+  const std::string rows[] = {
+      "Target:  " + std::string(target.name) + "  (Z = " + std::to_string(target.Z) + ")",
+      "Alpha energy:  " + std::to_string(now.mev) + " MeV",
+      "Impact parameter b:  " + std::to_string(kImpactsFm[now.impact_index]) + " fm",
+      "Head-on distance d:  " + Fm(p.head_on_fm),
+      "Deflection \xE9:  " + Decimals(p.angle_rad * 180 / std::numbers::pi, 1) + "\xF8",
+      "Closest approach:  " + Fm(p.closest_fm),
+      "Nuclear radius:  " + Fm(NuclearRadiusFm(target.A)),
+  };
+  int y = kFirstReadoutY;
+  for (const std::string& row : rows) {
+    DrawReadout(row, kReadoutX, y, kReadoutWidth, kInk);
+    y += kReadoutStep;
+  }
+  DrawReadout(p.touches ? "It reaches the nucleus: the" : "", kReadoutX, y, kReadoutWidth,
+              kTouchColour);
+  DrawReadout(p.touches ? "nuclear force takes over." : "", kReadoutX, y + kReadoutStep,
+              kReadoutWidth, kTouchColour);
+}
+
+constexpr ExplorerChart kAngleChart{432, 225, 620, 340, 0.0, 200.0, 0.0, 180.0};
+
+void DrawAngleChart(const RutherfordState& s) {
+  const ExplorerChart& c = kAngleChart;
+  SetFillStyle(SolidFill, 0);
+  Bar(c.left - 34, c.top - 20, GetMaxX(), c.bottom + 30);
+  DrawChartAxes(c, 50, 0, 45, 0, "impact parameter b (fm)", "deflection \xE9 (\xF8)");
+  const Shot& now = s.shots.back();
+  const double d = Compute(now).head_on_fm;
+  std::vector<std::pair<double, double>> curve;
+  for (int px = 0; px <= c.right - c.left; ++px) {
+    const double b = c.x_max * px / (c.right - c.left);
+    curve.push_back({b, ScatteringAngleRad(b, d) * 180 / std::numbers::pi});
+  }
+  DrawChartCurve(c, curve, 1);
+  for (size_t i = 0; i < s.shots.size(); ++i) {
+    const bool current = i + 1 == s.shots.size();
+    const ShotPhysics p = Compute(s.shots[i]);
+    DrawDisc(c.X(p.b_fm), c.Y(p.angle_rad * 180 / std::numbers::pi), current ? 3 : 2,
+             current ? kCurrentColour : s.shots[i].colour);
+  }
+}
+
+void ListValues(const RutherfordState& s, const ShotPhysics& p) {
+  const Shot& now = s.shots.back();
+  const ScatteringTarget& target = TargetOf(now.target_by_mass);
+  SetScreenValue("target", target.name);
+  SetScreenValue("Z", target.Z);
+  SetScreenValue("energy_mev", now.mev);
+  SetScreenValue("b_fm", p.b_fm);
+  SetScreenValue("head_on_fm", p.head_on_fm);
+  SetScreenValue("angle_deg", p.angle_rad * 180 / std::numbers::pi);
+  SetScreenValue("closest_fm", p.closest_fm);
+  SetScreenValue("touches_nucleus", p.touches ? "yes" : "no");
+  SetScreenValue("shots_kept", static_cast<double>(s.shots.size()));
+}
+
+void ShowShots(const RutherfordState& s) {
+  const ShotPhysics p = Compute(s.shots.back());
+  DrawScene(s);
+  DrawReadouts(s.shots.back(), p);
+  DrawAngleChart(s);
+  ListValues(s, p);
+}
+
+void Fire(RutherfordState& s) {
+  s.shots.push_back(
+      {s.aim.impact_index, s.aim.mev, s.aim.target_by_mass, kKeptColours[s.next_colour]});
+  s.next_colour = (s.next_colour + 1) % static_cast<int>(std::size(kKeptColours));
+  while (static_cast<int>(s.shots.size()) > kShotsKept) s.shots.pop_front();
+}
+
+bool StepAim(Aim& aim, int16_t code) {
+  constexpr int kLastTarget = static_cast<int>(std::size(kTargetsByMass)) - 1;
+  switch (code) {
+    case kWider:
+      return StepSetting(aim.impact_index, +1, 0, kLastImpact);
+    case kNarrower:
+      return StepSetting(aim.impact_index, -1, 0, kLastImpact);
+    case kFaster:
+      return StepSetting(aim.mev, +1, kLowestMeV, kHighestMeV);
+    case kSlower:
+      return StepSetting(aim.mev, -1, kLowestMeV, kHighestMeV);
+    case kHeavier:
+      return StepSetting(aim.target_by_mass, +1, 0, kLastTarget);
+    case kLighter:
+      return StepSetting(aim.target_by_mass, -1, 0, kLastTarget);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void RunRutherfordExplorer(int16_t& choice) {
+  OpenExplorer("rutherford-explorer", "RUTHERFORD  SCATTERING",
+               {{kWider, "Impact b", "bigger"},
+                {kFaster, "Energy", "higher"},
+                {kHeavier, "Target", "heavier"},
+                {kClearShots, "Clear", "the shots"},
+                {kNarrower, "Impact b", "smaller"},
+                {kSlower, "Energy", "lower"},
+                {kLighter, "Target", "lighter"},
+                {kQuit, "Quit", ""}},
+               kQuit);
+  RutherfordState s;
+  Fire(s);
+  ShowShots(s);
+  while ((choice = PollExplorer()) != kQuit) {
+    if (choice == kClearShots) {
+      s.shots.erase(s.shots.begin(), s.shots.end() - 1);
+      ShowShots(s);
+    } else if (StepAim(s.aim, choice)) {
+      Fire(s);
+      ShowShots(s);
+    }
+  }
+  CloseExplorer();
+}
