@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Every writable global of the courseware goes back to its start value when a run
+begins: each one the courseware library defines must be named in a StartValues
+registration (toolkit/start_values.h) in the sources. Read from the library's symbols
+(nm), so a global added anywhere is found. Constants (kName), the tables that
+function-local statics build once, and the few globals listed below are not state.
+
+Usage: tools/check_start_values.py LIBRARY ROOT   exit 0 clean, 1 with findings
+"""
+import os
+import re
+import subprocess
+import sys
+
+COURSEWARE = ["toolkit", "lessons", "shell"]
+
+# Globals that need no reset, with the reason.
+NOT_STATE = {
+    # Points at a LabelHold's texts only while that object lives; its destructor
+    # clears it, also when a run ends by unwinding.
+    "held": "shell/topics/drawing_kit.cpp",
+}
+
+REGISTRATION = re.compile(r"\bStartValues\s+\w+\s*\(([^;]*)\)\s*;", re.S)
+IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+
+
+def registered(root):
+    names = set()
+    for layer in COURSEWARE:
+        for folder, _, files in os.walk(os.path.join(root, layer)):
+            for name in files:
+                if not name.endswith(".cpp"):
+                    continue
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    text = COMMENT.sub("", f.read())
+                for match in REGISTRATION.finditer(text):
+                    names.update(IDENTIFIER.findall(match.group(1)))
+    return names
+
+
+def last_name(symbol):
+    """The object's own name: `a::(anonymous namespace)::b[abi:cxx11]` -> `b`."""
+    symbol = re.sub(r"\[abi:[^\]]*\]", "", symbol)
+    return symbol.rsplit("::", 1)[-1]
+
+
+def globals_of(library):
+    out = subprocess.run(["nm", "-C", "--defined-only", library], check=True,
+                         capture_output=True, text=True).stdout
+    found = set()
+    for line in out.splitlines():
+        parts = line.split(None, 2)
+        if len(parts) != 3 or parts[1] not in "bBdD":
+            continue
+        symbol = parts[2]
+        if symbol.startswith(("guard variable", "typeinfo", "vtable")) or "()::" in symbol:
+            continue
+        if "StartValues" in symbol:  # the registrations' own lambdas
+            continue
+        name = last_name(symbol)
+        if re.match(r"k[A-Z0-9]", name):
+            continue
+        found.add((name, symbol))
+    return found
+
+
+def main(argv):
+    if len(argv) != 3:
+        sys.stderr.write(__doc__)
+        return 2
+    library, root = argv[1], argv[2]
+    names = registered(root)
+    findings = sorted(symbol for name, symbol in globals_of(library)
+                      if name not in names and name not in NOT_STATE)
+    for symbol in findings:
+        print("%s: a global without a StartValues registration" % symbol)
+    return 1 if findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
