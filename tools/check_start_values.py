@@ -59,6 +59,9 @@ def globals_of(library):
             continue
         if "StartValues" in symbol:  # the registrations' own lambdas
             continue
+        # The compiler's and sanitizers' own (__odr_asan.X, constinit.3, switch.table.F).
+        if symbol.startswith("__") or "." in symbol or symbol == "constinit":
+            continue
         name = last_name(symbol)
         if re.match(r"k[A-Z0-9]", name):
             continue

@@ -38,6 +38,9 @@ struct HeadlessOptions {
 class HeadlessBackend : public QuietBackend {
  public:
   HeadlessBackend(HeadlessOptions options, Script script);
+  // The player writes its outputs through this backend.
+  HeadlessBackend(const HeadlessBackend&) = delete;
+  HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
   void AfterGraphicsOp() override;
   void IdlePoint() override;
