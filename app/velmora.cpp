@@ -9,6 +9,7 @@
 
 #include "platform/program_exit.h"
 #include "platform/sdl/sdl_backend.h"
+#include "shell/catalogue.h"
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "unknown"
@@ -17,9 +18,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: velmora [--fullscreen] [--scale N]\n"
+    "usage: velmora [--fullscreen] [--scale N] [--open DIGITS]\n"
     "  --fullscreen  start full screen (Alt+Enter or F11 toggles)\n"
     "  --scale N     window scale factor 1..16 (default: the largest that fits)\n"
+    "  --open DIGITS after the title screen, open the page or lesson these menu\n"
+    "                digits lead to, as if they were typed (1112: Stefan's law)\n"
     "  --help        show this help\n"
     "  --version     show the version\n";
 
@@ -36,10 +39,20 @@ bool ParseScale(const char* text, int& scale) {
   return true;
 }
 
+// An unknown path is only noted: the program starts as it always does.
+void OpenPage(const char* digits, platform::RunSetup& setup) {
+  if (MenuPathOpensPage(digits)) {
+    setup.typed_after_first_key = digits;
+  } else {
+    std::fprintf(stderr, "velmora: --open %s: no page or lesson has these menu digits\n", digits);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::sdl::WindowOptions options;
+  platform::RunSetup setup;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -62,13 +75,16 @@ int main(int argc, char** argv) {
       }
       if (!ParseScale(value, options.scale))
         return Refuse("bad scale '" + std::string(value) + "'");
+    } else if (arg == "--open") {
+      if (i + 1 >= argc) return Refuse("--open needs the menu digits of a page");
+      OpenPage(argv[++i], setup);
     } else {
       return Refuse("unknown option '" + arg + "'");
     }
   }
 
   platform::sdl::SdlBackend backend(options);
-  const int code = platform::RunToExit(backend, kVelmora);
+  const int code = platform::RunToExit(backend, kVelmora, setup);
   std::fflush(stdout);
   return code;
 }

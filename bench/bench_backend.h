@@ -1,6 +1,7 @@
 // The backend the benchmarks run on: nothing is shown and nothing ever waits,
 // so a job runs at the speed of its drawing. It notes the clock at every frame
-// (pacing call) and can type a key at a chosen frame to end an animation.
+// (pacing call) and can type a key at a chosen frame to end an animation, or
+// at every idle point to work a screen.
 #pragma once
 
 #include <chrono>
@@ -19,7 +20,10 @@ class BenchBackend : public headless::QuietBackend {
 
   BenchBackend() : QuietBackend({true, true, headless::MouseKind::Missing}) {}
   void AfterGraphicsOp() override { ++graphics_ops; }
-  void IdlePoint() override { ++idle_points; }
+  void IdlePoint() override {
+    ++idle_points;
+    if (on_idle) on_idle();
+  }
   void Pace(double) override;
 
   // From the frame of this number on (counted from 1), every frame types key.
@@ -38,6 +42,9 @@ class BenchBackend : public headless::QuietBackend {
   // Called at every frame, after it is noted (the present benchmarks record
   // what each frame changed).
   std::function<void()> on_frame;
+  // Called at every idle point, before the keyboard test answers (a key put
+  // in the keyboard then is seen by that test).
+  std::function<void()> on_idle;
 
   long long graphics_ops = 0;
   long long idle_points = 0;

@@ -47,10 +47,13 @@ void CloseExplorer();
 // plays the limit sounds (SoundTick, SoundLimit). True when the value changed.
 bool StepSetting(int& value, int step, int lowest, int highest);
 
-// A line of text in the small font (size 5) or the body font (size 6), its
-// box cleared first so a new value replaces the old: left end x, centre line y,
-// the box reaching to x + width. Draws with the graphics library only, so it
-// can run inside an animation without flushing the keyboard.
+// Text in the small font at the given size, left end x and centre line y; a
+// "^" and the digits after it are raised and set a size smaller ("n^2").
+// Answers the right end. Draws with the graphics library only, so it can run
+// inside an animation without flushing the keyboard.
+int DrawExplorerText(std::string_view text, int x, int y, int size, int colour);
+// The same, its box cleared first so a new value replaces the old; the box
+// reaches to x + width.
 void DrawReadout(std::string_view text, int x, int y, int width, int colour, int size = 5);
 
 // A number as text with the given decimals ("3.10").

@@ -26,8 +26,24 @@ int KeystrokesWaiting() { return static_cast<int>(Buffer().keystrokes.size()); }
 
 void ClearKeyboard() { Buffer() = KeyboardBuffer{}; }
 
+void TypeAfterFirstKey(std::string_view codes) {
+  Buffer().typed_for_user = codes;
+  Buffer().typed_next = 0;
+}
+
+// What comes in at a keyboard test without an idle point: a tap no status
+// call took, or the next key typed for the user. True when a key came.
+bool KeyWithoutIdlePoint() {
+  if (TapBecomesKeystroke()) return true;
+  KeyboardBuffer& buffer = Buffer();
+  if (!buffer.read_a_key || buffer.typed_next >= buffer.typed_for_user.size()) return false;
+  PushKey(static_cast<unsigned char>(buffer.typed_for_user[buffer.typed_next++]));
+  return true;
+}
+
 char ReadCode() {
   KeyboardBuffer& buffer = Buffer();
+  buffer.read_a_key = true;
   std::vector<unsigned char>& front = buffer.keystrokes.front();
   unsigned char code = front[buffer.read_offset++];
   if (buffer.read_offset >= front.size()) {
@@ -39,10 +55,10 @@ char ReadCode() {
 
 }  // namespace platform
 
-// A tap that no mouse status call has taken is this screen's keystroke; it
-// takes the place of the idle point.
+// A tap that no mouse status call has taken, or a key typed for the user, is
+// this test's keystroke; it takes the place of the idle point.
 bool KeyPressed() {
-  if (!platform::KeyWaiting() && !platform::TapBecomesKeystroke()) {
+  if (!platform::KeyWaiting() && !platform::KeyWithoutIdlePoint()) {
     platform::ActiveBackend().IdlePoint();
   }
   return platform::KeyWaiting();
@@ -50,7 +66,7 @@ bool KeyPressed() {
 
 char ReadKey() {
   while (!platform::KeyWaiting()) {
-    if (!platform::TapBecomesKeystroke()) platform::ActiveBackend().IdlePoint();
+    if (!platform::KeyWithoutIdlePoint()) platform::ActiveBackend().IdlePoint();
   }
   return platform::ReadCode();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace platform {
 struct KeyboardBuffer {
   std::deque<std::vector<unsigned char>> keystrokes;  // each 1 or 2 codes
   std::size_t read_offset = 0;                        // codes already read of the front keystroke
+  std::string typed_for_user;                         // TypeAfterFirstKey's codes
+  std::size_t typed_next = 0;                         // the next of them to type
+  bool read_a_key = false;                            // the program has read a key
 };
 
 struct RandomGenerator {

@@ -2,12 +2,11 @@
 #include "platform/program_exit.h"
 
 #include "platform/image_memory.h"
+#include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/random.h"
 
 namespace platform {
-
-void ExitProgram(int code) { throw ProgramExit{code}; }
 
 namespace {
 
@@ -29,6 +28,7 @@ int RunToExit(Backend& backend, const Program& program, const RunSetup& setup) {
   SetBackend(&backend);
   if (setup.fixed_seed) SetFixedSeed(*setup.fixed_seed);
   SetImageMemoryLimit(setup.image_memory_bytes);
+  TypeAfterFirstKey(setup.typed_after_first_key);
   Machine().run_traces = setup.traces;
   AfterRun after_run;
   try {

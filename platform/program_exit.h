@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/trace.h"
@@ -31,6 +32,9 @@ struct RunSetup {
   // The event logs. The caller opens and closes them, and finds a line that
   // could not be written noted there after the run; none when null.
   TraceFiles* traces = nullptr;
+  // Menu digits typed for the user after the title screen (TypeAfterFirstKey):
+  // a link or --open that opens a page.
+  std::string typed_after_first_key;
 };
 
 // Resets the machine and the program, installs the backend and the setup, and

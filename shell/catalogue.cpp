@@ -394,3 +394,19 @@ void RunAreaSubmenu(int area, int item) {
   if (area < 1 || area > 4 || item < 1 || item > 4) return;
   RunSubmenu(kAreaSubmenus[area - 1][item - 1]);
 }
+
+bool MenuPathOpensPage(std::string_view digits) {
+  if (digits.size() < 3) return false;
+  const int area = digits[0] - '0', item = digits[1] - '0';
+  if (area < 1 || area > 4 || item < 1 || item > 4) return false;
+  Submenu at = kAreaSubmenus[area - 1][item - 1];
+  for (size_t i = 2; i < digits.size(); ++i) {
+    const SubmenuEntry& m = kSubmenus[static_cast<size_t>(at)];
+    const int k = digits[i] - '0';
+    if (k < 1 || k >= m.count) return false;  // no such item, or the way back
+    const Opens& opens = m.items[static_cast<size_t>(k - 1)].opens;
+    if (opens.kind != OpensKind::Menu) return i + 1 == digits.size();
+    at = opens.menu;
+  }
+  return false;  // ends on a submenu
+}

@@ -213,7 +213,8 @@ enum class AfterStart { Wait, KeyEnded, ScreenShown };
 
 // Runs the page's start line: Enter or a click started something, or another
 // key or click answered. Something with a screen of its own ends the page; a
-// key has ended it already; after a game on the page, or a click, it waits.
+// key has ended it already; after a game on the page, or a click, it waits,
+// unless the game has waited for the page's last key or click itself.
 AfterStart RunStart(const PageStart& start, int16_t& choice) {
   DrawLine(start.line);
   switch (StartChosen(start)) {
@@ -231,7 +232,7 @@ AfterStart RunStart(const PageStart& start, int16_t& choice) {
   SaveGraphState();
   start.action(choice);
   RestoreGraphState();
-  return AfterStart::Wait;
+  return start.on == StartsOn::ThePageToItsEnd ? AfterStart::KeyEnded : AfterStart::Wait;
 }
 
 }  // namespace
@@ -319,6 +320,7 @@ void ShowTopicPage(Topic id, int16_t& choice) {
   const TopicPage& page = TopicPageFor(id);
   ScreenName = "topic";
   PageTitle = std::string(page.title);
+  ClearScreenValues();  // a game on the page lists its own
   // Before the page's drawing: a game on the page takes its clicks as the page's.
   platform::MouseScreenStarts();
   ClearScreen();

@@ -106,9 +106,10 @@ using TopicDrawing = void (*)();
 // explorer on a screen of its own. The page shows its start line in place of
 // the return hint; Enter, or a left click inside the target, starts; any other
 // key or click returns as on every page. An action that plays on the page ends
-// in the page's usual wait; one with its own screen returns to the menu, and
-// keeps its answers in the choice variable of the menu that opened the page.
-enum class StartsOn : uint8_t { ThePage, OwnScreen };
+// in the page's usual wait, or (ThePageToItsEnd) waits for the page's last key
+// or click itself; one with its own screen returns to the menu, and keeps its
+// answers in the choice variable of the menu that opened the page.
+enum class StartsOn : uint8_t { ThePage, ThePageToItsEnd, OwnScreen };
 struct StartLine {
   std::string_view text;
   int16_t x, y;  // left end and centre line; x < 0 centres the line

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Every writable global of the courseware goes back to its start value when a run
 begins: each one the courseware library defines must be named in a StartValues
-registration (toolkit/start_values.h) in the sources. Read from the library's symbols
-(nm), so a global added anywhere is found. Constants (kName), the tables that
+registration (toolkit/start_values.h) in the file that defines it. Read from the
+library's symbols (nm), so a global added anywhere is found. Constants (kName), the tables that
 function-local statics build once, and the few globals listed below are not state.
 
 Usage: tools/check_start_values.py LIBRARY ROOT   exit 0 clean, 1 with findings
@@ -27,7 +27,8 @@ COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 
 
 def registered(root):
-    names = set()
+    """Source file name -> the names its registrations list."""
+    names = {}
     for layer in COURSEWARE:
         for folder, _, files in os.walk(os.path.join(root, layer)):
             for name in files:
@@ -35,8 +36,9 @@ def registered(root):
                     continue
                 with open(os.path.join(folder, name), encoding="utf-8") as f:
                     text = COMMENT.sub("", f.read())
+                listed = names.setdefault(name, set())
                 for match in REGISTRATION.finditer(text):
-                    names.update(IDENTIFIER.findall(match.group(1)))
+                    listed.update(IDENTIFIER.findall(match.group(1)))
     return names
 
 
@@ -47,10 +49,15 @@ def last_name(symbol):
 
 
 def globals_of(library):
+    """(source file name, object's name, symbol) of every writable global."""
     out = subprocess.run(["nm", "-C", "--defined-only", library], check=True,
                          capture_output=True, text=True).stdout
     found = set()
+    member = ""
     for line in out.splitlines():
+        if line.endswith(".o:"):  # the archive member that follows: NAME.cpp.o
+            member = line[:-len(".o:")]
+            continue
         parts = line.split(None, 2)
         if len(parts) != 3 or parts[1] not in "bBdD":
             continue
@@ -65,7 +72,7 @@ def globals_of(library):
         name = last_name(symbol)
         if re.match(r"k[A-Z0-9]", name):
             continue
-        found.add((name, symbol))
+        found.add((member, name, symbol))
     return found
 
 
@@ -75,10 +82,12 @@ def main(argv):
         return 2
     library, root = argv[1], argv[2]
     names = registered(root)
-    findings = sorted(symbol for name, symbol in globals_of(library)
-                      if name not in names and name not in NOT_STATE)
-    for symbol in findings:
-        print("%s: a global without a StartValues registration" % symbol)
+    findings = sorted((source, symbol) for source, name, symbol in globals_of(library)
+                      if name not in names.get(source, set()) and
+                      os.path.basename(NOT_STATE.get(name, "")) != source)
+    for source, symbol in findings:
+        print("%s: %s: a global without a StartValues registration in that file" %
+              (source, symbol))
     return 1 if findings else 0
 
 

@@ -16,6 +16,7 @@
 #include "platform/program_exit.h"
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/keys.h"
+#include "platform/sdl/window_gone.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/x_errors.h"
 
@@ -62,7 +63,7 @@ SdlBackend::SdlBackend(WindowOptions options)
 
 SdlBackend::~SdlBackend() {
   SdlBackend::CloseScreen();
-  SDL_Quit();
+  if (!window_gone_) SDL_Quit();
 }
 
 double SdlBackend::ClockMs() const {
@@ -113,6 +114,7 @@ bool SdlBackend::OpenScreen() {
     return false;
   }
   SetWindowIcon(window_);
+  WatchForWindowGone(window_);
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
   SDL_ShowWindow(window_);
   SDL_ShowCursor(SDL_DISABLE);  // the driver draws its own arrow
@@ -130,6 +132,14 @@ void SdlBackend::CloseScreen() {
   CloseAudio();
   if (audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audio_subsystem_ = false;
+  if (window_gone_) {
+    // Shutting down, the window library hands X errors back to the X
+    // library's handler, which exits with 1: the window destroyed from outside
+    // would be refused by the server. The process ends now; nothing to tidy.
+    surface_ = nullptr;
+    window_ = nullptr;
+    return;
+  }
   if (window_ != nullptr) SDL_DestroyWindow(window_);  // with its surface
   surface_ = nullptr;
   window_ = nullptr;
@@ -289,6 +299,15 @@ void SdlBackend::PumpEvents() {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_SYSWMEVENT) {
+    // Destroyed from outside: as closed, with nothing left to show on. Other
+    // system messages come again as the events they stand for.
+    if (WindowGone(event, window_)) {
+      window_gone_ = true;
+      ExitProgram(0);
+    }
+    return;
+  }
   activity_ = true;
   switch (event.type) {
     case SDL_QUIT:

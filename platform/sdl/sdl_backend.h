@@ -77,6 +77,7 @@ class SdlBackend : public Backend {
   Viewport view_;
   bool fit_pending_ = false;    // the window's frame is not yet known
   bool scale_refused_ = false;  // a --scale too large has been reported
+  bool window_gone_ = false;    // destroyed by another program
 
   // What the window shows now: the picture up to the framebuffer's changes,
   // and the arrow where it was drawn. A whole redraw is needed when the

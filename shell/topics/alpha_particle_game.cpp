@@ -1,11 +1,13 @@
 // The alpha particle game: hiding the nucleus, aiming and firing with keys or
 // the mouse, each path stepped from the Coulomb force (StepAlpha) and drawn as
-// it flies, then the guess, the reveal and the score. Paced with PaceFrame, so
-// the window can be closed at any moment; relies on the session's mouse calls.
+// it flies with its deflection beside it, then the guess, the reveal with each
+// path's impact parameter, the score and the replay key. Paced with PaceFrame,
+// so the window can be closed at any moment; relies on the session's mouse calls.
 #include "shell/topics/alpha_particle_game.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/pacing.h"
 #include "platform/random.h"
 #include "shell/topics/physics_nucleus.h"
+#include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -32,6 +35,9 @@ constexpr int kShotColours[] = {1, 2, 5, 15, 6};  // tell neighbouring paths apa
 constexpr double kClosestPx = 12.0;
 constexpr double kFmPerPixel = 29.5 / kClosestPx;
 constexpr double kPixelsPerFrame = 10.0;
+constexpr int kLabelSize = 4;
+constexpr int kHintY = 466;
+constexpr char kReplayHint[] = "Press R to play again.  Any other key or a click returns.";
 
 struct GamePoint {
   int x, y;
@@ -117,19 +123,77 @@ bool InField(const PointerState& p) {
   return p.x > kLeft && p.x < kRight && p.y > kTop && p.y < kBottom;
 }
 
-// Flies one alpha from the gun at height y past the nucleus, drawing as it goes.
-void FireShot(int y, GamePoint nucleus, int colour) {
+// A shot as fired: its height, colour, and the top left corner of its label's
+// two rows (its deflection, then its impact parameter).
+struct Shot {
+  int aim_y, colour;
+  GamePoint label;
+};
+
+constexpr int kLabelRows = 2, kLabelPitch = 10;
+
+// The label of a path: its deflection while playing, its impact parameter
+// added once the nucleus is shown; the two tie the path to θ = 2 arctan(d / 2b).
+void Label(const Shot& shot, int row, const std::string& text) {
+  SetColor(shot.colour);
+  SetTextStyle(SmallFont, HorizDir, kLabelSize);
+  SetTextJustify(LeftText, CenterText);
+  OutTextXY(shot.label.x, shot.label.y + kLabelPitch / 2 + row * kLabelPitch, text);
+}
+
+// Pixels in the box that something other than the background has drawn.
+int DrawnPixels(int left, int top, int width, int height) {
+  int drawn = 0;
+  for (int y = top; y < top + height; ++y) {
+    for (int x = left; x < left + width; ++x) drawn += GetPixel(x, y) != GetBkColor();
+  }
+  return drawn;
+}
+
+// Where a path is labelled: near the point where it left the target area, at
+// the first place whose box crosses nothing drawn (or the fewest pixels), inside.
+Shot LabelPlace(int aim_y, int colour, const AlphaState& exit) {
+  SetTextStyle(SmallFont, HorizDir, kLabelSize);
+  const int width = TextWidth("b 999 fm"), height = kLabelRows * kLabelPitch;
+  const int x = static_cast<int>(exit.x), y = static_cast<int>(exit.y);
+  // The four corners first, then the same a box farther out.
+  const GamePoint corners[] = {{x - width - 6, y - height - 4},
+                               {x - width - 6, y + 4},
+                               {x + 6, y + 4},
+                               {x + 6, y - height - 4},
+                               {x - width - 6, y - 2 * height - 4},
+                               {x - width - 6, y + height + 4},
+                               {x + 6, y + height + 4},
+                               {x + 6, y - 2 * height - 4}};
+  Shot best{aim_y, colour, {}};
+  int fewest = -1;
+  for (GamePoint c : corners) {
+    c.x = std::clamp(c.x, kLeft + 3, kRight - 3 - width);
+    c.y = std::clamp(c.y, kTop + 3, kBottom - 3 - height);
+    const int drawn = DrawnPixels(c.x, c.y, width, height);
+    if (fewest < 0 || drawn < fewest) fewest = drawn, best.label = c;
+    if (fewest == 0) break;
+  }
+  return best;
+}
+
+// Flies one alpha from the gun at height y past the nucleus, drawing as it
+// goes; the answer is where (in screen pixels) and how the path left the area.
+AlphaState FireShot(int y, GamePoint nucleus, int colour) {
   const double rx = kGunX - nucleus.x, ry = y - nucleus.y;
   AlphaState a{rx, ry, 1.0, 0.0};
   SetColor(colour);
   MoveTo(kGunX, y);
   double travelled = 0;
+  AlphaState last{static_cast<double>(kGunX), static_cast<double>(y), 1, 0};
   for (int steps = 0; steps < 100000; ++steps) {
     const double before_x = a.x, before_y = a.y;
     StepAlpha(a, kClosestPx);
     travelled += std::hypot(a.x - before_x, a.y - before_y);
     const int px = nucleus.x + static_cast<int>(std::lround(a.x));
     const int py = nucleus.y + static_cast<int>(std::lround(a.y));
+    last = {static_cast<double>(std::clamp(px, kLeft, kRight)),
+            static_cast<double>(std::clamp(py, kTop, kBottom)), a.vx, a.vy};
     if (px <= kLeft || px >= kRight || py <= kTop || py >= kBottom) break;
     LineTo(px, py);
     if (travelled >= kPixelsPerFrame) {
@@ -137,7 +201,10 @@ void FireShot(int y, GamePoint nucleus, int colour) {
       PaceFrame(PaceKind::TopicAnimation);
     }
   }
+  return last;
 }
+
+std::string Degrees(double degrees) { return std::to_string(std::lround(degrees)) + "\xF8"; }
 
 GamePoint HiddenNucleusPosition() {
   Randomize();
@@ -145,13 +212,28 @@ GamePoint HiddenNucleusPosition() {
           kHideTop + 10 + Random(kHideBottom - kHideTop - 19)};
 }
 
+// The row under the status line: a hint in the return hint's place and look.
+void HintRow(const std::string& text) {
+  SetFillStyle(SolidFill, GetBkColor());
+  Bar(0, kHintY - 8, GetMaxX(), kHintY + 8);
+  TextStyle hint = SmallTextStyle;
+  hint.Color = 1;
+  SetTextStyle(hint.Font, HorizDir, hint.CharSize);
+  DrawStyledText(text, (GetMaxX() - TextWidth(text)) / 2, kHintY, hint);
+}
+
 void AimStatus(int shots_left) {
   Status(std::to_string(shots_left) + (shots_left == 1 ? " shot" : " shots") +
          " left.  Aim: Up, Down, mouse.  Fire: Enter, Space, click.  Esc: guess.");
+  const int fired = kShots - shots_left;
+  HintRow("The first shot is free, each further one costs " + std::to_string(kPointsPerShot) +
+          " points.  Fired: " + std::to_string(fired) + ", cost " +
+          std::to_string(kPointsPerShot * std::max(0, fired - 1)) + ".");
 }
 
-// The shots: returns when they are used up or Esc is pressed.
-void PlayShots(GamePoint nucleus) {
+// The shots: returns those fired, when they are used up or Esc is pressed.
+std::vector<Shot> PlayShots(GamePoint nucleus) {
+  std::vector<Shot> shots;
   Marker gun;
   int aim = (kTop + kBottom) / 2;
   PointerState was = ReadPointer();
@@ -170,7 +252,7 @@ void PlayShots(GamePoint nucleus) {
         if (IsFire(k)) fire = true;
         if (!k.extended && k.code == keys::kEsc) {
           gun.Hide();
-          return;
+          return shots;
         }
         if (k.extended && k.code == keys::kUp) new_aim -= kAimStep;
         if (k.extended && k.code == keys::kDown) new_aim += kAimStep;
@@ -184,11 +266,15 @@ void PlayShots(GamePoint nucleus) {
     }
     gun.Hide();
     --shots_left;
-    FireShot(aim, nucleus, kShotColours[shots_left % 5]);
+    const int colour = kShotColours[shots_left % 5];
+    shots.push_back(LabelPlace(aim, colour, FireShot(aim, nucleus, colour)));
+    const double b_px = std::abs(aim - nucleus.y);
+    Label(shots.back(), 0, "\xE9 " + Degrees(AlphaDeflectionDegrees(b_px, kClosestPx)));
     FlushKeyboard();  // keys typed during the flight are not aims
     if (ReadPointer().buttons != 0) WaitForButtonsUp();
     was = ReadPointer();
   }
+  return shots;
 }
 
 // The guess: a cross moved by the arrows or the mouse, marked with Enter,
@@ -228,7 +314,9 @@ GamePoint MarkGuess() {
   }
 }
 
-void Reveal(GamePoint nucleus, GamePoint guess) {
+// The nucleus, the line from the mark to it, each path's impact parameter
+// under its deflection, and the score with what the distance and the shots cost.
+void Reveal(GamePoint nucleus, GamePoint guess, const std::vector<Shot>& shots) {
   SetColor(8);
   Line(guess.x, guess.y, nucleus.x, nucleus.y);
   SetColor(4);
@@ -236,16 +324,63 @@ void Reveal(GamePoint nucleus, GamePoint guess) {
     const int half = static_cast<int>(std::lround(std::sqrt(16.0 - dy * dy)));
     Line(nucleus.x - half, nucleus.y + dy, nucleus.x + half, nucleus.y + dy);
   }
+  for (const Shot& shot : shots) {
+    const double b_fm = std::abs(shot.aim_y - nucleus.y) * kFmPerPixel;
+    Label(shot, 1, "b " + std::to_string(std::lround(b_fm)) + " fm");
+  }
   const double off = std::hypot(guess.x - nucleus.x, guess.y - nucleus.y);
+  const int fired = static_cast<int>(shots.size());
+  // For the dumps: what the score is made of.
+  SetScreenValue("nucleus_x", nucleus.x);
+  SetScreenValue("nucleus_y", nucleus.y);
+  SetScreenValue("mark_x", guess.x);
+  SetScreenValue("mark_y", guess.y);
+  SetScreenValue("shots", fired);
+  SetScreenValue("score", AlphaGameScore(off, fired));
   Status("The nucleus (red) was " + std::to_string(std::lround(off * kFmPerPixel)) +
-             " fm from your mark.   Score: " + std::to_string(AlphaGameScore(off)) + " of 100.",
+             " fm from your mark, with " + std::to_string(fired) +
+             (fired == 1 ? " shot" : " shots") +
+             ".   Score: " + std::to_string(AlphaGameScore(off, fired)) + " of 100.",
          4);
+}
+
+// After the score: R plays again; any other key or a click ends the page.
+bool ReplayChosen() {
+  HintRow(kReplayHint);
+  WaitForButtonsUp();  // the marking click is not the answer
+  PointerState was = ReadPointer();
+  for (;;) {
+    const PointerState now = ReadPointer();
+    if (now.buttons != was.buttons && (now.buttons == 1 || now.buttons == 2)) {
+      WaitForButtonsUp();
+      return false;
+    }
+    was = now;
+    if (KeyPressed()) {
+      const Key k = ReadOneKey();
+      return !k.extended && (k.code == 'r' || k.code == 'R');
+    }
+    PaceFrame(PaceKind::TopicAnimation);
+  }
+}
+
+// A new game on a clean target area and hint row.
+void ClearGame() {
+  SetFillStyle(SolidFill, GetBkColor());
+  Bar(kLeft, kTop, kRight, GetMaxY());
+  DrawField();
 }
 
 }  // namespace
 
-int AlphaGameScore(double distance_px) {
-  return std::max(0, 100 - 2 * static_cast<int>(std::lround(distance_px)));
+int AlphaGameScore(double distance_px, int shots) {
+  const int distance_cost = 2 * static_cast<int>(std::lround(distance_px));
+  const int shot_cost = kPointsPerShot * std::max(0, shots - 1);
+  return std::max(0, 100 - distance_cost - shot_cost);
+}
+
+double AlphaDeflectionDegrees(double b, double d) {
+  return 2 * std::atan2(d, 2 * b) * 180 / std::numbers::pi;
 }
 
 namespace {
@@ -264,9 +399,13 @@ void DrawAlphaGameField() { DrawField(); }
 
 void PlayAlphaParticleGame() {
   const PointerShown pointer;
-  const GamePoint nucleus = HiddenNucleusPosition();
-  PlayShots(nucleus);
-  const GamePoint guess = MarkGuess();
-  Reveal(nucleus, guess);
-  WaitForButtonsUp();  // the marking click must not end the page's wait at once
+  for (;;) {
+    const GamePoint nucleus = HiddenNucleusPosition();
+    const std::vector<Shot> shots = PlayShots(nucleus);
+    const GamePoint guess = MarkGuess();
+    Reveal(nucleus, guess, shots);
+    if (!ReplayChosen()) return;
+    ClearScreenValues();
+    ClearGame();
+  }
 }

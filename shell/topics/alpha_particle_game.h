@@ -6,10 +6,18 @@
 
 // The target area, drawn as the page's drawing below the rows (y 235 to 445).
 void DrawAlphaGameField();
-// Plays one game in the target area; the page starts it on Enter or a click
-// in the area (see the page's description), and waits after the score.
+// Plays games in the target area until the user declines another after a
+// score; the page starts it on Enter or a click in the area (see the page's
+// description), and its last key or click ends the page. After each score the
+// page's dumps list nucleus_x, nucleus_y, mark_x, mark_y, shots and score.
 void PlayAlphaParticleGame();
 
-// Points for a guess the given number of pixels from the nucleus: 100 for a
-// direct hit, two fewer for each pixel off, never below 0.
-int AlphaGameScore(double distance_px);
+// Each shot after the first costs this many points.
+constexpr int kPointsPerShot = 5;
+// Points for a guess the given number of pixels from the nucleus after the
+// given number of shots: 100 for a direct hit after one shot, two fewer for
+// each pixel off and kPointsPerShot fewer for each further shot, never below 0.
+int AlphaGameScore(double distance_px, int shots);
+// The deflection in degrees of an alpha aimed b from the nucleus, whose
+// head-on distance of closest approach is d (the same unit): 2 arctan(d / 2b).
+double AlphaDeflectionDegrees(double b, double d);

@@ -2,6 +2,7 @@
 // of text and formulas in the row markup of shell/topic_page.h, and, where the
 // subject is visual, a drawing procedure (shell/topics/drawings_quantum.h).
 // Constants: CODATA 2018 values; X-ray lines and levels from the NIST tables.
+#include "lessons/box_explorer.h"
 #include "lessons/compton_explorer.h"
 #include "lessons/photoelectric_explorer.h"
 #include "shell/topics/drawings_quantum.h"
@@ -265,7 +266,8 @@ const std::vector<TopicPage>& QuantumTopicPages() {
         {Tx, "Only these energies are allowed. An electron in a 0.1 nm box"},
         {Tx, "has E_{1} = 37.6 eV, E_{2} = 150 eV and E_{3} = 338 eV. The lowest"},
         {Tx, "energy is not zero: a confined particle is never at rest."}},
-       DrawParticleInABox},
+       DrawParticleInABox,
+       ExplorerStart(RunBoxExplorer)},
       {Topic::SimpleHarmonicMotion,
        "SIMPLE HARMONIC MOTION",
        {{Tx, "A particle on a spring of stiffness k feels the parabolic"},

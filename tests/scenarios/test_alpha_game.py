@@ -1,8 +1,17 @@
 """The alpha particle game page: the start line, a game played with keys and one
-with the mouse, keys the game does not use, and the page's wait after the score."""
+with the mouse, keys the game does not use, each path's deflection and impact parameter,
+the score with the cost of the shots, and the replay key after it."""
+
+import math
+import re
 
 import scenario
 from scenario import Script, check, check_eq, run
+
+AIM_START = (236 + 426) // 2     # the gun starts halfway up the target area
+CROSS_START = ((18 + 622) // 2, AIM_START)
+HEAD_ON_PX = 12                  # the head-on distance of closest approach, 29.5 fm
+FM_PER_PX = 29.5 / HEAD_ON_PX
 
 
 def to_game():
@@ -61,6 +70,53 @@ def test_a_game_played_with_the_mouse():
     check(statuses(r)[-1].endswith(" of 100."), "the score after the tenth shot and the mark")
     check_eq(r.dump("revealed")["screen"], "topic", "the page waits after the score")
     check_eq(r.dump("menu")["screen"], "menu", "a click then returns")
+
+
+def labels(r):
+    """The paths' labels in the order drawn: [degrees], [fm]."""
+    thetas, bs = [], []
+    for t in r.texts:
+        m = re.fullmatch("\xe9 (\\d+)\xf8", t.text)
+        if m:
+            thetas.append(int(m.group(1)))
+        m = re.fullmatch("b (\\d+) fm", t.text)
+        if m:
+            bs.append(int(m.group(1)))
+    return thetas, bs
+
+
+def test_the_score_counts_the_shots_and_each_path_shows_its_deflection_and_b():
+    aims = [AIM_START, AIM_START - 20, AIM_START + 20]
+    s = to_game().key("Enter").key("Space")              # shot 1 from the start
+    s.key(*["Up"] * 5).key("Space")                      # shot 2, 20 px higher
+    s.key(*["Down"] * 10).key("Space")                   # shot 3, 20 px lower
+    s.key("Esc").key("Enter").dump("revealed")           # the mark where the cross starts
+    s.key("r").dump("again").key("Esc").key("Enter").dump("second")
+    s.key("x").dump("menu")
+    r = run(s)
+    d = r.dump("revealed")
+    nx, ny = d["nucleus_x"], d["nucleus_y"]
+    check_eq((d["shots"], d["mark_x"], d["mark_y"]), (3, ) + CROSS_START, "shots and the mark")
+    miss = round(math.hypot(CROSS_START[0] - nx, CROSS_START[1] - ny))
+    check_eq(d["score"], max(0, 100 - 2 * miss - 5 * 2),
+             "100, less 2 a pixel off and 5 for each shot after the first")
+    thetas, bs = labels(r)
+    want_theta = [round(math.degrees(2 * math.atan2(HEAD_ON_PX, 2 * abs(y - ny)))) for y in aims]
+    want_b = [round(abs(y - ny) * FM_PER_PX) for y in aims]
+    check_eq(thetas, want_theta, "each path's deflection, 2 arctan(d / 2b), as it is fired")
+    check_eq(bs, want_b, "each path's impact parameter, shown with the nucleus")
+    score_line = [t for t in statuses(r) if "Score:" in t][0]
+    check("with 3 shots." in score_line and score_line.endswith("Score: %d of 100." % d["score"]),
+          "the score line: %r" % score_line)
+    check("score" not in r.dump("again") and r.dump("again")["screen"] == "topic",
+          "R starts a new game on the page")
+    check_eq([t for t in statuses(r) if "left." in t].count("10 shots left.  Aim: Up, Down, "
+             "mouse.  Fire: Enter, Space, click.  Esc: guess."), 2, "the new game has ten shots")
+    check_eq((r.dump("second")["shots"], r.dump("second")["score"] <= 100), (0, True),
+             "a guess without a shot")
+    d = r.dump("menu")
+    check_eq((d["screen"], d["menu_title"], d["menu_selected"]),
+             ("menu", "RUTHERFORD SCATTERING", 5), "another key after the score returns")
 
 
 scenario.main()

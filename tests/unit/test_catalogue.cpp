@@ -439,3 +439,16 @@ TEST(TopicPages, MarkupSplitsRaisedLoweredAndSymbolRuns) {
 }
 
 }  // namespace
+
+// The menu paths a link or --open may name: those that end on a topic page or
+// a lesson ("1111" is the Wien's law lesson, "121" a page one level up), and
+// none that stop short, run past a page, take the way back or name no item.
+TEST(MenuPaths, PagesAndLessonsOnly) {
+  for (const char* good : {"1112", "1111", "1124", "121", "447", "224"}) {
+    EXPECT_TRUE(MenuPathOpensPage(good)) << good;
+  }
+  for (const char* bad : {"", "1", "11", "111", "11121", "1115", "5111", "1511", "0111", "11a2",
+                          "448", "1211", "4471", "1119"}) {
+    EXPECT_FALSE(MenuPathOpensPage(bad)) << bad;
+  }
+}

@@ -133,13 +133,30 @@ TEST(Decay, ActivityHalvesEachHalfLife) {
   EXPECT_NEAR(IodineFraction(10.0), std::exp(-0.0864 * 10.0), 2e-4);
 }
 
-TEST(AlphaParticleGame, ScoreFallsTwoPointsAPixelToZero) {
+TEST(AlphaParticleGame, ScoreFallsTwoPointsAPixelAndFiveAShotAfterTheFirstToZero) {
   struct Case {
     double distance;
-    int score;
+    int shots, score;
   };
-  for (const Case& c : {Case{0, 100}, Case{0.4, 100}, Case{10, 80}, Case{49.6, 0}, Case{300, 0}}) {
-    EXPECT_EQ(AlphaGameScore(c.distance), c.score) << c.distance;
+  for (const Case& c :
+       {Case{0, 1, 100}, Case{0.4, 1, 100}, Case{10, 1, 80}, Case{49.6, 1, 0}, Case{300, 1, 0},
+        Case{0, 0, 100}, Case{0, 2, 95}, Case{0, 10, 55}, Case{10, 4, 65}, Case{40, 10, 0}}) {
+    EXPECT_EQ(AlphaGameScore(c.distance, c.shots), c.score) << c.distance << " px, " << c.shots;
+  }
+}
+
+// The deflection printed beside each path is page 313's θ = 2 arctan(d / 2b),
+// and the path the game steps from the Coulomb force leaves at that angle.
+TEST(AlphaParticleGame, PrintedDeflectionIsTheFormulaAndThePathsOwn) {
+  constexpr double d = 12;  // the game's head-on distance in pixels
+  EXPECT_DOUBLE_EQ(AlphaDeflectionDegrees(0, d), 180);
+  EXPECT_NEAR(AlphaDeflectionDegrees(d / 2, d), 90, 1e-9);
+  EXPECT_NEAR(AlphaDeflectionDegrees(4 * d, d), 14.25, 0.01);
+  for (const double b : {2.0, 6.0, 20.0, 60.0}) {
+    AlphaState a{-2000, b, 1, 0};
+    while (std::hypot(a.x, a.y) < 4000) StepAlpha(a, d);
+    const double exit_degrees = std::atan2(a.vy, a.vx) * 180 / std::numbers::pi;
+    EXPECT_NEAR(exit_degrees, AlphaDeflectionDegrees(b, d), 0.5) << "b = " << b;
   }
 }
 

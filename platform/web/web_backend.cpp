@@ -1,0 +1,319 @@
+// The browser backend: presentation on change (and at least once a frame while
+// the program draws), events through html5 callbacks whenever the program gives
+// the page back (at polls, waits, frames and every 16 ms of drawing), idle
+// waits that end at the first event, and tones on the page's oscillator.
+#include "platform/web/web_backend.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "platform/cursor.h"
+#include "platform/framebuffer.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/web/web_keys.h"
+
+extern "C" {
+// velmora_page.js
+int velmora_page_open();
+void velmora_put_rgba(const uint32_t* rgba, int x, int y, int w, int h);
+int velmora_screen_x(long client_x);
+int velmora_screen_y(long client_y);
+void velmora_toggle_fullscreen();
+void velmora_wake();
+void velmora_audio_start();
+void velmora_tone(int hz);
+}
+
+namespace platform::web {
+namespace {
+
+constexpr double kFrameMs = 16.0;  // the page never goes longer without a turn
+constexpr unsigned kOpsPerClockCheck = 128;
+// An idle poll with nothing new waits this long for an event, longer after
+// many quiet polls in a row: nothing in a poll reads the clock.
+constexpr int kIdleWaitMs = 20;
+constexpr int kLongIdleWaitMs = 250;
+constexpr int kQuietPollsBeforeLongWait = 50;
+
+// The page gets a turn (events, painting) and the program goes on at once:
+// a message to itself comes back sooner than a timer, which browsers hold
+// back to 4 ms when timers follow each other.
+EM_ASYNC_JS(void, velmora_yield, (), {
+  await new Promise(function(resolve) {
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function() { resolve(); };
+    channel.port2.postMessage(0);
+  });
+});
+
+// Waits up to ms milliseconds; an input event (velmora_wake) ends it early.
+EM_ASYNC_JS(void, velmora_wait_event, (int ms), {
+  var v = Module.velmora;
+  await new Promise(function(resolve) {
+    var timer = setTimeout(resolve, ms);
+    v.wake = function() {
+      clearTimeout(timer);
+      resolve();
+    };
+  });
+  v.wake = null;
+});
+
+WebBackend* self = nullptr;  // the callbacks' way back
+
+int ButtonBit(int button) {
+  switch (button) {
+    case 0:
+      return 1;  // left
+    case 1:
+      return 4;  // middle
+    case 2:
+      return 2;  // right
+    default:
+      return 0;
+  }
+}
+
+EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) { return self->KeyDown(*e); }
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    self->MouseMoved(e->clientX, e->clientY);
+    return false;
+  }
+  self->MouseButton(type == EMSCRIPTEN_EVENT_MOUSEDOWN, e->button, e->clientX, e->clientY);
+  return type == EMSCRIPTEN_EVENT_MOUSEDOWN;  // no text selection, no focus change
+}
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
+  self->Touch(type, *e);
+  return true;  // no scrolling, no zoom, no mouse events made up from the touch
+}
+
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
+  self->Blurred();
+  return false;
+}
+
+}  // namespace
+
+bool AtIdlePoint() { return self != nullptr && self->at_idle_point(); }
+unsigned IdlePointsSoFar() { return self != nullptr ? self->idle_points() : 0; }
+
+WebBackend::WebBackend() : start_ms_(emscripten_get_now()) { self = this; }
+
+WebBackend::~WebBackend() {
+  WebBackend::CloseScreen();
+  self = nullptr;
+}
+
+double WebBackend::ClockMs() const { return emscripten_get_now() - start_ms_; }
+uint32_t WebBackend::NowMs() { return static_cast<uint32_t>(ClockMs()); }
+
+uint32_t WebBackend::ClockSeed() {
+  const double ms = emscripten_date_now();
+  return static_cast<uint32_t>(std::fmod(ms, 4294967296.0));
+}
+
+bool WebBackend::OpenScreen() {
+  if (open_) return true;
+  if (velmora_page_open() == 0) return false;
+  open_ = true;
+  rgba_.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0xFF000000u);
+  const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+  emscripten_set_keydown_callback(window, nullptr, true, OnKeyDown);
+  emscripten_set_mousedown_callback("#canvas", nullptr, true, OnMouse);
+  // Releases and moves outside the canvas count too: a button let go beside
+  // it is up, and the pointer stops at the edge.
+  emscripten_set_mouseup_callback(window, nullptr, true, OnMouse);
+  emscripten_set_mousemove_callback(window, nullptr, true, OnMouse);
+  for (auto set :
+       {emscripten_set_touchstart_callback_on_thread, emscripten_set_touchmove_callback_on_thread,
+        emscripten_set_touchend_callback_on_thread,
+        emscripten_set_touchcancel_callback_on_thread}) {
+    set("#canvas", nullptr, false, OnTouch, EM_CALLBACK_THREAD_CONTEXT_CALLING_THREAD);
+  }
+  emscripten_set_blur_callback(window, nullptr, true, OnBlur);
+  shown_any_ = false;
+  PresentIfChanged();
+  return true;
+}
+
+void WebBackend::CloseScreen() {
+  if (!open_) return;
+  emscripten_html5_remove_all_event_listeners();
+  open_ = false;
+}
+
+void WebBackend::Activity() {
+  activity_ = true;
+  velmora_wake();
+}
+
+bool WebBackend::KeyDown(const EmscriptenKeyboardEvent& e) {
+  velmora_audio_start();
+  const WebKeyAction action =
+      TranslateWebKey({e.key, e.code, e.ctrlKey != 0, e.altKey != 0, e.metaKey != 0});
+  switch (action.kind) {
+    case WebKeyAction::Code:
+      PushKey(action.value);
+      break;
+    case WebKeyAction::Extended:
+      PushExtendedKey(action.value);
+      break;
+    case WebKeyAction::ToggleFullscreen:
+      if (!e.repeat) velmora_toggle_fullscreen();
+      break;
+    case WebKeyAction::None:
+      return false;
+  }
+  Activity();
+  return action.take;
+}
+
+void WebBackend::MouseButton(bool down, int button, long client_x, long client_y) {
+  const int bit = ButtonBit(button);
+  if (down) velmora_audio_start();
+  if (!down && (buttons_down_ & bit) == 0) return;  // pressed elsewhere on the page
+  MouseMoved(client_x, client_y);
+  buttons_down_ = down ? (buttons_down_ | bit) : (buttons_down_ & ~bit);
+  if (down) {
+    MouseButtonPressed(bit);
+  } else {
+    MouseButtonReleased(bit);
+  }
+  Activity();
+}
+
+void WebBackend::MouseMoved(long client_x, long client_y) {
+  MousePointerMoved(velmora_screen_x(client_x), velmora_screen_y(client_y));
+  Activity();
+}
+
+void WebBackend::Touch(int event_type, const EmscriptenTouchEvent& e) {
+  if (event_type == EMSCRIPTEN_EVENT_TOUCHSTART) velmora_audio_start();
+  const double now = ClockMs();
+  for (int i = 0; i < e.numTouches; ++i) {
+    const EmscriptenTouchPoint& point = e.touches[i];
+    if (!point.isChanged) continue;
+    const int x = velmora_screen_x(point.clientX), y = velmora_screen_y(point.clientY);
+    if (event_type == EMSCRIPTEN_EVENT_TOUCHSTART && !finger_.FingerDown()) {
+      finger_id_ = point.identifier;
+      finger_.Down(x, y, now);
+    } else if (point.identifier != finger_id_) {
+      continue;  // the first finger down leads
+    } else if (event_type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+      finger_.Move(x, y, now);
+    } else if (event_type == EMSCRIPTEN_EVENT_TOUCHEND) {
+      finger_.Up(x, y, now);
+    } else {
+      finger_.Cancel();
+    }
+  }
+  Activity();
+}
+
+void WebBackend::Blurred() {
+  // Releases outside the page never arrive: what was held is let go.
+  for (int bit : {1, 2, 4}) {
+    if (buttons_down_ & bit) MouseButtonReleased(bit);
+  }
+  buttons_down_ = 0;
+  finger_.Cancel();
+  Activity();
+}
+
+bool WebBackend::PresentIfChanged() {
+  if (!open_) return false;
+  const Framebuffer& fb = Screen();
+  const MouseState& mouse = Mouse();
+  const bool cursor = MouseCursorVisible();
+  const bool moved = cursor && (mouse.x != shown_x_ || mouse.y != shown_y_);
+  if (shown_any_ && fb.version == shown_version_ && cursor == shown_cursor_ && !moved) return false;
+
+  // Palette indices to RGBA bytes (red first in memory), then the arrow.
+  uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) {
+    const Rgb rgb = EgaToRgb(fb.ega[static_cast<size_t>(i)]);
+    colours[i] = 0xFF000000u | (uint32_t{rgb.b} << 16) | (uint32_t{rgb.g} << 8) | rgb.r;
+  }
+  for (size_t i = 0; i < rgba_.size(); ++i) rgba_[i] = colours[fb.pixels[i] & 15];
+  if (cursor) DrawCursor(rgba_.data(), mouse.x, mouse.y);
+  velmora_put_rgba(rgba_.data(), 0, 0, kScreenWidth, kScreenHeight);
+
+  shown_any_ = true;
+  shown_version_ = fb.version;
+  shown_cursor_ = cursor;
+  shown_x_ = mouse.x;
+  shown_y_ = mouse.y;
+  return true;
+}
+
+void WebBackend::YieldToPage() {
+  velmora_yield();
+  last_yield_ms_ = ClockMs();
+}
+
+void WebBackend::AfterGraphicsOp() {
+  if (++ops_ % kOpsPerClockCheck != 0) return;
+  if (ClockMs() - last_yield_ms_ < kFrameMs) return;
+  PresentIfChanged();
+  YieldToPage();
+}
+
+void WebBackend::IdlePoint() {
+  ++idle_points_;
+  PresentIfChanged();
+  const uint64_t version = Screen().version;
+  const bool quiet = !activity_ && version == version_at_idle_;
+  activity_ = false;
+  version_at_idle_ = version;
+  quiet_polls_ = quiet ? quiet_polls_ + 1 : 0;
+  at_idle_point_ = true;
+  if (!quiet) {
+    YieldToPage();
+    at_idle_point_ = false;
+    return;
+  }
+  int wait_ms = quiet_polls_ > kQuietPollsBeforeLongWait ? kLongIdleWaitMs : kIdleWaitMs;
+  // A finger resting on the screen becomes a long press on time.
+  const double to_long_press = finger_.MsToLongPress(ClockMs());
+  if (to_long_press >= 0)
+    wait_ms = std::min(wait_ms, static_cast<int>(std::ceil(to_long_press)) + 1);
+  velmora_wait_event(wait_ms);
+  at_idle_point_ = false;
+  finger_.Tick(ClockMs());
+  PresentIfChanged();
+  last_yield_ms_ = ClockMs();
+}
+
+void WebBackend::WaitUntil(double deadline_ms) {
+  PresentIfChanged();
+  for (double left = deadline_ms - ClockMs(); left > 0; left = deadline_ms - ClockMs()) {
+    emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
+    finger_.Tick(ClockMs());
+  }
+  last_yield_ms_ = ClockMs();
+}
+
+void WebBackend::Wait(int ms) { WaitUntil(ClockMs() + ms); }
+
+void WebBackend::Pace(double rate_hz) {
+  const double period = 1000.0 / std::max(rate_hz, 0.1);
+  const double now = ClockMs();
+  next_frame_ms_ += period;
+  // A new animation, a change of rate, or a frame far behind: count frames
+  // afresh from now instead of rushing to catch up.
+  if (now - next_frame_ms_ > std::max(50.0, 2 * period) || next_frame_ms_ - now > period) {
+    next_frame_ms_ = now + period;
+  }
+  WaitUntil(next_frame_ms_);
+}
+
+void WebBackend::Tone(int hz) { velmora_tone(hz); }
+
+}  // namespace platform::web

@@ -1,0 +1,85 @@
+// The browser: the framebuffer put on a canvas with the mouse driver's arrow
+// over it, keyboard, mouse and touch events from emscripten's html5 callbacks,
+// the speaker on Web Audio, and waits that give the page back to the browser
+// (Asyncify). Only platform/web includes emscripten headers.
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/touch.h"
+
+namespace platform::web {
+
+class WebBackend : public Backend {
+ public:
+  WebBackend();
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  bool DriverAvailable() override { return true; }
+  bool OpenScreen() override;
+  void CloseScreen() override;
+  void AfterGraphicsOp() override;
+  void IdlePoint() override;
+  bool MouseResetAnswers() override { return true; }
+  void BeforeMouseStatus() override {}
+  // A page cannot move the system pointer; the drawn arrow follows the driver.
+  void WarpPointer(int, int) override {}
+  void Tone(int hz) override;
+  void Wait(int ms) override;
+  uint32_t NowMs() override;
+  void Pace(double rate_hz) override;
+  uint32_t ClockSeed() override;
+
+  // From the event callbacks.
+  bool KeyDown(const EmscriptenKeyboardEvent& key);  // true: the browser's use is stopped
+  void MouseButton(bool down, int button, long client_x, long client_y);
+  void MouseMoved(long client_x, long client_y);
+  void Touch(int event_type, const EmscriptenTouchEvent& touch);
+  void Blurred();
+  // The program waits at a poll now: a key sent now is seen by it.
+  bool at_idle_point() const { return at_idle_point_; }
+  unsigned idle_points() const { return idle_points_; }
+
+ private:
+  double ClockMs() const;
+  void Activity();
+  bool PresentIfChanged();
+  void WaitUntil(double deadline_ms);
+  void YieldToPage();
+
+  double start_ms_ = 0;
+  bool open_ = false;
+  std::vector<uint32_t> rgba_;  // the picture with the cursor, 640 x 480
+
+  // What the canvas shows now, to present only on a change.
+  bool shown_any_ = false;
+  uint64_t shown_version_ = 0;
+  bool shown_cursor_ = false;
+  int shown_x_ = -1, shown_y_ = -1;
+
+  // Since the previous idle point: was there an event, did the picture change?
+  bool activity_ = true;
+  uint64_t version_at_idle_ = 0;
+  int quiet_polls_ = 0;  // idle points in a row with nothing new
+
+  double last_yield_ms_ = 0;
+  double next_frame_ms_ = 0;
+  unsigned ops_ = 0;
+  bool at_idle_point_ = false;
+  unsigned idle_points_ = 0;
+  int buttons_down_ = 0;
+  TouchGesture finger_;
+  long finger_id_ = -1;
+};
+
+// The running backend's at_idle_point() and idle_points(), for the page's tests.
+bool AtIdlePoint();
+unsigned IdlePointsSoFar();
+
+}  // namespace platform::web

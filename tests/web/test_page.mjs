@@ -1,0 +1,233 @@
+// The web page's own behaviour in headless chromium: a crisp canvas at device
+// pixel ratios 1 and 1.5, keys typed while the program loads, touch (a tap
+// chooses once, a long press is F1, taps alone reach a topic page), the tones
+// of a button press on the oscillator and silence after Ctrl+S, ?open=, the
+// end of the program, and the single-file build from file://.
+//   node test_page.mjs BUILD_WEB VELMORA_SCRIPT
+import {pathToFileURL} from 'node:url';
+import path from 'node:path';
+
+import {W, H, args, check, finish, frame, headless, idlePoints, launch, serve,
+        waitForPicture} from './browser.mjs';
+import {decodePng} from './png.mjs';
+
+const {buildWeb, script} = args();
+const START = ['key Space', 'polls 2', 'snap main'];
+const MENU_ITEM = (k) => [300, 269 + 45 * (k - 1)];  // item k of a five-item menu
+const want = headless(script, [
+  ...START, 'key 1', 'polls 2', 'key 1', 'polls 2', 'key 1', 'polls 2', 'key 2', 'polls 2',
+  'snap stefan',
+]);
+const touchWant = headless(script, [
+  'touch 320 100', 'polls 2', 'snap t-main', 'touch 300 269', 'polls 2', 'snap t-quantum',
+  'touch 300 269', 'polls 2', 'snap t-foundations', 'touch 300 269', 'polls 2', 'snap t-thermal',
+  'touch 300 314', 'polls 2', 'snap t-stefan', 'key Space', 'polls 2', 'touch-hold 300 314',
+  'polls 1', 'snap t-help', 'touch 300 314', 'polls 2', 'snap t-thermal-again',
+]);
+const atomsWant = headless(script, [...START, 'touch 300 314', 'polls 5', 'snap atoms']);
+// The tones of choosing "1. QUANTUM MECHANICS" with Enter: those after the title screen's.
+const enterTones = headless(script, [...START, 'key Enter', 'polls 3']).sound
+    .slice(headless(script, START).sound.length);
+
+const server = await serve(buildWeb);
+const browser = await launch();
+
+async function open(query = '?seed=1', viewport = {width: 800, height: 600}, url = null) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const notes = [];
+  page.on('console', (m) => notes.push(m.text()));
+  page.notes = notes;
+  await page.goto(url || `${server.url}index.html${query}`);
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, {timeout: 10000});
+  return page;
+}
+
+async function press(page, key, picture) {
+  const before = await idlePoints(page);
+  await page.keyboard.press(key);
+  return picture ? waitForPicture(page, picture, before) : '';
+}
+
+async function tap(page, [x, y], picture, hold = false) {
+  const before = await idlePoints(page);
+  const r = await page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
+  const at = {x: r.left + (x + 0.5) * r.width / W, y: r.top + (y + 0.5) * r.height / H};
+  if (hold) {
+    await page.touchscreen.touchStart(at.x, at.y);
+    await new Promise((resolve) => setTimeout(resolve, 900));
+    await page.touchscreen.touchEnd();
+  } else {
+    await page.touchscreen.tap(at.x, at.y);
+  }
+  return waitForPicture(page, picture, before);
+}
+
+// Each screen pixel is one uniform k x k block of device pixels in its colour,
+// on whole device pixels, and the rest of the page is black. (At a ratio of
+// 1.5 the canvas's CSS size is no whole number of layout units, and chromium
+// blends the one device pixel just outside its edges: the border is looked at
+// from two pixels out.)
+async function checkCrisp(dpr) {
+  const viewport = {width: 1000, height: 800, deviceScaleFactor: dpr};
+  const page = await open('?seed=1', viewport);
+  const shown = await press(page, 'Space', want.main);
+  const canvas = Buffer.from(await page.evaluate(() => {
+    const data = Module.velmora.ctx.getImageData(0, 0, 640, 480).data;
+    let s = '';
+    for (let i = 0; i < data.length; i += 8192) s += String.fromCharCode.apply(null, data.subarray(i, i + 8192));
+    return btoa(s);
+  }), 'base64');
+  const shot = decodePng(Buffer.from(await page.screenshot({type: 'png'})));
+  const k = Math.floor(Math.min(viewport.width * dpr / W, viewport.height * dpr / H));
+  const left = Math.floor((shot.width - W * k) / 2), top = Math.floor((shot.height - H * k) / 2);
+  let bad = 0, first = '';
+  const px = (x, y) => shot.data.subarray((y * shot.width + x) * shot.channels,
+                                          (y * shot.width + x) * shot.channels + 3);
+  for (let sy = 0; sy < H; ++sy) {
+    for (let sx = 0; sx < W; ++sx) {
+      const c = canvas.subarray(4 * (sy * W + sx), 4 * (sy * W + sx) + 3);
+      for (let dy = 0; dy < k; ++dy) {
+        for (let dx = 0; dx < k; ++dx) {
+          if (!px(left + sx * k + dx, top + sy * k + dy).equals(c) && !bad++) {
+            first = `screen pixel (${sx}, ${sy}) device (${left + sx * k + dx}, ${top + sy * k + dy})`;
+          }
+        }
+      }
+    }
+  }
+  const border = [px(left - 2, top + 10), px(left + W * k + 1, top + 10), px(left + 10, top - 2)];
+  const black = border.every((p) => p.equals(Buffer.from([0, 0, 0])));
+  check(shown === '' && bad === 0 && black,
+        `device pixel ratio ${dpr}: ${k} x ${k} blocks at (${left}, ${top}) ${shown} ` +
+        `${bad ? bad + ' device pixels off, first ' + first : ''} ${black ? '' : 'border not black'}`);
+  await page.close();
+}
+
+async function checkEarlyKeys() {
+  const page = await browser.newPage();
+  await page.setViewport({width: 800, height: 600});
+  await page.setRequestInterception(true);
+  let held = null;
+  page.on('request', (request) => {
+    if (request.url().endsWith('.wasm')) held = request;
+    else request.continue();
+  });
+  await page.goto(`${server.url}index.html?seed=1`, {waitUntil: 'domcontentloaded'});
+  await page.keyboard.press('Space');  // the program is still loading
+  const loaded = await page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun);
+  while (!held) await new Promise((resolve) => setTimeout(resolve, 10));
+  held.continue();
+  await page.waitForFunction(() => Module.calledRun, {timeout: 10000});
+  const diff = await waitForPicture(page, want.main);
+  check(!loaded && diff === '', `a key typed before the first picture ends the title screen ${diff}`);
+  await page.close();
+}
+
+async function checkTouch() {
+  const page = await open('?seed=1', {width: 800, height: 600, hasTouch: true});
+  let diff = '';
+  const steps = [[[320, 100], 't-main'], [MENU_ITEM(1), 't-quantum'], [MENU_ITEM(1), 't-foundations'],
+                 [MENU_ITEM(1), 't-thermal'], [MENU_ITEM(2), 't-stefan']];
+  for (const [at, name] of steps) {
+    diff = await tap(page, at, touchWant[name]);
+    if (diff) {
+      diff = `${name}: ${diff}`;
+      break;
+    }
+  }
+  check(diff === '', `taps alone pass the title screen and reach a topic page ${diff}`);
+  await press(page, 'Space');
+  const help = await tap(page, MENU_ITEM(2), touchWant['t-help'], true);
+  const closed = help || await tap(page, MENU_ITEM(2), touchWant['t-thermal-again']);
+  check(help === '' && closed === '', `a long press opens the help box, a tap closes it ${help}${closed}`);
+  await page.close();
+
+  const menu = await open('?seed=1', {width: 800, height: 600, hasTouch: true});
+  await press(menu, 'Space', want.main);
+  const chosen = await tap(menu, MENU_ITEM(2), atomsWant.atoms);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const stays = chosen || await waitForPicture(menu, atomsWant.atoms, await idlePoints(menu));
+  check(chosen === '' && stays === '', `a tap on a menu item chooses it exactly once ${chosen}${stays}`);
+  await menu.close();
+}
+
+async function checkSound() {
+  const page = await browser.newPage();
+  await page.setViewport({width: 800, height: 600});
+  // What the oscillator is told: its type and every frequency set on it.
+  await page.evaluateOnNewDocument(() => {
+    window.tones = [];
+    const create = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function() {
+      const osc = create.call(this);
+      const set = osc.frequency.setValueAtTime.bind(osc.frequency);
+      osc.frequency.setValueAtTime = (hz, t) => {
+        window.tones.push([osc.type, hz]);
+        return set(hz, t);
+      };
+      return osc;
+    };
+  });
+  await page.goto(`${server.url}index.html?seed=1`);
+  await page.waitForFunction(() => Module.calledRun, {timeout: 10000});
+  await press(page, 'Space', want.main);
+  const before = (await page.evaluate(() => window.tones)).length;
+  await press(page, 'Enter');  // presses "1. QUANTUM MECHANICS"
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const pressed = (await page.evaluate(() => window.tones)).slice(before);
+  const expected = enterTones.map((hz) => ['square', hz]);
+  check(enterTones.length >= 2 && enterTones[0] === 1000 && enterTones[1] === 500 &&
+        JSON.stringify(pressed) === JSON.stringify(expected),
+        `a button press sounds 1000 then 500 Hz on a square oscillator, as velmora-script's ` +
+        `${enterTones}: ${JSON.stringify(pressed)}`);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('s');
+  await page.keyboard.up('Control');
+  await new Promise((resolve) => setTimeout(resolve, 100));
+  const quiet = (await page.evaluate(() => window.tones)).length;
+  await press(page, 'Enter');
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const after = (await page.evaluate(() => window.tones)).slice(quiet);
+  check(after.length === 0, `after Ctrl+S a button press is silent: ${JSON.stringify(after)}`);
+  await page.close();
+}
+
+async function checkOpenAndEnd() {
+  const page = await open('?seed=1&open=1112');
+  const diff = await press(page, 'Space', want.stefan);
+  check(diff === '', `?open=1112 opens Stefan's law after the title screen ${diff}`);
+  await page.close();
+
+  const wrong = await open('?seed=1&open=9');
+  await press(wrong, 'Space', want.main);
+  check(wrong.notes.some((n) => n.includes('open=9: no page or lesson')),
+        `?open=9 is noted on the console and the main menu shows: ${wrong.notes.join(' | ')}`);
+  await wrong.keyboard.press('5');  // QUIT
+  await wrong.waitForFunction(() => Module.velmoraEnded !== undefined, {timeout: 5000}).catch(() => {});
+  const message = await wrong.$eval('#message', (m) => m.textContent);
+  check(message.includes('VELMORA has ended'), `QUIT says so on the page: ${JSON.stringify(message)}`);
+  await wrong.close();
+}
+
+async function checkSingleFile() {
+  const file = pathToFileURL(path.join(buildWeb, 'velmora-single.html')).href + '?seed=1';
+  const page = await open('', {width: 800, height: 600}, file);
+  const diff = await press(page, 'Space', want.main);
+  check(diff === '', `the single-file build runs from ${file} ${diff}`);
+  await page.close();
+}
+
+try {
+  await checkCrisp(1);
+  await checkCrisp(1.5);
+  await checkEarlyKeys();
+  await checkTouch();
+  await checkSound();
+  await checkOpenAndEnd();
+  await checkSingleFile();
+} finally {
+  await browser.close();
+  await server.close();
+}
+finish();
