@@ -20,13 +20,17 @@ constexpr int kLabelSize = 5;
 constexpr int kInk = 15;
 
 void Label(int x, int y, std::string_view text, int horizontal) {
-  SetColor(kInk);
-  SetTextStyle(SmallFont, HorizDir, kLabelSize);
-  SetTextJustify(horizontal, CenterText);
-  OutTextXY(x, y, text);
+  DrawLabel(x, y, text, kInk, horizontal);
 }
 
 }  // namespace
+
+void DrawLabel(int x, int y, std::string_view text, int colour, int justify) {
+  SetColor(colour);
+  SetTextStyle(SmallFont, HorizDir, kLabelSize);
+  SetTextJustify(justify, CenterText);
+  OutTextXY(x, y, text);
+}
 
 void OpenExplorer(std::string_view screen, std::string_view title,
                   std::initializer_list<ExplorerButton> buttons, int16_t quit_slot) {
