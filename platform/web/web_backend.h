@@ -6,10 +6,12 @@
 
 #include <emscripten/html5.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/dirty_region.h"
 #include "platform/touch.h"
 
 namespace platform::web {
@@ -47,9 +49,15 @@ class WebBackend : public Backend {
   unsigned idle_points() const { return idle_points_; }
 
  private:
+  struct Spot {  // where the arrow is drawn
+    bool shown = false;
+    int x = 0, y = 0;
+  };
   double ClockMs() const;
   void Activity();
   bool PresentIfChanged();
+  void ConvertRect(const ScreenRect& r);
+  static ScreenRect CursorBox(const Spot& spot);
   void WaitUntil(double deadline_ms);
   void YieldToPage();
 
@@ -57,11 +65,11 @@ class WebBackend : public Backend {
   bool open_ = false;
   std::vector<uint32_t> rgba_;  // the picture with the cursor, 640 x 480
 
-  // What the canvas shows now, to present only on a change.
+  // What the canvas shows now, to present only what changed.
   bool shown_any_ = false;
-  uint64_t shown_version_ = 0;
-  bool shown_cursor_ = false;
-  int shown_x_ = -1, shown_y_ = -1;
+  Spot shown_cursor_;
+  std::array<uint32_t, 16> colours_{};  // the palette as RGBA words
+  std::array<uint8_t, 16> colours_ega_{};
 
   // Since the previous idle point: was there an event, did the picture change?
   bool activity_ = true;
