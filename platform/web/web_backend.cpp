@@ -105,6 +105,7 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
 
 bool AtIdlePoint() { return self != nullptr && self->at_idle_point(); }
 unsigned IdlePointsSoFar() { return self != nullptr ? self->idle_points() : 0; }
+double LastResponseMs() { return self != nullptr ? self->last_response_ms() : 0; }
 
 WebBackend::WebBackend() : start_ms_(emscripten_get_now()) { self = this; }
 
@@ -153,6 +154,10 @@ void WebBackend::CloseScreen() {
 
 void WebBackend::Activity() {
   activity_ = true;
+  if (input_at_ms_ < 0) {
+    input_at_ms_ = ClockMs();
+    waited_ms_ = 0;
+  }
   velmora_wake();
 }
 
@@ -284,8 +289,10 @@ ScreenRect WebBackend::CursorBox(const Spot& spot) {
 }
 
 void WebBackend::YieldToPage() {
+  const double from = ClockMs();
   velmora_yield();
   last_yield_ms_ = ClockMs();
+  waited_ms_ += last_yield_ms_ - from;
 }
 
 void WebBackend::AfterGraphicsOp() {
@@ -297,6 +304,11 @@ void WebBackend::AfterGraphicsOp() {
 
 void WebBackend::IdlePoint() {
   ++idle_points_;
+  // The first idle point after an input: the program has done what it did.
+  if (input_at_ms_ >= 0) {
+    last_response_ms_ = ClockMs() - input_at_ms_ - waited_ms_;
+    input_at_ms_ = -1;
+  }
   PresentIfChanged();
   const uint64_t version = Screen().version;
   const bool quiet = !activity_ && version == version_at_idle_;
@@ -323,11 +335,13 @@ void WebBackend::IdlePoint() {
 
 void WebBackend::WaitUntil(double deadline_ms) {
   PresentIfChanged();
+  const double from = ClockMs();
   for (double left = deadline_ms - ClockMs(); left > 0; left = deadline_ms - ClockMs()) {
     emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
     finger_.Tick(ClockMs());
   }
   last_yield_ms_ = ClockMs();
+  waited_ms_ += last_yield_ms_ - from;
 }
 
 void WebBackend::Wait(int ms) { WaitUntil(ClockMs() + ms); }

@@ -47,6 +47,9 @@ class WebBackend : public Backend {
   // The program waits at a poll now: a key sent now is seen by it.
   bool at_idle_point() const { return at_idle_point_; }
   unsigned idle_points() const { return idle_points_; }
+  // From the last input to the idle point after it, less the time spent
+  // waiting (delays, frames, turns given to the page): drawing and computing.
+  double last_response_ms() const { return last_response_ms_; }
 
  private:
   struct Spot {  // where the arrow is drawn
@@ -81,13 +84,18 @@ class WebBackend : public Backend {
   unsigned ops_ = 0;
   bool at_idle_point_ = false;
   unsigned idle_points_ = 0;
+  double input_at_ms_ = -1;  // an input not yet answered by an idle point
+  double waited_ms_ = 0;
+  double last_response_ms_ = 0;
   int buttons_down_ = 0;
   TouchGesture finger_;
   long finger_id_ = -1;
 };
 
-// The running backend's at_idle_point() and idle_points(), for the page's tests.
+// The running backend's at_idle_point(), idle_points() and last_response_ms(),
+// for the page's tests and measurements.
 bool AtIdlePoint();
 unsigned IdlePointsSoFar();
+double LastResponseMs();
 
 }  // namespace platform::web
