@@ -2,6 +2,8 @@
 // browser's; of Ctrl+letter only Ctrl+S, which the program uses, is taken.
 #include "platform/web/web_keys.h"
 
+#include "platform/key_codes.h"
+
 namespace platform::web {
 namespace {
 
@@ -20,33 +22,31 @@ constexpr WebKeyAction Extended(unsigned char scan, bool take = true) {
 // F2..F10 have no use in the program but reach it as the keyboard would give
 // them; the browser keeps them too (find, address bar, ...).
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", Code(13)},
-    {"Escape", Code(27)},
-    {"Backspace", Code(8)},
-    {"Tab", Code(9)},
-    {" ", Code(32)},
-    {"F1", Extended(59)},
-    {"F2", Extended(60, false)},
-    {"F3", Extended(61, false)},
-    {"F4", Extended(62, false)},
-    {"F6", Extended(64, false)},
-    {"F7", Extended(65, false)},
-    {"F8", Extended(66, false)},
-    {"F9", Extended(67, false)},
-    {"F10", Extended(68, false)},
-    {"Home", Extended(71)},
-    {"ArrowUp", Extended(72)},
-    {"PageUp", Extended(73)},
-    {"ArrowLeft", Extended(75)},
-    {"ArrowRight", Extended(77)},
-    {"End", Extended(79)},
-    {"ArrowDown", Extended(80)},
-    {"PageDown", Extended(81)},
-    {"Insert", Extended(82)},
-    {"Delete", Extended(83)},
+    {"Enter", Code(keys::kEnter)},
+    {"Escape", Code(keys::kEsc)},
+    {"Backspace", Code(keys::kBackspace)},
+    {"Tab", Code(keys::kTab)},
+    {" ", Code(keys::kSpace)},
+    {"F1", Extended(keys::kF1)},
+    {"F2", Extended(keys::kF2, false)},
+    {"F3", Extended(keys::kF3, false)},
+    {"F4", Extended(keys::kF4, false)},
+    {"F6", Extended(keys::kF6, false)},
+    {"F7", Extended(keys::kF7, false)},
+    {"F8", Extended(keys::kF8, false)},
+    {"F9", Extended(keys::kF9, false)},
+    {"F10", Extended(keys::kF10, false)},
+    {"Home", Extended(keys::kHome)},
+    {"ArrowUp", Extended(keys::kUp)},
+    {"PageUp", Extended(keys::kPgUp)},
+    {"ArrowLeft", Extended(keys::kLeft)},
+    {"ArrowRight", Extended(keys::kRight)},
+    {"End", Extended(keys::kEnd)},
+    {"ArrowDown", Extended(keys::kDown)},
+    {"PageDown", Extended(keys::kPgDn)},
+    {"Insert", Extended(keys::kIns)},
+    {"Delete", Extended(keys::kDel)},
 };
-
-constexpr unsigned char kCtrlS = 19;
 
 // A letter of the Latin alphabet as 1..26, or 0.
 int LetterNumber(char c) {
@@ -64,7 +64,7 @@ WebKeyAction CtrlLetter(const WebKey& key) {
   }
   if (letter == 0) return {};
   const auto value = static_cast<unsigned char>(letter);
-  return Code(value, value == kCtrlS);
+  return Code(value, value == keys::kCtrlS);
 }
 
 }  // namespace
