@@ -1,6 +1,7 @@
 // The backend the benchmarks run on: nothing is shown and nothing ever waits,
 // so a job runs at the speed of its drawing. It notes the clock at every frame
-// (pacing call) and can type a key at a chosen frame to end an animation.
+// (pacing call) and can type a key at a chosen frame to end an animation, or
+// at every idle point to work a screen.
 #pragma once
 
 #include <chrono>
@@ -8,27 +9,22 @@
 #include <functional>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/headless/quiet_backend.h"
 
 namespace bench {
 
-class BenchBackend : public platform::Backend {
+// The quiet machine without a mouse, counting operations and noting frames.
+class BenchBackend : public headless::QuietBackend {
  public:
   using Clock = std::chrono::steady_clock;
 
-  bool DriverAvailable() override { return true; }
-  bool OpenScreen() override { return true; }
-  void CloseScreen() override {}
+  BenchBackend() : QuietBackend({true, true, headless::MouseKind::Missing}) {}
   void AfterGraphicsOp() override { ++graphics_ops; }
-  void IdlePoint() override { ++idle_points; }
-  bool MouseResetAnswers() override { return false; }
-  void BeforeMouseStatus() override {}
-  void WarpPointer(int, int) override {}
-  void Tone(int) override {}
-  void Wait(int ms) override { now_ms += static_cast<uint32_t>(ms); }
-  uint32_t NowMs() override { return now_ms; }
+  void IdlePoint() override {
+    ++idle_points;
+    if (on_idle) on_idle();
+  }
   void Pace(double) override;
-  uint32_t ClockSeed() override { return 12345; }
 
   // From the frame of this number on (counted from 1), every frame types key.
   void KeyFromFrame(int frame, unsigned char key) {
@@ -46,10 +42,12 @@ class BenchBackend : public platform::Backend {
   // Called at every frame, after it is noted (the present benchmarks record
   // what each frame changed).
   std::function<void()> on_frame;
+  // Called at every idle point, before the keyboard test answers (a key put
+  // in the keyboard then is seen by that test).
+  std::function<void()> on_idle;
 
   long long graphics_ops = 0;
   long long idle_points = 0;
-  uint32_t now_ms = 0;
   std::vector<Clock::time_point> frame_times;
 
  private:

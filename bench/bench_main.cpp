@@ -57,6 +57,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     missed += Target("FloodFill particle disc", PerPixel("BM_FloodFillDisc"), 10, "ns/px");
     missed += Target("heaviest cloud sweep", HeaviestSweep() * 1e3, 2, "ms");
     missed += Target("whole fission animation", Seconds("BM_FissionAnimation") * 1e3, 20, "ms");
+    missed += Target("slowest explorer step", SlowestExplorerStep() * 1e3, 16, "ms");
     missed += Target("present one frame, scale 1", Seconds("BM_PresentFrame/scale:1") * 1e3, 0.5, "ms");
     missed += Target("present one frame, scale 2", Seconds("BM_PresentFrame/scale:2") * 1e3, 0.5, "ms");
     missed += Target("present a title frame, scale 2", Seconds("BM_PresentTitleFrame/scale:2") * 1e3, 0.1,
@@ -87,6 +88,14 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     double worst = -1;
     for (const auto& [name, f] : figures_)
       if (name.rfind("BM_CloudSweep/", 0) == 0) worst = std::max(worst, f.seconds);
+    return worst;
+  }
+  // The explorers' BM_...Step benchmarks give their slowest step as their time.
+  double SlowestExplorerStep() const {
+    double worst = -1;
+    for (const auto& [name, f] : figures_)
+      if (name.rfind("BM_", 0) == 0 && name.find("Step/") != std::string::npos)
+        worst = std::max(worst, f.seconds);
     return worst;
   }
   void Ratio(const char* what, const std::string& a, const std::string& b, const char* to) const {

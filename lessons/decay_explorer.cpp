@@ -43,13 +43,6 @@ struct DecayRun {
   double elapsed_s() const { return ticks * kTickS; }
 };
 
-void Label(int x, int y, std::string_view text, int colour, int justify = LeftText) {
-  SetColor(colour);
-  SetTextStyle(SmallFont, HorizDir, 5);
-  SetTextJustify(justify, CenterText);
-  OutTextXY(x, y, text);
-}
-
 // ---- The grid ------------------------------------------------------------------
 
 constexpr int kGridLeft = 30, kGridTop = 62, kPitch = 11, kRadius = 4;
@@ -66,9 +59,9 @@ void DrawGrid(const DecaySample& sample) {
 void DrawGridLegend() {
   const int y = kGridTop + kGridSide * kPitch + 12;
   DrawDisc(kGridLeft + 5, y, kRadius, kIntact);
-  Label(kGridLeft + 14, y, "not yet decayed", kInk);
+  DrawLabel(kGridLeft + 14, y, "not yet decayed", kInk);
   DrawDisc(kGridLeft + 150, y, kRadius, kDecayed);
-  Label(kGridLeft + 159, y, "decayed", kInk);
+  DrawLabel(kGridLeft + 159, y, "decayed", kInk);
 }
 
 // ---- The plot --------------------------------------------------------------------
@@ -92,11 +85,11 @@ void DrawPlot(const DecayRun& run) {
   const std::string exponent = "-t / T\xAB";
   SetTextStyle(SmallFont, HorizDir, 4);
   const int exponent_x = c.right - TextWidth(exponent);
-  Label(exponent_x - 1, c.top - 8, "law:  400 \xFC 2", kLawColour, RightText);
+  DrawLabel(exponent_x - 1, c.top - 8, "law:  400 \xFC 2", kLawColour, RightText);
   SetTextStyle(SmallFont, HorizDir, 4);
   SetTextJustify(LeftText, CenterText);
   OutTextXY(exponent_x, c.top - 13, exponent);
-  Label(c.right, c.top + 6, "counted", kCountColour, RightText);
+  DrawLabel(c.right, c.top + 6, "counted", kCountColour, RightText);
 }
 
 void PlotTick(const DecayRun& run, int left_before) {

@@ -20,13 +20,17 @@ constexpr int kLabelSize = 5;
 constexpr int kInk = 15;
 
 void Label(int x, int y, std::string_view text, int horizontal) {
-  SetColor(kInk);
-  SetTextStyle(SmallFont, HorizDir, kLabelSize);
-  SetTextJustify(horizontal, CenterText);
-  OutTextXY(x, y, text);
+  DrawLabel(x, y, text, kInk, horizontal);
 }
 
 }  // namespace
+
+void DrawLabel(int x, int y, std::string_view text, int colour, int justify) {
+  SetColor(colour);
+  SetTextStyle(SmallFont, HorizDir, kLabelSize);
+  SetTextJustify(justify, CenterText);
+  OutTextXY(x, y, text);
+}
 
 void OpenExplorer(std::string_view screen, std::string_view title,
                   std::initializer_list<ExplorerButton> buttons, int16_t quit_slot) {
@@ -75,14 +79,34 @@ bool StepSetting(int& value, int step, int lowest, int highest) {
   return true;
 }
 
+int DrawExplorerText(std::string_view text, int x, int y, int size, int colour) {
+  SetColor(colour);
+  SetTextJustify(LeftText, CenterText);
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t caret = text.find('^', start);
+    const std::string_view plain = text.substr(start, caret - start);
+    SetTextStyle(SmallFont, HorizDir, size);
+    OutTextXY(x, y, plain);
+    x += TextWidth(plain);
+    if (caret == std::string_view::npos) break;
+    size_t end = caret + 1;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    const std::string_view raised = text.substr(caret + 1, end - caret - 1);
+    SetTextStyle(SmallFont, HorizDir, size - 1);
+    OutTextXY(x, y - 4, raised);
+    x += TextWidth(raised) + 1;
+    start = end;
+  }
+  return x;
+}
+
 void DrawReadout(std::string_view text, int x, int y, int width, int colour, int size) {
   SetTextStyle(SmallFont, HorizDir, size);
   const int half = TextHeight("I") / 2 + 3;
   SetFillStyle(EmptyFill, 0);
   Bar(x, y - half, x + width, y + half);
-  SetColor(colour);
-  SetTextJustify(LeftText, CenterText);
-  OutTextXY(x, y, text);
+  DrawExplorerText(text, x, y, size, colour);
 }
 
 std::string Decimals(double value, int decimals) {

@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graph.h"
+
 // A panel button: its slot (1..4 upper row, 5..8 lower row) and caption lines.
 struct ExplorerButton {
   int16_t slot;
@@ -47,10 +49,16 @@ void CloseExplorer();
 // plays the limit sounds (SoundTick, SoundLimit). True when the value changed.
 bool StepSetting(int& value, int step, int lowest, int highest);
 
-// A line of text in the small font (size 5) or the body font (size 6), its
-// box cleared first so a new value replaces the old: left end x, centre line y,
-// the box reaching to x + width. Draws with the graphics library only, so it
-// can run inside an animation without flushing the keyboard.
+// A label in the small font (size 5) in the colour, centred on y; justify
+// (LeftText, CenterText, RightText) says where x lies on it.
+void DrawLabel(int x, int y, std::string_view text, int colour, int justify = LeftText);
+// Text in the small font at the given size, left end x and centre line y; a
+// "^" and the digits after it are raised and set a size smaller ("n^2").
+// Answers the right end. Draws with the graphics library only, so it can run
+// inside an animation without flushing the keyboard.
+int DrawExplorerText(std::string_view text, int x, int y, int size, int colour);
+// The same, its box cleared first so a new value replaces the old; the box
+// reaches to x + width.
 void DrawReadout(std::string_view text, int x, int y, int width, int colour, int size = 5);
 
 // A number as text with the given decimals ("3.10").

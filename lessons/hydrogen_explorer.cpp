@@ -43,13 +43,6 @@ struct HydrogenState {
   std::vector<Jump> kept;  // lines chosen since the last clear, one per pair of levels
 };
 
-void Label(int x, int y, std::string_view text, int colour, int justify = LeftText) {
-  SetColor(colour);
-  SetTextStyle(SmallFont, HorizDir, 5);
-  SetTextJustify(justify, CenterText);
-  OutTextXY(x, y, text);
-}
-
 // The light as the eye sees it, in air where it is visible (grey where it is not).
 double SeenNm(const HydrogenTransition& t) { return t.visible ? t.air_nm : t.vacuum_nm; }
 int LineColour(const HydrogenTransition& t) { return LightColour(SeenNm(t)); }
@@ -94,15 +87,15 @@ void DrawLevelDiagram(const HydrogenTransition& t) {
   SetColor(kGrey);
   Line(kLevelLeft, kZeroY, kLevelRight, kZeroY);
   SetLineStyle(SolidLn, 0, NormWidth);
-  Label(kLevelLeft - 4, kZeroY, "0 eV", kGrey, RightText);
+  DrawLabel(kLevelLeft - 4, kZeroY, "0 eV", kGrey, RightText);
   for (int n = 1; n <= kHighestUpper; ++n) {
     const bool in_jump = n == t.upper || n == t.lower;
     SetColor(in_jump ? kInk : kGrey);
     Line(kLevelLeft, LevelY(n), kLevelRight, LevelY(n));
     Line(kLevelRight, LevelY(n), kLevelRight + 10, LevelLabelY(n));
-    Label(kLevelRight + 14, LevelLabelY(n),
-          "n = " + std::to_string(n) + "   " + Decimals(BohrEnergyEv(n), 2) + " eV",
-          in_jump ? kInk : kGrey);
+    DrawLabel(kLevelRight + 14, LevelLabelY(n),
+              "n = " + std::to_string(n) + "   " + Decimals(BohrEnergyEv(n), 2) + " eV",
+              in_jump ? kInk : kGrey);
   }
   const int colour = LineColour(t);
   const int top = LevelY(t.upper), bottom = LevelY(t.lower);
@@ -176,14 +169,14 @@ void DrawWavelengthAxis() {
     const bool labelled = nm <= 300 || nm == 500 || nm == 1000 || nm == 2000;
     SetColor(kInk);
     Line(AxisX(nm), kAxisY, AxisX(nm), kAxisY + (labelled ? 7 : 4));
-    if (labelled) Label(AxisX(nm), kAxisY + 14, std::to_string(nm), kInk, CenterText);
+    if (labelled) DrawLabel(AxisX(nm), kAxisY + 14, std::to_string(nm), kInk, CenterText);
   }
-  Label(AxisX(150), kAxisY + 28, "ultraviolet", kGrey, CenterText);
-  Label((AxisX(kVisibleShortestNm) + AxisX(kVisibleLongestNm)) / 2, kAxisY + 28, "visible", kInk,
-        CenterText);
-  Label(AxisX(1300), kAxisY + 28, "infrared", kGrey, CenterText);
-  Label(kAxisLeft, kAxisY + 42, "solid: emitted    dotted: absorbed", kGrey);
-  Label(kAxisRight, kAxisY + 42, "wavelength in vacuum (nm)", kInk, RightText);
+  DrawLabel(AxisX(150), kAxisY + 28, "ultraviolet", kGrey, CenterText);
+  DrawLabel((AxisX(kVisibleShortestNm) + AxisX(kVisibleLongestNm)) / 2, kAxisY + 28, "visible",
+            kInk, CenterText);
+  DrawLabel(AxisX(1300), kAxisY + 28, "infrared", kGrey, CenterText);
+  DrawLabel(kAxisLeft, kAxisY + 42, "solid: emitted    dotted: absorbed", kGrey);
+  DrawLabel(kAxisRight, kAxisY + 42, "wavelength in vacuum (nm)", kInk, RightText);
 }
 
 void DrawOneLine(const Jump& j, bool current) {
@@ -203,7 +196,8 @@ void DrawOneLine(const Jump& j, bool current) {
   SetLineStyle(j.emission ? SolidLn : DottedLn, 0, current ? ThickWidth : NormWidth);
   Line(x, kAxisY - 1, x, kAxisY - (current ? kCurrentHeight : kKeptHeight));
   SetLineStyle(SolidLn, 0, NormWidth);
-  if (current) Label(x, kAxisY - kCurrentHeight - 8, Decimals(t.vacuum_nm, 1), kInk, CenterText);
+  if (current)
+    DrawLabel(x, kAxisY - kCurrentHeight - 8, Decimals(t.vacuum_nm, 1), kInk, CenterText);
 }
 
 // The lines above the axis: the kept ones first, the current one on top.

@@ -80,13 +80,6 @@ ShotPhysics Compute(const Shot& s) {
   return p;
 }
 
-void Label(int x, int y, std::string_view text, int colour, int justify = LeftText) {
-  SetColor(colour);
-  SetTextStyle(SmallFont, HorizDir, 5);
-  SetTextJustify(justify, CenterText);
-  OutTextXY(x, y, text);
-}
-
 // ---- The scene, to scale -----------------------------------------------------------
 
 constexpr int kSceneLeft = 8, kSceneTop = 47, kSceneRight = 388, kSceneBottom = 370;
@@ -186,10 +179,10 @@ void DrawScene(const RutherfordState& s) {
     Line(bx - 3, kNucleusY, bx + 3, kNucleusY);
     Line(bx - 3, kNucleusY - b_px, bx + 3, kNucleusY - b_px);
   }
-  Label(bx + 6, kNucleusY - b_px / 2 - (b_px < 12 ? 10 : 0), "b", kInk);
+  DrawLabel(bx + 6, kNucleusY - b_px / 2 - (b_px < 12 ? 10 : 0), "b", kInk);
   // Labels last, over the paths.
-  Label(kSceneLeft + 18 + bar, kSceneBottom - 12, "100 fm", kGrey);
-  Label(kSceneRight - 6, kSceneBottom - 12, "alpha paths to scale", kGrey, RightText);
+  DrawLabel(kSceneLeft + 18 + bar, kSceneBottom - 12, "100 fm", kGrey);
+  DrawLabel(kSceneRight - 6, kSceneBottom - 12, "alpha paths to scale", kGrey, RightText);
 }
 
 // ---- Readouts and the curve ---------------------------------------------------------

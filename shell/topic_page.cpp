@@ -9,11 +9,10 @@
 
 #include "platform/graph.h"
 #include "platform/key_codes.h"
-#include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/pacing.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/selection.h"
 #include "toolkit/session.h"
 
 const char kReturnHint[] = "Press any key or click a mouse button to return.";
@@ -175,10 +174,6 @@ void DrawLine(const StartLine& line) {
 
 void DrawReturnHint() { DrawLine({kReturnHint, -1, kHintY, kHintColour}); }
 
-bool Inside(const MenuRect& r, const PointerState& p) {
-  return r.Left < p.x && p.x < r.Right && r.Top < p.y && p.y < r.Bottom;
-}
-
 // What the start line's wait ended on.
 enum class StartAnswer { Start, Key, Click };
 
@@ -187,25 +182,13 @@ enum class StartAnswer { Start, Key, Click };
 // back); any other click is left down for the page's wait, which ends on it.
 StartAnswer StartChosen(const PageStart& start) {
   const MenuRect target = StartTarget(start);
-  PointerState was = ReadPointer();
-  for (;;) {
-    const PointerState now = ReadPointer();
-    if (now.buttons != was.buttons && (now.buttons == 1 || now.buttons == 2)) {
-      if (now.buttons == 1 && Inside(target, now)) {
-        WaitForButtonsUp();
-        return StartAnswer::Start;
-      }
-      return StartAnswer::Click;
-    }
-    was = now;
-    if (KeyPressed()) {
-      const auto code = static_cast<unsigned char>(ReadKey());
-      if (code == keys::kEnter) return StartAnswer::Start;
-      if (code == 0) ReadKey();  // an extended key's scan code goes with it
-      return StartAnswer::Key;
-    }
-    PaceFrame(PaceKind::TopicAnimation);
+  const KeyOrClick in = NextKeyOrClick();
+  if (!in.click) return in.IsKey(keys::kEnter) ? StartAnswer::Start : StartAnswer::Key;
+  if (in.buttons != 1 || !StrictlyInside(target, in.x, in.y)) {
+    return StartAnswer::Click;
   }
+  WaitForButtonsUp();
+  return StartAnswer::Start;
 }
 
 // How the page goes on after its start line.

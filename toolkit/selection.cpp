@@ -2,6 +2,8 @@
 // Relies on the session's mouse wrappers (toolkit/session.h).
 #include "toolkit/selection.h"
 
+#include "platform/keyboard.h"
+#include "platform/pacing.h"
 #include "toolkit/session.h"
 
 bool StrictlyInside(const MenuRect& r, int x, int y) {
@@ -33,6 +35,27 @@ int16_t StepEntry(int from, int step, int count, bool (*stop)(int)) {
     if (stop(entry)) return static_cast<int16_t>(entry);
   }
   return 0;
+}
+
+KeyOrClick NextKeyOrClick() {
+  PointerState was = ReadPointer();
+  for (;;) {
+    const PointerState now = ReadPointer();
+    if (now.buttons != was.buttons && (now.buttons == 1 || now.buttons == 2)) {
+      return {true, now.x, now.y, now.buttons};
+    }
+    was = now;
+    if (KeyPressed()) {
+      KeyOrClick key;
+      key.code = static_cast<unsigned char>(ReadKey());
+      if (key.code == 0) {
+        key.code = static_cast<unsigned char>(ReadKey());
+        key.extended = true;
+      }
+      return key;
+    }
+    PaceFrame(PaceKind::TopicAnimation);
+  }
 }
 
 int16_t FirstEntryFrom(int first, int step, int count, bool (*stop)(int)) {

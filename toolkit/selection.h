@@ -25,3 +25,17 @@ int16_t StepEntry(int from, int step, int count, bool (*stop)(int));
 // The first entry `stop` accepts going from `first` by `step` without going
 // round (PgUp: from 1 up, PgDn: from count down); 0 when none is.
 int16_t FirstEntryFrom(int first, int step, int count, bool (*stop)(int));
+
+// What ended a wait for a key or a click: a keystroke (an extended key as its
+// scan code), or a new press of the left or the right button alone, where it was.
+struct KeyOrClick {
+  bool click = false;
+  int x = 0, y = 0, buttons = 0;
+  unsigned char code = 0;
+  bool extended = false;
+  bool IsKey(unsigned char plain) const { return !click && !extended && code == plain; }
+};
+// Waits, paced, for the next keystroke or press. A button already down when it
+// starts counts only once pressed anew; the press is returned while the button
+// is still down (WaitForButtonsUp, where the press must not be read again).
+KeyOrClick NextKeyOrClick();

@@ -3,7 +3,8 @@
 and nothing includes a layer above its own. Also: only platform/sdl includes SDL and only
 platform/web emscripten; the portable platform includes no backend and a backend no other
 backend; the courseware (toolkit, lessons, shell) includes only the platform's
-program-facing headers and calls none of the procedures meant for backends and drivers.
+program-facing headers and calls none of the procedures meant for backends and drivers;
+and CMake links no backend's library to the courseware (the entry points link both).
 
 Usage: tools/check_layers.py [ROOT]      exit 0 clean, 1 with findings (one a line)
        tools/check_layers.py --graph [ROOT]   the include arrows between layers, counted
@@ -95,12 +96,36 @@ def findings_of(path, text):
     return found
 
 
+BACKEND_LIBRARIES = {"velmora_sdl", "velmora_web", "velmora_headless"}
+LINK = re.compile(r"target_link_libraries\s*\(\s*(\S+)([^)]*)\)", re.S)
+
+
+def cmake_findings(root):
+    found = []
+    for dirpath, dirs, files in os.walk(root):
+        dirs[:] = [d for d in dirs if not d.startswith((".", "build")) and d != "node_modules"]
+        if "CMakeLists.txt" not in files:
+            continue
+        full = os.path.join(dirpath, "CMakeLists.txt")
+        path = os.path.relpath(full, root).replace(os.sep, "/")
+        with open(full, encoding="utf-8", errors="replace") as f:
+            text = COMMENT_CMAKE.sub("", f.read())
+        for target, libs in LINK.findall(text):
+            if target in BACKEND_LIBRARIES and "velmora_courseware" in libs.split():
+                found.append("%s: %s links the courseware; a backend knows only the platform" %
+                             (path, target))
+    return found
+
+
+COMMENT_CMAKE = re.compile(r"#[^\n]*")
+
+
 def check(root):
     found = []
     for path, full in sources(root):
         with open(full, encoding="utf-8", errors="replace") as f:
             found += findings_of(path, f.read())
-    return found
+    return found + cmake_findings(root)
 
 
 def graph(root):

@@ -17,6 +17,7 @@
 #include "platform/program_exit.h"
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/keys.h"
+#include "platform/sdl/window_gone.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/x_errors.h"
 
@@ -26,6 +27,7 @@ namespace {
 constexpr double kFrameMs = 1000.0 / 60;  // one display frame at 60 Hz
 constexpr int kIdleWaitMs = 20;           // shorter waits cost measurable CPU
 constexpr unsigned kOpsPerClockCheck = 128;
+constexpr double kFrameKnownMs = 1000;  // a window manager tells the frame well before this
 constexpr int kSampleRate = 44100;
 constexpr int kAudioBufferSamples = 512;
 constexpr double kAudioIdleCloseMs = 3000;  // silence after which the device is closed
@@ -63,7 +65,7 @@ SdlBackend::SdlBackend(WindowOptions options)
 
 SdlBackend::~SdlBackend() {
   SdlBackend::CloseScreen();
-  SDL_Quit();
+  if (!window_gone_) SDL_Quit();
 }
 
 double SdlBackend::ClockMs() const {
@@ -114,6 +116,7 @@ bool SdlBackend::OpenScreen() {
     return false;
   }
   SetWindowIcon(window_);
+  WatchForWindowGone(window_);
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
   SDL_ShowWindow(window_);
   SDL_ShowCursor(SDL_DISABLE);  // the driver draws its own arrow
@@ -121,8 +124,9 @@ bool SdlBackend::OpenScreen() {
   fit_pending_ = !options_.fullscreen;
   FitToDesktop();
   pointer_inside_ = PointerOverWindow();
+  // The first present waits for the first picture: the framebuffer is blank
+  // now, and a whole redraw of a full screen costs tens of milliseconds.
   UpdateViewport();
-  Present();
   audio_subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;  // none: run silent
   return true;
 }
@@ -131,6 +135,14 @@ void SdlBackend::CloseScreen() {
   CloseAudio();
   if (audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audio_subsystem_ = false;
+  if (window_gone_) {
+    // Shutting down, the window library hands X errors back to the X
+    // library's handler, which exits with 1: the window destroyed from outside
+    // would be refused by the server. The process ends now; nothing to tidy.
+    surface_ = nullptr;
+    window_ = nullptr;
+    return;
+  }
   if (window_ != nullptr) SDL_DestroyWindow(window_);  // with its surface
   surface_ = nullptr;
   window_ = nullptr;
@@ -139,20 +151,26 @@ void SdlBackend::CloseScreen() {
 }
 
 // The scale asked for (0: the largest), clamped to the largest whole scale
-// whose window and frame fit the usable desktop; a larger one asked for is
-// refused once, with a line on standard error.
+// whose window and frame fit the usable desktop.
 int SdlBackend::WindowScale(int border_w, int border_h) {
   SDL_Rect desk;
   const int largest = SDL_GetDisplayUsableBounds(0, &desk) == 0
                           ? StartScale(desk.w - border_w, desk.h - border_h)
                           : 1;
   if (options_.scale <= 0) return largest;
-  if (options_.scale > largest && !scale_refused_) {
-    std::fprintf(stderr, "velmora: --scale %d does not fit on this desktop; using %d\n",
-                 options_.scale, largest);
-    scale_refused_ = true;
-  }
+  scale_refused_ |= options_.scale > largest;
   return std::min(options_.scale, largest);
+}
+
+// A --scale refused gets one line, once the scale used is settled (the frame
+// known, or never going to be).
+void SdlBackend::ReportRefusedScale() {
+  if (!scale_refused_ || scale_reported_ || window_ == nullptr) return;
+  scale_reported_ = true;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  std::fprintf(stderr, "velmora: --scale %d does not fit on this desktop; using %d\n",
+               options_.scale, std::max(1, w / kScreenWidth));
 }
 
 // The window manager's frame is known only once the window is shown (and on
@@ -167,13 +185,18 @@ void SdlBackend::FitToDesktop() {
       top + left + bottom + right == 0)
     return;  // not known yet
   fit_pending_ = false;
+  // Frame and all: a window manager keeps the frame on the desktop, so a
+  // frame wider or taller than the desktop cuts off the picture's edge (the
+  // status line, or its last column).
   const int scale = WindowScale(left + right, top + bottom);
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  if (w <= kScreenWidth * scale && h <= kScreenHeight * scale) return;
-  SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  UpdateViewport();
+  if (w > kScreenWidth * scale || h > kScreenHeight * scale) {
+    SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    UpdateViewport();
+  }
+  ReportRefusedScale();
 }
 
 bool SdlBackend::PointerOverWindow() const {
@@ -253,7 +276,17 @@ void SdlBackend::Present() {
                           surface_->format->BytesPerPixel};
   const ScreenRect whole{0, 0, kScreenWidth, kScreenHeight};
   if (needs_redraw_) {
-    FillSurface(out, surface_->w, surface_->h, colours_.outline);
+    // The borders black; the picture's own rectangle is written over anyway.
+    const int right = view_.x + view_.w, bottom = view_.y + view_.h;
+    auto at = [&out](int x, int y) {
+      return SurfacePixels{out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch +
+                               static_cast<std::ptrdiff_t>(x) * out.bytes_per_pixel,
+                           out.pitch, out.bytes_per_pixel};
+    };
+    FillSurface(at(0, 0), surface_->w, view_.y, colours_.outline);
+    FillSurface(at(0, bottom), surface_->w, surface_->h - bottom, colours_.outline);
+    FillSurface(at(0, view_.y), view_.x, view_.h, colours_.outline);
+    FillSurface(at(right, view_.y), surface_->w - right, view_.h, colours_.outline);
     ShowScreenRect(fb, colours_, whole, view_, cursor, out);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     SDL_UpdateWindowSurface(window_);
@@ -290,6 +323,15 @@ void SdlBackend::PumpEvents() {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_SYSWMEVENT) {
+    // Destroyed from outside: as closed, with nothing left to show on. Other
+    // system messages come again as the events they stand for.
+    if (WindowGone(event, window_)) {
+      window_gone_ = true;
+      ExitProgram(0);
+    }
+    return;
+  }
   activity_ = true;
   switch (event.type) {
     case SDL_QUIT:
@@ -403,6 +445,7 @@ void SdlBackend::CatchUpInput() { PumpEvents(); }
 
 void SdlBackend::IdlePoint() {
   PresentIfDue();
+  if (scale_refused_ && !scale_reported_ && ClockMs() > kFrameKnownMs) ReportRefusedScale();
   const uint64_t version = Screen().version;
   const bool quiet = !activity_ && version == version_at_idle_;
   activity_ = false;

@@ -18,6 +18,7 @@
 #include "platform/random.h"
 #include "shell/topics/physics_nucleus.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/selection.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -348,20 +349,9 @@ void Reveal(GamePoint nucleus, GamePoint guess, const std::vector<Shot>& shots) 
 bool ReplayChosen() {
   HintRow(kReplayHint);
   WaitForButtonsUp();  // the marking click is not the answer
-  PointerState was = ReadPointer();
-  for (;;) {
-    const PointerState now = ReadPointer();
-    if (now.buttons != was.buttons && (now.buttons == 1 || now.buttons == 2)) {
-      WaitForButtonsUp();
-      return false;
-    }
-    was = now;
-    if (KeyPressed()) {
-      const Key k = ReadOneKey();
-      return !k.extended && (k.code == 'r' || k.code == 'R');
-    }
-    PaceFrame(PaceKind::TopicAnimation);
-  }
+  const KeyOrClick in = NextKeyOrClick();
+  if (in.click) WaitForButtonsUp();
+  return in.IsKey('r') || in.IsKey('R');
 }
 
 // A new game on a clean target area and hint row.

@@ -88,16 +88,21 @@ void DrawEmWave() {
 // A rod driven at its centre, the crests of E going out from it (strength
 // sin θ from the rod's axis), and the power pattern sin²θ beside it.
 void DrawDipoleAntenna() {
-  constexpr int kX = 200, kY = 340, kRod = 44, kCrestStep = 24;
-  SetColor(15);
+  // The rod is half a wavelength long, the crests one wavelength apart, to scale.
+  constexpr int kX = 200, kY = 340, kLambda = 48, kRodHalf = kLambda / 4, kGap = 3;
+  SetColor(kInk);
   SetLineStyle(SolidLn, 0, ThickWidth);
-  Line(kX, kY - kRod, kX, kY - 7);
-  Line(kX, kY + 7, kX, kY + kRod);
+  Line(kX, kY - kRodHalf, kX, kY - kGap);
+  Line(kX, kY + kGap, kX, kY + kRodHalf);
   SetLineStyle(SolidLn, 0, NormWidth);
-  Circle(kX, kY, 7);
-  Label(kX, kY, "~", 15, CenterText);
-  for (int k = 1; k <= 6; ++k) {
-    const int r = 20 + kCrestStep * k;
+  // The driving circuit feeds the rod's two halves at its centre.
+  Circle(kX - 30, kY, 7);
+  LabelOn(kX - 30, kY, "~", kInk, CenterText);
+  Line(kX - 23, kY - kGap, kX, kY - kGap);
+  Line(kX - 23, kY + kGap, kX, kY + kGap);
+  Label(kX + 8, kY - kRodHalf - 6, "λ/2", kInk);
+  for (int k = 1; k <= 4; ++k) {
+    const int r = kLambda * k;
     for (int degrees = 0; degrees < 360; ++degrees) {
       const double theta = degrees * pi / 180,
                    next = (degrees + 1) * pi / 180;  // from the rod, upward
@@ -107,11 +112,13 @@ void DrawDipoleAntenna() {
       // The crests are spheres about the rod: circles in this plane, cut off
       // above the drawing's top and clear of the caption below.
       const int y1 = kY - Round(r * std::cos(theta)), y2 = kY - Round(r * std::cos(next));
-      if (std::min(y1, y2) < 240 || std::max(y1, y2) > 420) continue;
+      if (std::min(y1, y2) < 250 || std::max(y1, y2) > 418) continue;
       Line(kX + Round(r * std::sin(theta)), y1, kX + Round(r * std::sin(next)), y2);
     }
   }
-  Label(kX, 432, "crests of E, one wavelength apart", 15, CenterText);
+  Label(kX + 5 * kLambda / 2, kY - 8, "λ", kRed, CenterText);
+  Label(kX - 10, 430, "crests of E, one λ apart: red where", kInk, CenterText);
+  Label(kX - 10, 444, "strongest, paler towards the rod's line", kInk, CenterText);
   // Radiated power in each direction.
   constexpr int kPx = 500, kPy = 330, kPr = 90;
   SetColor(8);
@@ -308,6 +315,11 @@ void DrawWaveOrbits() {
     Label(orbit.x, kY + kRadius + 28, orbit.caption, orbit.n == std::floor(orbit.n) ? 1 : 4,
           CenterText);
   }
+  // Bohr's radii grow as n squared: the n = 5 orbit is 25/9 times the n = 3 one.
+  Label(320, kY + kRadius + 44,
+        "circles not to scale: r = n^{2} a_{0}, so r_{5} = " +
+            Fixed(BohrRadiusNm(5) / BohrRadiusNm(3), 1) + " r_{3}",
+        kGrey, CenterText);
 }
 
 // r² R(n,l)² against r for the orbitals with l = n - 1, whose peaks lie at
@@ -408,50 +420,71 @@ void DrawConfigurations() {
   }
 }
 
-// Hydrogen's levels in columns by l, on a true energy scale, with the jumps
-// that change l by one (solid) and one that would not (crossed out).
+// Hydrogen's levels in columns by l, the jumps that change l by one (each with
+// its own place and label) and one that would not (crossed out). The scale is
+// true from n = 3 to n = 2 and broken below, or n = 2 and 3 would crowd.
 void DrawAllowedTransitions() {
-  constexpr int kTopY = 255, kGroundY = 420, kColumnLeft = 190, kColumnStep = 110, kWidth = 60;
+  constexpr int kY3 = 272, kY2 = 334, kY1 = 420;
   auto y_of = [](int n) {
-    return kTopY + Round(BohrEnergyEv(n) / BohrEnergyEv(1) * (kGroundY - kTopY));
+    return n == 1 ? kY1
+                  : kY2 + Round((BohrEnergyEv(n) - BohrEnergyEv(2)) /
+                                (BohrEnergyEv(3) - BohrEnergyEv(2)) * (kY3 - kY2));
   };
-  auto x_of = [](int l) { return kColumnLeft + l * kColumnStep; };
+  struct Column {
+    int left, right;
+  };
+  constexpr Column kColumns[] = {{150, 230}, {330, 410}, {490, 570}};
   constexpr const char* kLetters = "spd";
   for (int l = 0; l <= 2; ++l) {
-    Label(x_of(l) + kWidth / 2, kTopY - 12,
-          std::string("l = ") + std::to_string(l) + " (" + kLetters[l] + ")", 1, CenterText);
+    const Column& col = kColumns[l];
+    Label((col.left + col.right) / 2, 256,
+          std::string("l = ") + std::to_string(l) + " (" + kLetters[l] + ")", kBlue, CenterText);
     for (int n = l + 1; n <= 3; ++n) {
-      SetColor(15);
-      Line(x_of(l), y_of(n), x_of(l) + kWidth, y_of(n));
+      SetColor(kInk);
+      Line(n == 1 ? 140 : col.left, y_of(n), n == 1 ? 290 : col.right, y_of(n));
     }
   }
-  for (int n = 1; n <= 3; ++n)
-    Label(x_of(0) - 8, y_of(n),
-          "n = " + std::to_string(n) + "  " + Fixed(BohrEnergyEv(n), n == 1 ? 1 : 2) + " eV", 15,
+  for (int n = 1; n <= 3; ++n) {
+    Label(n == 1 ? 132 : 142, y_of(n),
+          "n = " + std::to_string(n) + "  " + Fixed(BohrEnergyEv(n), n == 1 ? 1 : 2) + " eV", kInk,
           RightText);
+  }
+  // The energy axis, broken between n = 2 and n = 1.
+  SetColor(kGrey);
+  Line(12, 266, 12, 372);
+  Line(12, 384, 12, kY1);
+  for (const int y : {374, 380}) Line(7, y + 3, 17, y - 3);
+  Label(12, 256, "E", kGrey, CenterText);
+  // The jumps down to 1s are named by their wavelength under the level they
+  // land on; the others beside their arrows.
   struct Jump {
     int n1, l1, n2, l2;
+    int x1, x2;  // where the arrow leaves and lands
+    int label_x, label_y, justify;
+    bool named;  // "3p → 2s: " before the wavelength
   };
-  constexpr Jump kAllowed[] = {
-      {2, 1, 1, 0}, {3, 1, 1, 0}, {3, 1, 2, 0}, {3, 0, 2, 1}, {3, 2, 2, 1}};
-  for (const Jump& j : kAllowed) {
-    const int from = x_of(j.l1) + (j.l1 > j.l2 ? 10 : kWidth - 10);
-    const int to = x_of(j.l2) + (j.l1 > j.l2 ? kWidth - 10 : 10);
-    Arrow(from, y_of(j.n1), to, y_of(j.n2), 4);
+  constexpr Jump kJumps[] = {{3, 1, 1, 0, 375, 215, 207, 432, CenterText, false},
+                             {2, 1, 1, 0, 345, 285, 300, 432, CenterText, false},
+                             {3, 1, 2, 0, 340, 240, 276, 294, RightText, true},
+                             {3, 2, 2, 1, 500, 400, 460, 303, LeftText, true}};
+  for (const Jump& j : kJumps) {
+    Arrow(j.x1, y_of(j.n1) + 2, j.x2, y_of(j.n2) - 2, kRed);
+    const double nm = HydrogenLineVacuumNm(j.n1, j.n2);
+    const std::string name = std::to_string(j.n1) + kLetters[j.l1] + " → " + std::to_string(j.n2) +
+                             kLetters[j.l2] + ": ";
+    Label(j.label_x, j.label_y, (j.named ? name : "") + Fixed(nm, nm < 200 ? 1 : 0) + " nm", kRed,
+          j.justify);
   }
   // 2s to 1s would keep l: it cannot emit one photon.
-  const int x = x_of(0) + kWidth / 2;
-  DashedLine(x, y_of(2) + 2, x, y_of(1) - 2, 8);
+  constexpr int kX = 160;
+  DashedLine(kX, y_of(2) + 2, kX, y_of(1) - 2, kGrey);
   const int mid = (y_of(2) + y_of(1)) / 2;
-  SetColor(8);
-  Line(x - 7, mid - 7, x + 7, mid + 7);
-  Line(x - 7, mid + 7, x + 7, mid - 7);
-  Label(x - 10, mid + 16, "2s to 1s: forbidden", 8, RightText);
-  const double lyman_alpha = kHcEvNm / (BohrEnergyEv(2) - BohrEnergyEv(1));
-  Label(x_of(1) + 20, mid + 30,
-        "2p to 1s: " + Fixed(BohrEnergyEv(2) - BohrEnergyEv(1), 1) + " eV, " +
-            Fixed(lyman_alpha, 1) + " nm",
-        4);
+  SetColor(kGrey);
+  Line(kX - 6, mid - 6, kX + 6, mid + 6);
+  Line(kX - 6, mid + 6, kX + 6, mid - 6);
+  Label(kX - 12, mid, "2s → 1s: no", kGrey, RightText);
+  Label(340, 384, "3s → 2p is allowed too (656 nm);", kGrey);
+  Label(340, 400, "3s → 1s and 3d → 1s are not", kGrey);
 }
 
 // ---- LASERS ----------------------------------------------------------------
@@ -538,6 +571,10 @@ void DrawHeliumNeonLevels() {
     else
       Label(l.x + kWidth + 6, y_of(l.ev), Fixed(l.ev, 2) + " eV", 15);
   }
+  // Helium's triplet level lasts too; it hands its energy to neon's levels near
+  // 19.8 eV, the upper levels of the infrared lines (1.15 micrometres).
+  Label(kHe + kWidth + 6, y_of(kHeliumTriplet), "also lasts: it feeds", kGrey);
+  Label(kHe + kWidth + 6, y_of(kHeliumTriplet) + 14, "neon's infrared lines", kGrey);
   Arrow(kHe + 20, kGroundY - 2, kHe + 20, y_of(kHeliumSinglet) + 3, 8);
   Label(kHe + 26, (kGroundY + y_of(kHeliumTriplet)) / 2, "discharge", 8);
   DashedLine(kHe + kWidth + 4, y_of(kHeliumSinglet), kNe - 10, y_of(kNeonUpper), 1);
@@ -644,13 +681,15 @@ void DrawCavity(const LaserCavity& cavity) {
 // last picture stays while the page waits (keys typed meanwhile are flushed
 // when the page restores the drawing state).
 void RunLaserAnimation() {
-  constexpr int kFrames = 240, kStepsPerFrame = 2;
+  constexpr int kFrames = 240, kStepsPerFrame = 4;
   Randomize();
   LaserCavity cavity(Random);
   LaserTube(262);
   Label(kTubeLeft - 10, kTubeAxis + kTubeHalf + 24, "mirror", 15, CenterText);
   Label(kTubeLeft + LaserCavity::kLength + 10, kTubeAxis + kTubeHalf + 24, "partial mirror", 15,
         CenterText);
+  Label(320, 288, "sped up: this partial mirror lets 1 photon", kGrey, CenterText);
+  Label(320, 302, "in 3 out, a real one about 1 in 100", kGrey, CenterText);
   Disc(30, 436, 2, 5);
   Label(38, 436, "excited neon", 15);
   SetColor(8);

@@ -29,7 +29,10 @@ int LaserCavity::excited() const {
 // its path gives up a twin one time in eight; the full mirror reflects, the
 // output mirror lets one photon in three through (far more than a real one, so
 // that the beam shows within seconds). Then excited atoms decay now and then by
-// themselves, and the discharge lifts a few atoms back up.
+// themselves, and the discharge lifts a few atoms back up: slowly enough that,
+// after the first avalanche, the photons settle where the twins made match the
+// photons lost, with the inversion held just above its threshold (about 140
+// photons, far under the cap).
 void LaserCavity::Step() {
   constexpr int kSpeed = 4, kReach = 5;
   const size_t moving = photons_.size();
@@ -73,7 +76,7 @@ void LaserCavity::Step() {
         ++along_axis_;
         photons_.push_back({atom.x, atom.y, static_cast<int8_t>(random_(2) == 0 ? 1 : -1)});
       }
-    } else if (!atom.excited && random_(60) == 0) {
+    } else if (!atom.excited && random_(kPumpChance) == 0) {
       atom.excited = true;
       ++pumped_;
     }

@@ -16,7 +16,8 @@ class LaserCavity {
  public:
   static constexpr int kLength = 400;  // tube length in steps of photon travel
   static constexpr int kAtoms = 120;
-  static constexpr int kMaxPhotons = 300;
+  static constexpr int kMaxPhotons = 400;
+  static constexpr int kPumpChance = 400;  // an atom the discharge re-excites: 1 in this a step
 
   struct Atom {
     int16_t x, y;

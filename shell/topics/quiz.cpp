@@ -8,7 +8,6 @@
 
 #include "platform/graph.h"
 #include "platform/key_codes.h"
-#include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
@@ -31,40 +30,19 @@ constexpr char kLastHint[] = "Press a key or click for the score.  Esc returns."
 
 enum class Phase { Question, Answered, Score };
 
-// What one look at the keyboard and the mouse found.
-struct Input {
-  enum Kind { Key, Click } kind;
-  unsigned char code = 0;  // a key: its code, or its scan code when extended
-  bool extended = false;
-  int x = 0, y = 0;  // a click: where
-};
+using Input = KeyOrClick;
 
-// Waits for a key or a new press of the left or right button. A button held
-// from the screen before does not count (the screen starts waiting here).
+// The next key or click of a screen that starts waiting here: a button held
+// from the screen before does not count, and a click is over once answered.
 Input NextInput() {
   platform::MouseScreenStarts();
-  PointerState was = ReadPointer();
-  for (;;) {
-    const PointerState now = ReadPointer();
-    if (now.buttons != was.buttons && (now.buttons == 1 || now.buttons == 2)) {
-      WaitForButtonsUp();
-      return {Input::Click, 0, false, now.x, now.y};
-    }
-    was = now;
-    if (KeyPressed()) {
-      const auto code = static_cast<unsigned char>(ReadKey());
-      if (code != 0) return {Input::Key, code, false};
-      return {Input::Key, static_cast<unsigned char>(ReadKey()), true};
-    }
-  }
-}
-
-bool IsKey(const Input& in, unsigned char code) {
-  return in.kind == Input::Key && !in.extended && in.code == code;
+  const Input in = NextKeyOrClick();
+  if (in.click) WaitForButtonsUp();
+  return in;
 }
 
 bool StrictlyInsideBox(const MenuRect& r, const Input& in) {
-  return in.kind == Input::Click && StrictlyInside(r, in.x, in.y);
+  return in.click && StrictlyInside(r, in.x, in.y);
 }
 
 // The hint row's own box, as a page's start line has it, so that a click on
@@ -181,7 +159,7 @@ class QuizScreen {
   // the arrow and page keys.
   int ChoiceOf(const Input& in) {
     const int count = Current().count;
-    if (in.kind == Input::Click) {
+    if (in.click) {
       for (int k = 1; k <= count; ++k) {
         if (StrictlyInsideBox(QuizChoiceBox(k), in)) return k;
       }
@@ -219,7 +197,7 @@ class QuizScreen {
     Publish(Phase::Question);
     for (;;) {
       const Input in = NextInput();
-      if (IsKey(in, keys::kEsc)) return false;
+      if (in.IsKey(keys::kEsc)) return false;
       const int k = ChoiceOf(in);
       if (k == 0) continue;
       chosen_ = k;
@@ -239,11 +217,11 @@ class QuizScreen {
       break;
     }
     Input in = NextInput();
-    while (IsKey(in, keys::kCtrlS)) {
+    while (in.IsKey(keys::kCtrlS)) {
       SoundOn = !SoundOn;
       in = NextInput();
     }
-    return !IsKey(in, keys::kEsc);
+    return !in.IsKey(keys::kEsc);
   }
 
   // The score and each question's result; true for another try.
@@ -270,7 +248,7 @@ class QuizScreen {
     chosen_ = 0;
     Publish(Phase::Score);
     const Input in = NextInput();
-    return IsKey(in, 'r') || IsKey(in, 'R') || StrictlyInsideBox(HintBox(kQuizRetryHint), in);
+    return in.IsKey('r') || in.IsKey('R') || StrictlyInsideBox(HintBox(kQuizRetryHint), in);
   }
 
   const Quiz& quiz_;

@@ -140,7 +140,7 @@ const std::vector<TopicPage>& AtomsTopicPages() {
      DrawAllowedTransitions},
     // ---- LASERS
     {Topic::StimulatedEmission,
-     "STIMLUATED EMISSION",
+     "STIMULATED EMISSION",
      {{Tx, "Absorption: a photon of energy h f = E_{2} − E_{1} lifts an atom."},
       {Tx, "Spontaneous emission: an excited atom falls back by itself"},
       {Tx, "after a short random time (often about 10^{-8} s), sending its"},

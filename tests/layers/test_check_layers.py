@@ -23,6 +23,9 @@ CLEAN = {
     "shell/main.cpp": '#include "lessons/wien.h"\n#include "toolkit/menu.h"\n'
                       'void G() { platform::MouseScreenStarts(); }\n',
     "app/main.cpp": '#include "shell/velmora.h"\n#include "platform/headless/driver.h"\n',
+    "CMakeLists.txt": "# velmora_headless links velmora_courseware: not here\n"
+                      "target_link_libraries(velmora_headless PUBLIC velmora_platform PNG::PNG)\n"
+                      "target_link_libraries(velmora-script PRIVATE velmora_courseware velmora_headless)\n",
 }
 
 # file, text, a phrase the finding must contain
@@ -42,6 +45,8 @@ BROKEN = [
     ("lessons/a.cpp", "void I() { platform::MouseButtonsChanged(1); }\n",
      "platform::MouseButtonsChanged is for backends"),
     ("toolkit/b.cpp", "using namespace platform;\n", "using namespace platform"),
+    ("platform/web/CMakeLists.txt", "target_link_libraries(velmora_web PUBLIC\n  velmora_courseware)\n",
+     "velmora_web links the courseware"),
 ]
 
 

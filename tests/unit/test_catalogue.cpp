@@ -112,7 +112,7 @@ const std::map<std::string, ExpectedMenu> kTree = {
     {"LASERS",
      {"LASERS",
       1,
-      {{"1. Stimulated Emission", "STIMLUATED EMISSION"},
+      {{"1. Stimulated Emission", "STIMULATED EMISSION"},
        {"2. Helium and Neon Energy Levels", "HELIUM  ENERGY  LEVELS"},
        {"3. Laser Construction", "HELIUM-NEON LASER CONSTRUCTION"},
        {"4. Watch It Operate", "LASER  OPERATION"},

@@ -175,4 +175,25 @@ TEST(LaserCavity, OnePhotonGrowsIntoABeamAndEveryPhotonIsAccountedFor) {
   EXPECT_GT(cavity.stimulated(), 5 * cavity.spontaneous_along_axis());
 }
 
+// The animation's run, four steps a frame: after the first avalanche the
+// photons settle where the twins made balance the photons lost, well under the
+// cap, with the inversion held near its threshold.
+TEST(LaserCavity, SettlesToASteadyStateBelowItsCap) {
+  for (unsigned seed : {7u, 11u, 2024u}) {
+    state = seed;
+    LaserCavity cavity(TestRandom);
+    cavity.AddPhoton(2, 0, 1);
+    size_t least = 1000, most = 0;
+    for (int step = 0; step < 960; ++step) {
+      cavity.Step();
+      if (step < 480) continue;
+      least = std::min(least, cavity.photons().size());
+      most = std::max(most, cavity.photons().size());
+      EXPECT_LT(cavity.excited(), LaserCavity::kAtoms / 4) << seed;
+    }
+    EXPECT_GT(least, 60u) << seed;
+    EXPECT_LT(most, static_cast<size_t>(LaserCavity::kMaxPhotons) * 2 / 3) << seed;
+  }
+}
+
 }  // namespace

@@ -20,14 +20,18 @@ def skip(message):
 
 
 class XServer:
-    """Xvfb on a display number it chooses itself (-displayfd)."""
+    """Xvfb on a display number it chooses itself (-displayfd), at a colour depth,
+    with or without shared-memory images; window_manager() starts openbox on it."""
 
-    def __init__(self, size="1280x1024"):
+    def __init__(self, size="1280x1024", depth=24, shm=True):
         if shutil.which("Xvfb") is None:
             skip("Xvfb is not installed (./dev installs it)")
         read_fd, write_fd = os.pipe()
+        extra = [] if shm else ["-extension", "MIT-SHM"]
+        self.wm = None
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{size}x{depth}", "-nolisten", "tcp",
+             *extra],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         number = b""
@@ -52,7 +56,23 @@ class XServer:
         env.update(extra)
         return env
 
+    def window_manager(self):
+        """Starts openbox on the server; waits until it has taken the screen."""
+        if shutil.which("openbox") is None:
+            skip("openbox is not installed (./dev installs it)")
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        d = Display(self.display)
+        atom = d.x.XInternAtom(d.dpy, b"_NET_SUPPORTING_WM_CHECK", 0)
+        deadline = time.time() + 10
+        while time.time() < deadline and not d.has_property(d.root, atom):
+            time.sleep(0.02)
+        d.close()
+
     def stop(self):
+        if self.wm is not None:
+            self.wm.terminate()
+            self.wm.wait(5)
         self.proc.terminate()
         try:
             self.proc.wait(5)
@@ -72,7 +92,8 @@ class _XImage(ctypes.Structure):
                 ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
                 ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
                 ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
-                ("bits_per_pixel", ctypes.c_int)]
+                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
 
 
 class _ClientMessage(ctypes.Structure):
@@ -155,6 +176,50 @@ class Display:
 
     def sync(self):
         self.x.XSync(self.dpy, 0)
+
+    def close(self):
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x.XCloseDisplay(self.dpy)
+
+    def has_property(self, window, atom):
+        self.x.XListProperties.restype = ctypes.POINTER(ctypes.c_ulong)
+        self.x.XListProperties.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_int)]
+        n = ctypes.c_int()
+        atoms = self.x.XListProperties(self.dpy, window, ctypes.byref(n))
+        found = any(atoms[i] == atom for i in range(n.value))
+        if atoms:
+            self.x.XFree(atoms)
+        return found
+
+    def destroy_window(self, window):
+        """What a session tool does that ends another program's window."""
+        self.x.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XDestroyWindow(self.dpy, window)
+        self.sync()
+
+    def grab_any_depth(self, x, y, w, h):
+        """The root window's pixels as rows of (r, g, b) tuples at any depth, each
+        channel scaled to 8 bits from the bits the visual keeps (5 or 6 at depth
+        16, 5 at depth 15): (rows, bits of red, green and blue)."""
+        image = self.x.XGetImage(self.dpy, self.root, x, y, w, h, 0xFFFFFFFF, ZPixmap)
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        img = image.contents
+        bpp, stride = img.bits_per_pixel // 8, img.bytes_per_line
+        masks = (img.red_mask, img.green_mask, img.blue_mask)
+        raw = ctypes.string_at(img.data, stride * h)
+        self.x.XDestroyImage(image)
+        shifts = [(m & -m).bit_length() - 1 for m in masks]
+        bits = [bin(m).count("1") for m in masks]
+        rows = []
+        for row in range(h):
+            line = raw[row * stride: row * stride + bpp * w]
+            out = []
+            for i in range(0, bpp * w, bpp):
+                v = int.from_bytes(line[i:i + bpp], "little")
+                out.append(tuple(((v & m) >> s) << (8 - b) for m, s, b in zip(masks, shifts, bits)))
+            rows.append(out)
+        return rows, bits
 
     def _children(self, window):
         root, parent = ctypes.c_ulong(), ctypes.c_ulong()

@@ -1,0 +1,126 @@
+// The explorers' steps with pacing off: each explorer is worked through a tour
+// of its buttons, one key at each idle point (none where the decay sample is
+// left to tick), and the time from one idle point to the next is one step: a
+// press, a redraw, a limit refused or a tick. The figure is the slowest step.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bench/bench_backend.h"
+#include "lessons/decay_explorer.h"
+#include "lessons/hydrogen_explorer.h"
+#include "lessons/rutherford_explorer.h"
+#include "platform/key_codes.h"
+#include "platform/keyboard.h"
+#include "platform/random.h"
+
+namespace {
+
+// A key of the tour: a plain code, an extended one, or none (an idle point
+// left alone).
+struct TourKey {
+  unsigned char code;
+  bool extended;
+};
+constexpr TourKey kEnterKey{keys::kEnter, false}, kRightKey{keys::kRight, true},
+    kPgUpKey{keys::kPgUp, true}, kNoKey{0, false};
+
+std::vector<TourKey> Repeat(TourKey key, int times) { return std::vector<TourKey>(times, key); }
+
+// Enter on the selected button the given times, after moving right first
+// (except on the first button).
+std::vector<TourKey> Tour(std::initializer_list<std::pair<bool, int>> presses) {
+  std::vector<TourKey> keys;
+  for (auto [move_right, times] : presses) {
+    if (move_right) keys.push_back(kRightKey);
+    const std::vector<TourKey> enters = Repeat(kEnterKey, times);
+    keys.insert(keys.end(), enters.begin(), enters.end());
+  }
+  return keys;
+}
+
+// Runs the explorer through the keys, then Esc; the slowest and the mean step in seconds.
+struct Steps {
+  double slowest = 0, mean = 0;
+  size_t count = 0;
+};
+Steps TimeTour(void (*explorer)(int16_t&), const std::vector<TourKey>& keys) {
+  using Clock = bench::BenchBackend::Clock;
+  std::vector<Clock::time_point> idle_times;
+  size_t next = 0;
+  bench::Backend().on_idle = [&] {
+    idle_times.push_back(Clock::now());
+    if (next == keys.size()) {
+      platform::PushKey(keys::kEsc);
+    } else if (const TourKey k = keys[next++]; k.code != 0) {
+      if (k.extended)
+        platform::PushExtendedKey(k.code);
+      else
+        platform::PushKey(k.code);
+    }
+  };
+  int16_t choice = 0;
+  explorer(choice);
+  bench::Backend().on_idle = nullptr;
+  Steps s;
+  // The first idle point comes after the explorer has opened: steps start there.
+  for (size_t i = 1; i < idle_times.size(); ++i) {
+    const double step = std::chrono::duration<double>(idle_times[i] - idle_times[i - 1]).count();
+    s.slowest = std::max(s.slowest, step);
+    s.mean += step;
+    ++s.count;
+  }
+  if (s.count > 0) s.mean /= static_cast<double>(s.count);
+  return s;
+}
+
+void TimeExplorer(benchmark::State& state, void (*explorer)(int16_t&),
+                  const std::vector<TourKey>& keys) {
+  Steps steps;
+  for (auto _ : state) {
+    platform::SetFixedSeed(3);
+    platform::ClearKeyboard();
+    steps = TimeTour(explorer, keys);
+    state.SetIterationTime(steps.slowest);
+  }
+  state.counters["steps"] = static_cast<double>(steps.count);
+  state.counters["mean_us"] = steps.mean * 1e6;
+  platform::ClearKeyboard();
+}
+
+// Both levels up to their tops and down again, emission and absorption, Clear.
+void BM_HydrogenStep(benchmark::State& state) {
+  TimeExplorer(state, RunHydrogenExplorer,
+               Tour({{false, 5}, {true, 5}, {true, 2}, {true, 1}, {true, 6}, {true, 6}}));
+  state.SetLabel("slowest step: a jump with its lines");
+}
+BENCHMARK(BM_HydrogenStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// b, energy and target to both ends, with six shots on screen, and Clear.
+void BM_RutherfordStep(benchmark::State& state) {
+  TimeExplorer(
+      state, RunRutherfordExplorer,
+      Tour({{false, 7}, {true, 6}, {true, 1}, {true, 1}, {true, 13}, {true, 10}, {true, 3}}));
+  state.SetLabel("slowest step: a shot with six paths");
+}
+BENCHMARK(BM_RutherfordStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A run of 300 ticks, Pause, Reset, every half-life, and a run at 1 s to its end.
+void BM_DecayStep(benchmark::State& state) {
+  std::vector<TourKey> keys = Tour({{false, 1}});
+  const std::vector<TourKey> ticks = Repeat(kNoKey, 300);
+  keys.insert(keys.end(), ticks.begin(), ticks.end());
+  const std::vector<TourKey> rest = Tour({{true, 1}, {true, 1}, {true, 4}, {true, 6}});
+  keys.insert(keys.end(), rest.begin(), rest.end());
+  keys.push_back(kPgUpKey);
+  keys.push_back(kEnterKey);
+  keys.insert(keys.end(), ticks.begin(), ticks.end());
+  TimeExplorer(state, RunDecayExplorer, keys);
+  state.SetLabel("slowest step: a tick, a reset or a press");
+}
+BENCHMARK(BM_DecayStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

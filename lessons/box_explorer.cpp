@@ -1,0 +1,325 @@
+// The particle in a box explorer: an electron between two walls; the student
+// steps the state n and the box's width and chooses what the picture shows:
+// psi, |psi|^2, or an equal mix of two states whose |psi|^2 sloshes from wall
+// to wall at its true period, slowed down for the eye (paced per frame). The
+// energy levels to scale with the current one marked and the photon of the
+// drop to n - 1. Built on the explorer frame; physics in box_physics.h.
+#include "lessons/box_explorer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "lessons/box_physics.h"
+#include "lessons/explorer_frame.h"
+#include "lessons/photoelectric_physics.h"
+#include "platform/graph.h"
+#include "platform/pacing.h"
+#include "toolkit/screen_state.h"
+#include "toolkit/session.h"
+#include "toolkit/start_values.h"
+
+namespace {
+
+enum : int16_t {
+  kHigher = 1,
+  kWider = 2,
+  kNextView = 3,
+  kLower = 5,
+  kNarrower = 6,
+  kPreviousView = 7,
+  kQuit = 8
+};
+
+constexpr int kLowestN = 1, kHighestN = 6;
+constexpr int kNarrowestTenths = 1, kWidestTenths = 20;  // 0.1 to 2.0 nm
+enum View { kPsi, kProbability, kMix, kViewCount };
+constexpr const char* kViewIds[] = {"psi", "probability", "superposition"};
+// One period of the sloshing takes this many frames on the screen.
+constexpr int kFramesPerPeriod = 60;
+
+// The box: its inside, and the baselines of the two kinds of curve.
+constexpr int kBoxLeft = 30, kBoxRight = 322, kBoxTop = 52, kBoxBottom = 222;
+constexpr int kPsiBaseY = 137, kPsiHalfHeight = 58;
+constexpr int kDensityBaseY = 216, kDensityHeight = 70;  // for |psi|^2 = 2 / L
+// The level diagram.
+constexpr int kLevelsLeft = 360, kLevelsRight = 420, kLevelsTop = 62, kLevelsBottom = 218;
+constexpr int kLevelLabelX = 428;
+
+constexpr int kReadoutX = 24, kReadoutWidth = 612, kFirstReadoutY = 250, kReadoutStep = 17;
+
+struct Settings {
+  int n = 1;
+  int width_tenths = 10;
+  int view = kPsi;
+};
+
+struct Motion {
+  long frame = 0;  // frames since the mix was last shown afresh
+};
+
+Settings settings;
+Motion motion;
+const StartValues kExplorerStart(settings, motion);
+
+double WidthNm() { return settings.width_tenths / 10.0; }
+
+// The mixed states: n and the one below it, or 1 and 2 from the ground state.
+int MixLower() { return settings.n > 1 ? settings.n - 1 : 1; }
+int MixUpper() { return settings.n > 1 ? settings.n : 2; }
+double MixPhase() { return 2.0 * std::numbers::pi * motion.frame / kFramesPerPeriod; }
+double MixTimeFs() {
+  return SloshPeriodFs(MixLower(), MixUpper(), WidthNm()) * motion.frame / kFramesPerPeriod;
+}
+
+constexpr char kPsiSign[] = "\xF2";
+
+// Light's name, with the soft X-rays that narrow boxes give off.
+std::string_view BandName(double nm) { return nm < 10 ? "soft X-rays" : LightName(nm); }
+
+void Label(int x, int y, const std::string& text, int colour, int justify = LeftText) {
+  if (justify == CenterText) {
+    SetTextStyle(SmallFont, HorizDir, 4);
+    x -= TextWidth(text) / 2;
+  }
+  DrawExplorerText(text, x, y, 4, colour);
+}
+
+// ---- The box and its curve ------------------------------------------------
+
+void DrawWalls() {
+  SetFillStyle(SolidFill, 8);
+  Bar(kBoxLeft - 8, kBoxTop - 4, kBoxLeft - 1, kBoxBottom + 4);
+  Bar(kBoxRight + 1, kBoxTop - 4, kBoxRight + 8, kBoxBottom + 4);
+  Label(kBoxLeft, kBoxBottom + 12, "x = 0", 15, CenterText);
+  SetFillStyle(EmptyFill, 0);
+  Bar(kBoxRight - 90, kBoxBottom + 6, kBoxRight + 8, kBoxBottom + 18);
+  const std::string right = "x = L = " + Decimals(WidthNm(), 1) + " nm";
+  SetTextStyle(SmallFont, HorizDir, 4);
+  Label(kBoxRight + 8 - TextWidth(right), kBoxBottom + 12, right, 15);
+}
+
+// The curve's value at u for the view shown, and its baseline and scale.
+double CurveAt(double u) {
+  switch (settings.view) {
+    case kPsi:
+      return BoxWave(settings.n, u);
+    case kProbability: {
+      const double psi = BoxWave(settings.n, u);
+      return psi * psi;
+    }
+    default:
+      return MixDensity(MixLower(), MixUpper(), u, MixPhase());
+  }
+}
+
+int CurveY(double value) {
+  if (settings.view == kPsi) {
+    return kPsiBaseY - static_cast<int>(std::lround(value / std::sqrt(2.0) * kPsiHalfHeight));
+  }
+  return kDensityBaseY - static_cast<int>(std::lround(value / 2.0 * kDensityHeight));
+}
+
+// Clears the box's inside and draws its baseline, the curve and its name.
+void DrawCurve() {
+  SetFillStyle(EmptyFill, 0);
+  Bar(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom);
+  const int base = settings.view == kPsi ? kPsiBaseY : kDensityBaseY;
+  SetColor(7);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Line(kBoxLeft, base, kBoxRight, base);
+  const int colour = settings.view == kMix ? 4 : 1;
+  SetColor(colour);
+  const int width = kBoxRight - kBoxLeft;
+  for (int px = 0; px <= width; ++px) {
+    const int y = std::clamp(CurveY(CurveAt(static_cast<double>(px) / width)), kBoxTop, kBoxBottom);
+    if (px == 0)
+      MoveTo(kBoxLeft, y);
+    else
+      LineTo(kBoxLeft + px, y);
+  }
+  const std::string n = std::to_string(settings.n);
+  const std::string name = settings.view == kPsi ? std::string(kPsiSign) + "(" + n + ")"
+                           : settings.view == kProbability
+                               ? std::string("|") + kPsiSign + "(" + n + ")|^2"
+                               : std::string("|") + kPsiSign + "(" + std::to_string(MixLower()) +
+                                     ") + " + kPsiSign + "(" + std::to_string(MixUpper()) +
+                                     ")|^2 / 2";
+  Label(kBoxLeft + 6, kBoxTop + 8, name, colour);
+}
+
+// ---- The levels -------------------------------------------------------------
+
+int LevelY(int n) {
+  const double top = BoxEnergyEv(kHighestN, WidthNm());
+  return kLevelsBottom - static_cast<int>(std::lround(BoxEnergyEv(n, WidthNm()) / top *
+                                                      (kLevelsBottom - kLevelsTop)));
+}
+
+void DrawLevels() {
+  SetFillStyle(EmptyFill, 0);
+  Bar(kBoxRight + 12, kLevelsTop - 16, GetMaxX(), kLevelsBottom + 20);
+  SetColor(15);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Line(kLevelsLeft - 8, kLevelsBottom, kLevelsLeft - 8, kLevelsTop - 6);
+  Line(kLevelsLeft - 8, kLevelsBottom, kLevelsRight, kLevelsBottom);
+  Label(kLevelsLeft - 4, kLevelsTop - 12, "energy, to scale", 15);
+  Label(kLevelsLeft - 20, kLevelsBottom, "0", 15);
+  for (int n = kLowestN; n <= kHighestN; ++n) {
+    const bool current = n == settings.n;
+    const int y = LevelY(n);
+    SetColor(current ? 4 : 15);
+    SetLineStyle(SolidLn, 0, current ? ThickWidth : NormWidth);
+    Line(kLevelsLeft, y, kLevelsRight, y);
+    Label(kLevelLabelX, y,
+          "n = " + std::to_string(n) + ":  " + Decimals(BoxEnergyEv(n, WidthNm()), 3) + " eV",
+          current ? 4 : 15);
+  }
+  SetLineStyle(SolidLn, 0, NormWidth);
+  if (settings.n > kLowestN) {  // the photon of the drop to n - 1
+    const int x = (kLevelsLeft + kLevelsRight) / 2;
+    const int from = LevelY(settings.n) + 2, to = LevelY(settings.n - 1) - 2;
+    SetColor(12);
+    Line(x, from, x, to);
+    Line(x, to, x - 3, to - 5);
+    Line(x, to, x + 3, to - 5);
+  }
+}
+
+// ---- Readouts --------------------------------------------------------------
+
+void Readout(int row, const std::string& text, int colour = 15) {
+  DrawReadout(text, kReadoutX, kFirstReadoutY + row * kReadoutStep, kReadoutWidth, colour);
+}
+
+void DrawTimeReadout() {
+  if (settings.view != kMix) {
+    Readout(6, "");
+    return;
+  }
+  Readout(6,
+          "Shown slowed down, one period in 2 s:  t = " + Decimals(MixTimeFs(), 3) +
+              " fs,  in the left half " +
+              Decimals(100 * MixLeftHalf(MixLower(), MixUpper(), MixPhase()), 0) + " %",
+          4);
+}
+
+void DrawReadouts() {
+  const double width = WidthNm();
+  const std::string n = std::to_string(settings.n);
+  Readout(0, "An electron in a box of width L = " + Decimals(width, 1) +
+                 " nm,  in the state n = " + n + ".");
+  Readout(1, "E(n) = n^2 h^2 / (8 m L^2):   E(" + n +
+                 ") = " + Decimals(BoxEnergyEv(settings.n, width), 3) + " eV");
+  if (settings.n > kLowestN) {
+    const double photon = DropPhotonEv(settings.n, width);
+    const double nm = PhotonWavelengthNm(photon);
+    Readout(2,
+            "The photon of the drop from n = " + n + " to " + std::to_string(settings.n - 1) +
+                ":  " + Decimals(photon, 3) + " eV,  " + Decimals(nm, nm < 10 ? 3 : 1) + " nm  (" +
+                std::string(BandName(nm)) + ")",
+            12);
+  } else {
+    Readout(2, "n = 1 is the lowest level: there is none to drop to.", 12);
+  }
+  Readout(3, "Halve the width and every level rises four times; the levels stay as n^2.");
+  const std::string pair = std::to_string(MixLower()) + " and " + std::to_string(MixUpper());
+  Readout(4, "A mix of n = " + pair + " sloshes from wall to wall with the period",
+          settings.view == kMix ? 4 : 8);
+  Readout(5,
+          "T = h / (E(" + std::to_string(MixUpper()) + ") - E(" + std::to_string(MixLower()) +
+              ")) = " + Decimals(SloshPeriodFs(MixLower(), MixUpper(), width), 4) + " fs",
+          settings.view == kMix ? 4 : 8);
+  DrawTimeReadout();
+}
+
+// ---- State for the dumps ---------------------------------------------------
+
+void PublishSettings() {
+  const double width = WidthNm();
+  SetScreenValue("n", settings.n);
+  SetScreenValue("width_nm", width);
+  SetScreenValue("view", kViewIds[settings.view]);
+  SetScreenValue("energy_ev", BoxEnergyEv(settings.n, width));
+  const double photon = settings.n > kLowestN ? DropPhotonEv(settings.n, width) : NAN;
+  SetScreenValue("photon_ev", photon);
+  SetScreenValue("photon_nm", settings.n > kLowestN ? PhotonWavelengthNm(photon) : NAN);
+  SetScreenValue("mix_lower", MixLower());
+  SetScreenValue("mix_upper", MixUpper());
+  SetScreenValue("period_fs", SloshPeriodFs(MixLower(), MixUpper(), width));
+}
+
+void PublishMotion() {
+  SetScreenValue("frame", static_cast<double>(motion.frame));
+  SetScreenValue("time_fs", MixTimeFs());
+  SetScreenValue("left_half", MixLeftHalf(MixLower(), MixUpper(), MixPhase()));
+}
+
+// ---- Steps -----------------------------------------------------------------
+
+bool Step(int16_t button) {
+  switch (button) {
+    case kHigher:
+    case kLower:
+      return StepSetting(settings.n, button == kHigher ? 1 : -1, kLowestN, kHighestN);
+    case kWider:
+    case kNarrower:
+      return StepSetting(settings.width_tenths, button == kWider ? 1 : -1, kNarrowestTenths,
+                         kWidestTenths);
+    case kNextView:
+    case kPreviousView:
+      return StepSetting(settings.view, button == kNextView ? 1 : -1, 0, kViewCount - 1);
+    default:
+      return false;
+  }
+}
+
+void Act(int16_t button) {
+  if (!Step(button)) return;
+  motion = Motion{};  // a new state starts its sloshing from the left wall
+  DrawCurve();
+  if (button == kWider || button == kNarrower) DrawWalls();
+  if (button != kNextView && button != kPreviousView) DrawLevels();
+  DrawReadouts();
+  PublishSettings();
+  PublishMotion();
+}
+
+void AnimateFrame() {
+  ++motion.frame;
+  DrawCurve();
+  DrawTimeReadout();
+  PublishMotion();
+}
+
+}  // namespace
+
+void RunBoxExplorer(int16_t& choice) {
+  settings = Settings{};
+  motion = Motion{};
+  OpenExplorer("box-explorer", "PARTICLE  IN  A  BOX  EXPLORER",
+               {{kHigher, "n", "higher"},
+                {kWider, "Width", "wider"},
+                {kNextView, "Show", "next"},
+                {kLower, "n", "lower"},
+                {kNarrower, "Width", "narrower"},
+                {kPreviousView, "Show", "previous"},
+                {kQuit, "Quit", ""}},
+               kQuit);
+  DrawWalls();
+  DrawCurve();
+  DrawLevels();
+  DrawReadouts();
+  PublishSettings();
+  PublishMotion();
+  while ((choice = PollExplorer()) != kQuit) {
+    Act(choice);
+    if (settings.view == kMix) {
+      AnimateFrame();
+      PaceFrame(PaceKind::ExplorerFrame);
+    }
+  }
+  CloseExplorer();
+}
