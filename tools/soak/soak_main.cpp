@@ -218,6 +218,13 @@ void Finish(const Child& child, int status, const Options& o, const soak::Univer
                 r.violation_event, r.violation_session, r.violation.c_str(), script.c_str());
   } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     ++totals.failures;
+    // The child wrote each line before it played it: the script ends where it stopped.
+    if (std::FILE* file = std::fopen(script.c_str(), "a")) {
+      std::fprintf(file, "# the soak's child stopped here: %s %d\n",
+                   WIFSIGNALED(status) ? "signal" : "exit code",
+                   WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+      std::fclose(file);
+    }
     std::printf("seed %u: child %s %d (crash, leak or timeout); replay: %s\n", child.seed,
                 WIFSIGNALED(status) ? "killed by signal" : "exit",
                 WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status), script.c_str());
@@ -234,8 +241,11 @@ void Finish(const Child& child, int status, const Options& o, const soak::Univer
     for (long long kb : r.rss_kb) std::printf(" %lld", kb);
     std::printf("%s\n", kSanitized ? " (not checked under the sanitizers)" : "");
   }
+  const size_t offered = static_cast<size_t>(
+      std::count_if(r.reached.begin(), r.reached.end(),
+                    [](const std::string& s) { return s.starts_with(soak::kOffer); }));
   std::printf("seed %u: %lld events (%lld steered), %d sessions, %zu screens%s%s\n", child.seed,
-              r.events, r.steered_events, r.sessions, r.reached.size(),
+              r.events, r.steered_events, r.sessions, r.reached.size() - offered,
               missing.empty() ? "" : ", missing:", Describe(missing).c_str());
   std::fflush(stdout);
 }
@@ -295,7 +305,7 @@ int main(int argc, char** argv) {
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   soak::Missing missing = soak::MissingScreens(universe, totals.reached);
-  size_t universe_size = soak::Universe::kMenus + universe.topics + universe.named.size();
+  size_t universe_size = soak::ScreensToReach(universe, totals.reached);
   std::printf(
       "soak: %lld events (%lld steered) in %d sessions over %d seeds (%u..%u), %.1f s\n"
       "soak: %zu of %zu screens and states reached; %d of %d seeds reached all%s%s\n"
