@@ -2,6 +2,7 @@
 // installs the SDL backend and runs the program's main routine.
 #include "shell/velmora.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,16 @@ int Refuse(const std::string& why) {
   return 2;
 }
 
+// --help and --version: exit 1 when the answer cannot be written.
+int Answer(const std::string& text) {
+  std::fputs(text.c_str(), stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "velmora: cannot write standard output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return 0;
+}
+
 bool ParseScale(const char* text, int& scale) {
   char* end = nullptr;
   long value = std::strtol(text, &end, 10);
@@ -53,19 +64,18 @@ void OpenPage(const char* digits, platform::RunSetup& setup) {
 int main(int argc, char** argv) {
   platform::sdl::WindowOptions options;
   platform::RunSetup setup;
+  bool scale_given = false, open_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (arg == "--version") {
-      std::printf("velmora %s\n", VELMORA_VERSION);
-      return 0;
-    }
+    if (arg == "--help" || arg == "-h") return Answer(kUsage);
+    if (arg == "--version") return Answer(std::string("velmora ") + VELMORA_VERSION + "\n");
+    // A repeated option is refused rather than one of them silently winning.
     if (arg == "--fullscreen") {
+      if (options.fullscreen) return Refuse("--fullscreen is given more than once");
       options.fullscreen = true;
     } else if (arg == "--scale" || arg.rfind("--scale=", 0) == 0) {
+      if (scale_given) return Refuse("--scale is given more than once");
+      scale_given = true;
       const char* value = nullptr;
       if (arg == "--scale") {
         if (i + 1 >= argc) return Refuse("--scale needs a number");
@@ -76,6 +86,8 @@ int main(int argc, char** argv) {
       if (!ParseScale(value, options.scale))
         return Refuse("bad scale '" + std::string(value) + "'");
     } else if (arg == "--open") {
+      if (open_given) return Refuse("--open is given more than once");
+      open_given = true;
       if (i + 1 >= argc) return Refuse("--open needs the menu digits of a page");
       OpenPage(argv[++i], setup);
     } else {

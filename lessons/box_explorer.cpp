@@ -19,6 +19,7 @@
 #include "platform/pacing.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ struct Motion {
 
 Settings settings;
 Motion motion;
+const StartValues kExplorerStart(settings, motion);
 
 double WidthNm() { return settings.width_tenths / 10.0; }
 

@@ -1,9 +1,10 @@
-// The particle in a box's numbers. Constants: CODATA 2018 (h c, h, the
-// electron's rest energy).
+// The particle in a box's numbers. Constants: lessons/physical_constants.h.
 #include "lessons/box_physics.h"
 
 #include <cmath>
 #include <numbers>
+
+#include "lessons/physical_constants.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "platform/graph.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ struct Settings {
 };
 Settings settings;
 PixelMarker chart_point;
+const StartValues kExplorerStart(settings, chart_point);
 
 const XRay& Incoming() { return kXRays[settings.xray]; }
 double Lambda() { return Incoming().wavelength_pm; }

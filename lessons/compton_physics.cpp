@@ -1,21 +1,22 @@
-// Compton scattering's numbers. Constants: CODATA 2018 (the electron's Compton
-// wavelength, its rest energy, h c).
+// Compton scattering's numbers. Constants: lessons/physical_constants.h.
 #include "lessons/compton_physics.h"
 
 #include <cmath>
 #include <numbers>
 
+#include "lessons/physical_constants.h"
+
 namespace {
 
-constexpr double kHcKevPm = 1239.841984;        // h c in keV pm
-constexpr double kElectronRestKev = 510.99895;  // m_e c^2
+constexpr double kHcKevPm = constants::kHcEvNm;  // eV nm and keV pm are the same
+constexpr double kElectronRestKev = constants::kElectronMassMev * 1e3;
 
 double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
 
 }  // namespace
 
 double ComptonShiftPm(double angle_deg) {
-  return kComptonWavelengthPm * (1.0 - std::cos(Radians(angle_deg)));
+  return constants::kComptonWavelengthPm * (1.0 - std::cos(Radians(angle_deg)));
 }
 
 double ScatteredWavelengthPm(double wavelength_pm, double angle_deg) {

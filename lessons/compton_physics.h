@@ -3,8 +3,6 @@
 // and direction. Pure functions, no drawing; angles in degrees.
 #pragma once
 
-constexpr double kComptonWavelengthPm = 2.42631023867;  // h / (m_e c)
-
 double ComptonShiftPm(double angle_deg);
 double ScatteredWavelengthPm(double wavelength_pm, double angle_deg);
 double XRayEnergyKev(double wavelength_pm);

@@ -1,9 +1,11 @@
-// The photoelectric effect's numbers. Constants: CODATA 2018 (h c, h); work
+// The photoelectric effect's numbers. Constants: lessons/physical_constants.h; work
 // functions: the handbook's polycrystalline values (H. B. Michaelson, J. Appl.
 // Phys. 48, 4729 (1977)); colour bands as usually given for the visible range.
 #include "lessons/photoelectric_physics.h"
 
 #include <algorithm>
+
+#include "lessons/physical_constants.h"
 
 namespace {
 

@@ -26,6 +26,7 @@ namespace {
 constexpr double kFrameMs = 1000.0 / 60;  // one display frame at 60 Hz
 constexpr int kIdleWaitMs = 20;           // shorter waits cost measurable CPU
 constexpr unsigned kOpsPerClockCheck = 128;
+constexpr double kFrameKnownMs = 1000;  // a window manager tells the frame well before this
 constexpr int kSampleRate = 44100;
 constexpr int kAudioBufferSamples = 512;
 constexpr double kAudioIdleCloseMs = 3000;  // silence after which the device is closed
@@ -148,20 +149,26 @@ void SdlBackend::CloseScreen() {
 }
 
 // The scale asked for (0: the largest), clamped to the largest whole scale
-// whose window and frame fit the usable desktop; a larger one asked for is
-// refused once, with a line on standard error.
+// whose window and frame fit the usable desktop.
 int SdlBackend::WindowScale(int border_w, int border_h) {
   SDL_Rect desk;
   const int largest = SDL_GetDisplayUsableBounds(0, &desk) == 0
                           ? StartScale(desk.w - border_w, desk.h - border_h)
                           : 1;
   if (options_.scale <= 0) return largest;
-  if (options_.scale > largest && !scale_refused_) {
-    std::fprintf(stderr, "velmora: --scale %d does not fit on this desktop; using %d\n",
-                 options_.scale, largest);
-    scale_refused_ = true;
-  }
+  scale_refused_ |= options_.scale > largest;
   return std::min(options_.scale, largest);
+}
+
+// A --scale refused gets one line, once the scale used is settled (the frame
+// known, or never going to be).
+void SdlBackend::ReportRefusedScale() {
+  if (!scale_refused_ || scale_reported_ || window_ == nullptr) return;
+  scale_reported_ = true;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  std::fprintf(stderr, "velmora: --scale %d does not fit on this desktop; using %d\n",
+               options_.scale, std::max(1, w / kScreenWidth));
 }
 
 // The window manager's frame is known only once the window is shown (and on
@@ -176,13 +183,18 @@ void SdlBackend::FitToDesktop() {
       top + left + bottom + right == 0)
     return;  // not known yet
   fit_pending_ = false;
+  // Frame and all: a window manager keeps the frame on the desktop, so a
+  // frame wider or taller than the desktop cuts off the picture's edge (the
+  // status line, or its last column).
   const int scale = WindowScale(left + right, top + bottom);
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  if (w <= kScreenWidth * scale && h <= kScreenHeight * scale) return;
-  SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  UpdateViewport();
+  if (w > kScreenWidth * scale || h > kScreenHeight * scale) {
+    SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    UpdateViewport();
+  }
+  ReportRefusedScale();
 }
 
 bool SdlBackend::PointerOverWindow() const {
@@ -421,6 +433,7 @@ void SdlBackend::CatchUpInput() { PumpEvents(); }
 
 void SdlBackend::IdlePoint() {
   PresentIfDue();
+  if (scale_refused_ && !scale_reported_ && ClockMs() > kFrameKnownMs) ReportRefusedScale();
   const uint64_t version = Screen().version;
   const bool quiet = !activity_ && version == version_at_idle_;
   activity_ = false;

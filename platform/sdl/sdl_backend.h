@@ -61,6 +61,7 @@ class SdlBackend : public Backend {
   void UpdateColours();
   int WindowScale(int border_w, int border_h);
   void FitToDesktop();
+  void ReportRefusedScale();
   bool PointerOverWindow() const;
   void WaitUntil(double deadline_ms);
   void ToggleFullscreen();
@@ -75,9 +76,10 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's, valid until the window is resized
   Viewport view_;
-  bool fit_pending_ = false;    // the window's frame is not yet known
-  bool scale_refused_ = false;  // a --scale too large has been reported
-  bool window_gone_ = false;    // destroyed by another program
+  bool fit_pending_ = false;     // the window's frame is not yet known
+  bool scale_refused_ = false;   // a --scale too large was asked for
+  bool scale_reported_ = false;  // and the line saying so written
+  bool window_gone_ = false;     // destroyed by another program
 
   // What the window shows now: the picture up to the framebuffer's changes,
   // and the arrow where it was drawn. A whole redraw is needed when the

@@ -27,8 +27,8 @@ namespace {
 
 // The run's own ending, apart from the program's codes 0 and 1.
 constexpr int kInputUsedUp = 100;
-// Events per input: long enough to reach a lesson, short enough to run fast.
-constexpr int kMaxEvents = 160;
+// Events per input: enough to reach the deepest screens and play in them.
+constexpr int kMaxEvents = 1000;
 // Graphics operations allowed without an idle point before it counts as a hang.
 constexpr long long kMaxSteps = 20'000'000;
 

@@ -101,13 +101,14 @@ def test_a_log_that_cannot_be_written_is_exit_2_naming_it():
 
 def test_a_closed_pipe_is_a_failed_write_not_a_signal():
     r = Run(TO_MAIN + "key Down\npolls 2\n")
-    proc = subprocess.Popen([scenario.EXE, "--out", r.out, "--text-log", "/dev/stdout",
-                             r.script], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE)
-    proc.stdout.close()
-    err = proc.stderr.read().decode("utf-8", "replace")
-    check_refused(proc.wait(timeout=60), err, "cannot write the text log /dev/stdout",
-                  "Broken pipe")
+    read_end, write_end = os.pipe()
+    os.close(read_end)  # the reader is gone before the first line
+    proc = subprocess.run([scenario.EXE, "--out", r.out, "--text-log", "/dev/stdout", r.script],
+                          stdin=subprocess.DEVNULL, stdout=write_end, stderr=subprocess.PIPE,
+                          timeout=60)
+    os.close(write_end)
+    check_refused(proc.returncode, proc.stderr.decode("utf-8", "replace"),
+                  "cannot write the text log /dev/stdout", "Broken pipe")
 
 
 def test_outputs_must_not_replace_the_script_or_each_other():

@@ -37,9 +37,16 @@ def test_command_line():
     check(r.returncode == 0 and r.stdout.startswith("usage: velmora"), "--help shows the usage, exit 0")
     r = run("--version")
     check(r.returncode == 0 and r.stdout.startswith("velmora "), f"--version: {r.stdout.strip()!r}")
+    for option in ("--help", "--version"):
+        with open("/dev/full", "w") as full:
+            r = subprocess.run([VELMORA, option], stdout=full, stderr=subprocess.PIPE, text=True, timeout=10)
+        check(r.returncode == 1 and "cannot write standard output" in r.stderr,
+              f"{option} > /dev/full: exit 1 with a message ({r.returncode}, {r.stderr.strip()!r})")
     for args, why in ((("--bogus",), "unknown option '--bogus'"), (("--scale",), "--scale needs a number"),
                       (("--scale", "0"), "bad scale '0'"), (("--scale", "2x"), "bad scale '2x'"),
-                      (("--scale=17",), "bad scale '17'"), (("extra",), "unknown option 'extra'")):
+                      (("--scale=17",), "bad scale '17'"), (("extra",), "unknown option 'extra'"),
+                      (("--scale", "2", "--scale=3"), "--scale is given more than once"),
+                      (("--fullscreen", "--fullscreen"), "--fullscreen is given more than once")):
         r = run(*args)
         lines = r.stderr.splitlines()
         check(r.returncode == 2 and lines[:2] == [f"velmora: {why}", lines[1] if len(lines) > 1 else ""]

@@ -31,10 +31,13 @@ def script_path(velmora):
 
 
 class Step:
-    """One input and the screen it leads to: ("key", K) or ("click", X, Y)."""
+    """One input and the screen it leads to: ("key", K), ("click", X, Y), or ("hold", X,
+    Y, MS): the button held MS milliseconds in the window, one click in the script;
+    ("repeat", X, Y, MS): held as long, a press seen for 300 polls in the script.
+    With compare=False the screen is not compared (it animates)."""
 
-    def __init__(self, name, *action):
-        self.name, self.action = name, action
+    def __init__(self, name, *action, compare=True):
+        self.name, self.action, self.compare = name, action, compare
 
 
 def headless(exe, steps, out, seed=1):
@@ -44,8 +47,10 @@ def headless(exe, steps, out, seed=1):
         kind = step.action[0]
         if kind == "key":
             s.key(step.action[1])
-        elif kind == "click":
+        elif kind in ("click", "hold"):
             s.click(step.action[1], step.action[2])
+        elif kind == "repeat":
+            s.mouse(step.action[1], step.action[2], 1).polls(300).mouse(step.action[1], step.action[2], 0)
         s.polls(2).snap(step.name).dump(step.name)
     os.makedirs(out, exist_ok=True)
     path = os.path.join(out, "path.txt")
@@ -89,13 +94,22 @@ class Window:
         self.pointer_inside = False
         earlier = set(self.d.windows_named("VELMORA"))
         self.started = time.time()
-        self.proc = subprocess.Popen([velmora, *args], env=xs.env(**env), stdout=subprocess.DEVNULL,
+        self.env = xs.env(**env)
+        self.proc = subprocess.Popen([velmora, *args], env=self.env, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.PIPE)
         self.window = self.d.find_window("VELMORA", timeout=20.0, exclude=earlier)
         if self.window is None:
             self.proc.kill()
             raise RuntimeError("no window titled VELMORA appeared")
-        self.x, self.y, self.w, self.h = self.d.geometry(self.window)
+        # A window manager frames the window a moment after it shows, and the
+        # program may then make it smaller to fit: wait for the size to stay.
+        geometry, since = self.d.geometry(self.window), time.time()
+        while time.time() - since < 0.15 and time.time() - self.started < 5:
+            time.sleep(0.01)
+            now = self.d.geometry(self.window)
+            if now != geometry:
+                geometry, since = now, time.time()
+        self.x, self.y, self.w, self.h = geometry
         self.scale = max(1, self.w // W)
         px, py = self.park
         if self.x <= px < self.x + self.w and self.y <= py < self.y + self.h:
@@ -134,6 +148,27 @@ class Window:
             time.sleep(0.01)
         return None
 
+    def point_at(self, sx, sy):
+        """Moves the pointer to screen pixel (sx, sy) and waits until the arrow is drawn there."""
+        s = self.scale
+        self.d.move(self.x + s * sx + s // 2, self.y + s * sy + s // 2)
+        self.pointer_inside = True
+        area = (self.x + s * max(0, sx - 2), self.y + s * max(0, sy - 2), s * 14, s * 22)
+        before, deadline = None, time.time() + 10
+        while time.time() < deadline:
+            time.sleep(0.02)
+            now = raw_grab(self.d, *area)
+            if now == before:
+                return
+            before = now
+
+    def hold(self, sx, sy, ms):
+        """A click at screen pixel (sx, sy) with the button held ms milliseconds, as
+        xdotool gives it (ms 0: press and release in one go, as a tap)."""
+        self.point_at(sx, sy)
+        args = ["click", "1"] if ms == 0 else ["mousedown", "1", "sleep", f"{ms / 1000:.3f}", "mouseup", "1"]
+        subprocess.run(["xdotool", *args], env=self.env, check=True)
+
     def click(self, sx, sy):
         """Presses the left button at screen pixel (sx, sy), holds it until the picture
         around that point changes (the press has been seen), and lets go at once: the
@@ -163,6 +198,8 @@ class Window:
             self.d.key(KEYSYMS.get(step.action[1], step.action[1]))
         elif kind == "click":
             self.click(step.action[1], step.action[2])
+        elif kind in ("hold", "repeat"):
+            self.hold(*step.action[1:4])
 
     def exit_code(self, timeout):
         """(exit code or None, seconds waited): waits on a pidfd, so the moment of the
