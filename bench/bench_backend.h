@@ -9,30 +9,22 @@
 #include <functional>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/headless/quiet_backend.h"
 
 namespace bench {
 
-class BenchBackend : public platform::Backend {
+// The quiet machine without a mouse, counting operations and noting frames.
+class BenchBackend : public headless::QuietBackend {
  public:
   using Clock = std::chrono::steady_clock;
 
-  bool DriverAvailable() override { return true; }
-  bool OpenScreen() override { return true; }
-  void CloseScreen() override {}
+  BenchBackend() : QuietBackend({true, true, headless::MouseKind::Missing}) {}
   void AfterGraphicsOp() override { ++graphics_ops; }
   void IdlePoint() override {
     ++idle_points;
     if (on_idle) on_idle();
   }
-  bool MouseResetAnswers() override { return false; }
-  void BeforeMouseStatus() override {}
-  void WarpPointer(int, int) override {}
-  void Tone(int) override {}
-  void Wait(int ms) override { now_ms += static_cast<uint32_t>(ms); }
-  uint32_t NowMs() override { return now_ms; }
   void Pace(double) override;
-  uint32_t ClockSeed() override { return 12345; }
 
   // From the frame of this number on (counted from 1), every frame types key.
   void KeyFromFrame(int frame, unsigned char key) {
@@ -56,7 +48,6 @@ class BenchBackend : public platform::Backend {
 
   long long graphics_ops = 0;
   long long idle_points = 0;
-  uint32_t now_ms = 0;
   std::vector<Clock::time_point> frame_times;
 
  private:

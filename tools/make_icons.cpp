@@ -16,34 +16,17 @@
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/graph.h"
+#include "platform/headless/quiet_backend.h"
 
 namespace {
 
 constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
 constexpr int kWindowIconSize = 48;  // the size the window sets for its title bar
-constexpr int kNeutronFill = 2;  // green, as the title screen's pair
-constexpr int kProtonFill = 8;   // dark grey
+constexpr int kNeutronFill = 2;      // green, as the title screen's pair
+constexpr int kProtonFill = 8;       // dark grey
 constexpr int kOutline = 15;
 // Index 0 is never painted by the pair, so it stands for "outside the icon".
 constexpr int kTransparent = 0;
-
-// Drawing only: no window, no input, no clock.
-class DrawingBackend : public platform::Backend {
- public:
-  bool DriverAvailable() override { return true; }
-  bool OpenScreen() override { return true; }
-  void CloseScreen() override {}
-  void AfterGraphicsOp() override {}
-  void IdlePoint() override {}
-  bool MouseResetAnswers() override { return false; }
-  void BeforeMouseStatus() override {}
-  void WarpPointer(int, int) override {}
-  void Tone(int) override {}
-  void Wait(int) override {}
-  uint32_t NowMs() override { return 0; }
-  void Pace(double) override {}
-  uint32_t ClockSeed() override { return 0; }
-};
 
 ScreenBox BoxAt(int left, int top, int radius) {
   return ScreenBox{static_cast<int16_t>(top), static_cast<int16_t>(top + 2 * radius),
@@ -157,7 +140,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: velmora-make-icons DIR [CPP]\n", stderr);
     return 2;
   }
-  DrawingBackend backend;
+  headless::QuietBackend backend;  // drawing only: no window, no input
   platform::SetBackend(&backend);
   int driver = 0, mode = 0;
   InitGraph(driver, mode, "");

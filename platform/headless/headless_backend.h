@@ -1,5 +1,5 @@
-// The scripted backend: no window and a virtual clock; input comes from a
-// parsed script, carried out at the program's idle points. Snapshots and dumps
+// The scripted backend: the quiet machine with its input from a parsed script,
+// played at the program's idle points by the input player. Snapshots and dumps
 // go to the output folder. It ends the program (ExitProgram) when the script is
 // used up or the hang guard fires.
 #pragma once
@@ -7,11 +7,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "platform/backend.h"
+#include "platform/headless/input_player.h"
+#include "platform/headless/quiet_backend.h"
 #include "platform/headless/script.h"
 
 namespace headless {
@@ -36,35 +35,21 @@ struct HeadlessOptions {
   std::function<std::string()> state_dump = [] { return std::string("{}\n"); };
 };
 
-class HeadlessBackend : public platform::Backend {
+class HeadlessBackend : public QuietBackend {
  public:
   HeadlessBackend(HeadlessOptions options, Script script);
+  // The player writes its outputs through this backend.
+  HeadlessBackend(const HeadlessBackend&) = delete;
+  HeadlessBackend& operator=(const HeadlessBackend&) = delete;
 
-  bool DriverAvailable() override;
-  bool OpenScreen() override;
-  void CloseScreen() override {}
   void AfterGraphicsOp() override;
   void IdlePoint() override;
-  bool MouseResetAnswers() override;
-  void BeforeMouseStatus() override;
-  void WarpPointer(int, int) override {}
-  void Tone(int) override {}
-  void Wait(int ms) override;
-  uint32_t NowMs() override { return now_ms_; }
-  void Pace(double) override {}
-  uint32_t ClockSeed() override;
+  void BeforeMouseStatus() override { player_.BeforeMouseStatus(); }
 
   // For tests of the driver.
-  long long IdlePointsSeen() const { return idle_points_; }
+  long long IdlePointsSeen() const { return player_.IdlePointsSeen(); }
 
  private:
-  struct DelayedKey {
-    long long ops_left;
-    Keystroke key;
-  };
-
-  // Runs commands from the script until one ends the turn; false when none is left.
-  bool RunTurn();
   void Output(const Command& command);
   // Ends the run (exit 4) once --timeout has passed; looks at the clock now and then.
   void CheckTimeout();
@@ -72,18 +57,9 @@ class HeadlessBackend : public platform::Backend {
   HeadlessOptions options_;
   Script script_;
   Script::Cursor next_;
-  long long idle_points_to_skip_ = 0;
-  std::optional<Keystroke> key_with_mouse_;
-  std::vector<DelayedKey> delayed_keys_;
-  long long steps_since_idle_ = 0;
-  long long idle_points_ = 0;
-  int mouse_resets_ = 0;
-  uint32_t now_ms_ = 0;
+  InputPlayer player_;
   std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
   unsigned calls_since_clock_ = 0;
 };
-
-// Puts one keystroke into the keyboard buffer.
-void PushKeystroke(Keystroke key);
 
 }  // namespace headless

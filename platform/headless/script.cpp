@@ -500,4 +500,79 @@ Script ParseScript(std::istream& in, const std::string& file_name) {
   return script;
 }
 
+namespace {
+
+std::string KeyText(const Keystroke& k) {
+  return k.extended ? "code:0," + std::to_string(k.code) : "code:" + std::to_string(k.code);
+}
+
+std::string Point(const Command& c) { return std::to_string(c.x) + " " + std::to_string(c.y); }
+
+}  // namespace
+
+Command KeyCommand(Keystroke key) {
+  Command c;
+  c.kind = CommandKind::Key;
+  c.key = key;
+  return c;
+}
+
+Command MouseCommand(int x, int y, int buttons, std::optional<Keystroke> key) {
+  Command c;
+  c.kind = CommandKind::Mouse;
+  c.x = x;
+  c.y = y;
+  c.buttons = buttons;
+  c.has_key = key.has_value();
+  if (key) c.key = *key;
+  return c;
+}
+
+Command KeyAfterCommand(long long ops, Keystroke key) {
+  Command c;
+  c.kind = CommandKind::KeyAfter;
+  c.count = ops;
+  c.key = key;
+  return c;
+}
+
+Command PollsCommand(long long idle_points) {
+  Command c;
+  c.kind = CommandKind::Polls;
+  c.count = idle_points;
+  return c;
+}
+
+Command MemoryCommand(long long bytes) {
+  Command c;
+  c.kind = CommandKind::Memory;
+  c.memory_bytes = bytes < 0 ? -1 : bytes;
+  return c;
+}
+
+std::string ScriptLine(const Command& c) {
+  switch (c.kind) {
+    case CommandKind::Key:
+      return "key " + KeyText(c.key);
+    case CommandKind::Mouse:
+      return "mouse " + Point(c) + " " + std::to_string(c.buttons) +
+             (c.has_key ? " " + KeyText(c.key) : "");
+    case CommandKind::Polls:
+      return "polls " + std::to_string(c.count);
+    case CommandKind::KeyAfter:
+      return "key-after " + std::to_string(c.count) + " " + KeyText(c.key);
+    case CommandKind::Memory:
+      return c.memory_bytes < 0 ? "memory none" : "memory " + std::to_string(c.memory_bytes);
+    case CommandKind::Snap:
+      return "snap " + c.name;
+    case CommandKind::Dump:
+      return "dump " + c.name;
+    case CommandKind::Touch:
+      return "touch " + Point(c);
+    case CommandKind::TouchHold:
+      return "touch-hold " + Point(c);
+  }
+  return "";
+}
+
 }  // namespace headless

@@ -82,6 +82,17 @@ std::optional<Keystroke> ParseKeyName(std::string_view name);
 // as \xNN (so no control sequence reaches the terminal), cut after 40 bytes.
 std::string QuoteWord(std::string_view word);
 
+// Commands as the parser makes them, for drivers that invent their input.
+Command KeyCommand(Keystroke key);
+Command MouseCommand(int x, int y, int buttons, std::optional<Keystroke> key = std::nullopt);
+Command KeyAfterCommand(long long ops, Keystroke key);
+Command PollsCommand(long long idle_points);
+Command MemoryCommand(long long bytes);  // < 0: no limit
+
+// The command as a script line that parses back to it (keys as code:N or
+// code:0,N): how the soak and the fuzzer record the input they play.
+std::string ScriptLine(const Command& command);
+
 // Throws ScriptError("FILE:LINE: what is wrong") on the first bad line. A UTF-8
 // byte-order mark at the start of the file is skipped.
 Script ParseScript(std::istream& in, const std::string& file_name);

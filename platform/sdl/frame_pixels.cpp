@@ -153,21 +153,25 @@ ScreenRect CursorBox(const CursorSpot& cursor) {
 }
 
 void FillSurface(SurfacePixels out, int w, int h, uint32_t value) {
-  for (int y = 0; y < h; ++y) {
-    uint8_t* at = out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch;
-    for (int x = 0; x < w; ++x, at += out.bytes_per_pixel) {
-      switch (out.bytes_per_pixel) {
-        case 2:
-          Store<2>(at, value);
-          break;
-        case 3:
-          Store<3>(at, value);
-          break;
-        default:
-          Store<4>(at, value);
-      }
+  if (w <= 0 || h <= 0) return;
+  // One row pixel by pixel, the others copies of it.
+  uint8_t* first = out.pixels;
+  for (int x = 0; x < w; ++x) {
+    uint8_t* at = first + static_cast<std::ptrdiff_t>(x) * out.bytes_per_pixel;
+    switch (out.bytes_per_pixel) {
+      case 2:
+        Store<2>(at, value);
+        break;
+      case 3:
+        Store<3>(at, value);
+        break;
+      default:
+        Store<4>(at, value);
     }
   }
+  const size_t row_bytes = static_cast<size_t>(w) * static_cast<size_t>(out.bytes_per_pixel);
+  for (int y = 1; y < h; ++y)
+    std::memcpy(out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch, first, row_bytes);
 }
 
 }  // namespace platform::sdl

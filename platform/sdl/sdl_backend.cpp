@@ -123,8 +123,9 @@ bool SdlBackend::OpenScreen() {
   fit_pending_ = !options_.fullscreen;
   FitToDesktop();
   pointer_inside_ = PointerOverWindow();
+  // The first present waits for the first picture: the framebuffer is blank
+  // now, and a whole redraw of a full screen costs tens of milliseconds.
   UpdateViewport();
-  Present();
   audio_subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;  // none: run silent
   return true;
 }
@@ -274,7 +275,17 @@ void SdlBackend::Present() {
                           surface_->format->BytesPerPixel};
   const ScreenRect whole{0, 0, kScreenWidth, kScreenHeight};
   if (needs_redraw_) {
-    FillSurface(out, surface_->w, surface_->h, colours_.outline);
+    // The borders black; the picture's own rectangle is written over anyway.
+    const int right = view_.x + view_.w, bottom = view_.y + view_.h;
+    auto at = [&out](int x, int y) {
+      return SurfacePixels{out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch +
+                               static_cast<std::ptrdiff_t>(x) * out.bytes_per_pixel,
+                           out.pitch, out.bytes_per_pixel};
+    };
+    FillSurface(at(0, 0), surface_->w, view_.y, colours_.outline);
+    FillSurface(at(0, bottom), surface_->w, surface_->h - bottom, colours_.outline);
+    FillSurface(at(0, view_.y), view_.x, view_.h, colours_.outline);
+    FillSurface(at(right, view_.y), surface_->w - right, view_.h, colours_.outline);
     ShowScreenRect(fb, colours_, whole, view_, cursor, out);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     SDL_UpdateWindowSurface(window_);

@@ -3,24 +3,28 @@
 // item or button), a key in the middle of drawing, a window closed mid-drawing,
 // a few idle polls or an image memory limit. The screen's invariants are
 // checked at every idle point; the run ends when the input is used up.
-// Relies on the soak's screen checks and the platform's input hooks.
+// The input is played by the headless input player, as velmora-script plays a
+// script, and a failure prints it as one. Relies on the soak's screen checks.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/headless/input_player.h"
+#include "platform/headless/quiet_backend.h"
+#include "platform/headless/script.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
 #include "platform/random.h"
 #include "shell/velmora.h"
-#include "tools/soak/quiet_backend.h"
 #include "tools/soak/screen_checks.h"
 
 namespace {
@@ -34,14 +38,14 @@ constexpr long long kMaxSteps = 20'000'000;
 
 constexpr long long kMemoryLimits[] = {-1, 0, 500, 5'000, 40'000, 200'000};
 
-class FuzzBackend : public soak::QuietBackend {
+class FuzzBackend : public headless::QuietBackend {
  public:
   FuzzBackend(const uint8_t* data, size_t size) : in_(data, size) {
     uint8_t setup = in_.ConsumeIntegral<uint8_t>();
     const int mouse = setup % 6;  // 0..3 a mouse, 4 none, 5 one that answers late
-    Restart(mouse == 4   ? soak::MouseKind::Missing
-            : mouse == 5 ? soak::MouseKind::Late
-                         : soak::MouseKind::Present);
+    machine.mouse = mouse == 4   ? headless::MouseKind::Missing
+                    : mouse == 5 ? headless::MouseKind::Late
+                                 : headless::MouseKind::Present;
     image_memory_bytes_ = kMemoryLimits[(setup / 6) % std::size(kMemoryLimits)];
   }
 
@@ -49,39 +53,43 @@ class FuzzBackend : public soak::QuietBackend {
 
   void AfterGraphicsOp() override {
     if (close_after_ > 0 && --close_after_ == 0) platform::ExitProgram(0);  // window closed
-    if (key_after_ > 0 && --key_after_ == 0) soak::Push(delayed_key_);
-    if (++steps_ > kMaxSteps)
-      Fail("hang: no idle point in " + std::to_string(steps_) + " operations");
-  }
-
-  void BeforeMouseStatus() override {
-    if (key_with_mouse_) {
-      key_with_mouse_ = false;
-      soak::Push(mouse_key_);
+    player_.AfterGraphicsOp();
+    if (player_.Hung()) {
+      Fail("hang: no idle point in " + std::to_string(player_.StepsSinceIdle()) + " operations");
     }
   }
+
+  void BeforeMouseStatus() override { player_.BeforeMouseStatus(); }
 
   void IdlePoint() override {
-    steps_ = 0;
-    if (key_with_mouse_) {
-      BeforeMouseStatus();
-      return;
-    }
+    const headless::InputPlayer::Idle idle = player_.IdlePoint();
+    if (idle == headless::InputPlayer::Idle::MouseKey) return;
     std::string violation = soak::IdleViolation();
     if (!violation.empty()) Fail(violation);
-    if (polls_left_ > 0) {
-      --polls_left_;
-      return;
-    }
+    if (idle == headless::InputPlayer::Idle::Passing) return;
     if (in_.remaining_bytes() == 0 || events_ >= kMaxEvents) platform::ExitProgram(kInputUsedUp);
     ++events_;
     Turn();
   }
 
  private:
+  // Says what broke and the input so far as a velmora-script script that replays
+  // it (a closed window, which scripts cannot do, as a comment).
   [[noreturn]] void Fail(const std::string& what) const {
     std::fprintf(stderr, "fuzz_input: event %d: %s\n", events_, what.c_str());
+    std::string flags = " --seed 1";
+    if (machine.mouse == headless::MouseKind::Missing) flags += " --no-mouse";
+    if (machine.mouse == headless::MouseKind::Late) flags += " --mouse-late";
+    if (image_memory_bytes_ >= 0) flags += " --image-memory " + std::to_string(image_memory_bytes_);
+    std::fprintf(stderr, "fuzz_input: replay with velmora-script%s SCRIPT, SCRIPT being:\n",
+                 flags.c_str());
+    for (const std::string& line : played_) std::fprintf(stderr, "%s\n", line.c_str());
     std::abort();
+  }
+
+  void Play(const headless::Command& command) {
+    played_.push_back(headless::ScriptLine(command));
+    player_.Play(command);
   }
 
   soak::Key NextKey() {
@@ -104,12 +112,10 @@ class FuzzBackend : public soak::QuietBackend {
       x = in_.ConsumeIntegralInRange(-40, 679);
       y = in_.ConsumeIntegralInRange(-40, 519);
     }
-    platform::MousePointerMoved(x, y);
-    platform::MouseButtonsChanged(in_.ConsumeIntegralInRange(0, 7));
-    if (with_key) {
-      mouse_key_ = NextKey();
-      key_with_mouse_ = true;
-    }
+    const int buttons = in_.ConsumeIntegralInRange(0, 7);
+    std::optional<soak::Key> key;
+    if (with_key) key = NextKey();
+    Play(headless::MouseCommand(x, y, buttons, key));
   }
 
   void Turn() {
@@ -120,7 +126,7 @@ class FuzzBackend : public soak::QuietBackend {
       case 3:
       case 4:
       case 5:
-        soak::Push(NextKey());
+        Play(headless::KeyCommand(NextKey()));
         break;
       case 6:
       case 7:
@@ -132,33 +138,35 @@ class FuzzBackend : public soak::QuietBackend {
         Mouse(true);
         break;
       case 11:
-      case 12:
-        key_after_ = in_.ConsumeIntegralInRange(1, 60'000);
-        delayed_key_ = NextKey();
+      case 12: {
+        const long long ops = in_.ConsumeIntegralInRange(1, 60'000);
+        Play(headless::KeyAfterCommand(ops, NextKey()));
         break;
+      }
       case 13:
-        polls_left_ = in_.ConsumeIntegralInRange(1, 4) - 1;
+        Play(headless::PollsCommand(in_.ConsumeIntegralInRange(1, 4)));
         break;
       case 14:
-        platform::SetImageMemoryLimit(
-            kMemoryLimits[in_.ConsumeIntegralInRange<size_t>(0, std::size(kMemoryLimits) - 1)]);
+        // The idle point then passes without input, as "polls 1" says in a script.
+        Play(headless::MemoryCommand(
+            kMemoryLimits[in_.ConsumeIntegralInRange<size_t>(0, std::size(kMemoryLimits) - 1)]));
+        Play(headless::PollsCommand(1));
         break;
       default:
         close_after_ = in_.ConsumeIntegralInRange(1, 200'000);
+        played_.push_back("# the window closes after " + std::to_string(close_after_) +
+                          " more graphics operations");
+        Play(headless::PollsCommand(1));
         break;
     }
   }
 
   FuzzedDataProvider in_;
+  headless::InputPlayer player_{kMaxSteps};
+  std::vector<std::string> played_;
   long long image_memory_bytes_ = -1;
-  long long steps_ = 0;
   int events_ = 0;
-  int polls_left_ = 0;
-  long long key_after_ = 0;
-  soak::Key delayed_key_{};
   long long close_after_ = 0;
-  bool key_with_mouse_ = false;
-  soak::Key mouse_key_{};
 };
 
 }  // namespace

@@ -21,35 +21,6 @@ using headless::Keystroke;
   std::abort();
 }
 
-std::string KeyText(const Keystroke& k) {
-  return k.extended ? "code:0," + std::to_string(k.code) : "code:" + std::to_string(k.code);
-}
-
-std::string CommandText(const Command& c) {
-  switch (c.kind) {
-    case CommandKind::Key:
-      return "key " + KeyText(c.key);
-    case CommandKind::Mouse:
-      return "mouse " + std::to_string(c.x) + " " + std::to_string(c.y) + " " +
-             std::to_string(c.buttons) + (c.has_key ? " " + KeyText(c.key) : "");
-    case CommandKind::Polls:
-      return "polls " + std::to_string(c.count);
-    case CommandKind::KeyAfter:
-      return "key-after " + std::to_string(c.count) + " " + KeyText(c.key);
-    case CommandKind::Memory:
-      return c.memory_bytes < 0 ? "memory none" : "memory " + std::to_string(c.memory_bytes);
-    case CommandKind::Snap:
-      return "snap " + c.name;
-    case CommandKind::Dump:
-      return "dump " + c.name;
-    case CommandKind::Touch:
-      return "touch " + std::to_string(c.x) + " " + std::to_string(c.y);
-    case CommandKind::TouchHold:
-      return "touch-hold " + std::to_string(c.x) + " " + std::to_string(c.y);
-  }
-  Fail("command of no known kind");
-}
-
 bool Same(const Command& a, const Command& b) {
   bool keyed = a.kind == CommandKind::Key || a.kind == CommandKind::KeyAfter ||
                (a.kind == CommandKind::Mouse && a.has_key);
@@ -79,7 +50,7 @@ void CheckParsed(const std::vector<Command>& commands) {
       Fail("negative count");
     }
     CheckName(c);
-    again += CommandText(c) + "\n";
+    again += headless::ScriptLine(c) + "\n";
   }
   std::istringstream in(again);
   std::vector<Command> reparsed;

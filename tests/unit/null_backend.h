@@ -6,32 +6,21 @@
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
+#include "platform/headless/quiet_backend.h"
 #include "platform/machine.h"
 #include "toolkit/start_values.h"
 
-class NullBackend : public platform::Backend {
+// The quiet machine (headless/quiet_backend.h: virtual clock in now_ms, the
+// driver, mode and mouse in machine), counting what tests look at.
+class NullBackend : public headless::QuietBackend {
  public:
-  bool driver_available = true;
-  bool screen_available = true;
-  bool mouse_answers = true;
   long long graphics_ops = 0;
   int idle_points = 0;
-  uint32_t now_ms = 0;
   int tone_hz = 0;
 
-  bool DriverAvailable() override { return driver_available; }
-  bool OpenScreen() override { return screen_available; }
-  void CloseScreen() override {}
   void AfterGraphicsOp() override { ++graphics_ops; }
   void IdlePoint() override { ++idle_points; }
-  bool MouseResetAnswers() override { return mouse_answers; }
-  void BeforeMouseStatus() override {}
-  void WarpPointer(int, int) override {}
   void Tone(int hz) override { tone_hz = hz; }
-  void Wait(int ms) override { now_ms += static_cast<uint32_t>(ms); }
-  uint32_t NowMs() override { return now_ms; }
-  void Pace(double) override {}
-  uint32_t ClockSeed() override { return 12345; }
 };
 
 // The machine and the courseware as a fresh process has them (the screen all

@@ -65,15 +65,15 @@ TEST_F(GraphTest, ModeSetResetsScreenPaletteAndSettings) {
 }
 
 TEST_F(GraphTest, SessionFailuresAreReported) {
-  backend.driver_available = false;
+  backend.machine.driver = false;
   EXPECT_LT(RegisterDriver(), 0);
-  backend.driver_available = true;
+  backend.machine.driver = true;
   EXPECT_GE(RegisterDriver(), 0);
   EXPECT_EQ(RegisterFont(SansSerifFont), SansSerifFont);
 
   // The start-up sequence: the failure of InitGraph survives SetGraphMode.
   CloseGraph();
-  backend.screen_available = false;
+  backend.machine.screen = false;
   InitGraph(0, 1, "");
   SetGraphMode(2);
   EXPECT_EQ(GraphResult(), grNotDetected);

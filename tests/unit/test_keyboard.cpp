@@ -8,14 +8,7 @@
 
 namespace {
 
-class TypedForTheUser : public NullBackendTest {
- protected:
-  void TearDown() override {
-    platform::TypeAfterFirstKey("");
-    platform::ClearKeyboard();
-    NullBackendTest::TearDown();
-  }
-};
+using TypedForTheUser = NullBackendTest;  // its reset forgets the keys typed for the user
 
 TEST_F(TypedForTheUser, OneKeyAtEachTestOnceAKeyHasBeenRead) {
   platform::ClearKeyboard();

@@ -232,8 +232,70 @@ TEST(ScriptParse, TouchCommands) {
   EXPECT_EQ(std::tie(script[0].x, script[0].y), std::make_tuple(300, 315));
   EXPECT_EQ(script[1].kind, CommandKind::TouchHold);
   EXPECT_EQ(std::tie(script[1].x, script[1].y), std::make_tuple(-5, 700));
-  for (const char* bad : {"touch", "touch 1", "touch 1 2 3", "touch a 2", "touch-hold 1",
-                          "touch-hold 1 y"}) {
+  for (const char* bad :
+       {"touch", "touch 1", "touch 1 2 3", "touch a 2", "touch-hold 1", "touch-hold 1 y"}) {
     EXPECT_EQ(ErrorOf(std::string("\n") + bad + "\n").rfind("s.txt:2: ", 0), 0u) << bad;
+  }
+}
+
+namespace {
+
+// The fields a command of its kind has (a parsed command's others are unspecified).
+std::string FieldsOf(const Command& c) {
+  std::string key = c.key.extended ? "0," + std::to_string(c.key.code) : std::to_string(c.key.code);
+  const std::string point = std::to_string(c.x) + " " + std::to_string(c.y);
+  switch (c.kind) {
+    case CommandKind::Key:
+      return "key " + key;
+    case CommandKind::Mouse:
+      return "mouse " + point + " " + std::to_string(c.buttons) + (c.has_key ? " " + key : "");
+    case CommandKind::KeyAfter:
+      return "key-after " + std::to_string(c.count) + " " + key;
+    case CommandKind::Polls:
+      return "polls " + std::to_string(c.count);
+    case CommandKind::Memory:
+      return "memory " + std::to_string(c.memory_bytes);
+    case CommandKind::Snap:
+    case CommandKind::Dump:
+      return std::to_string(static_cast<int>(c.kind)) + " " + c.name;
+    case CommandKind::Touch:
+    case CommandKind::TouchHold:
+      return std::to_string(static_cast<int>(c.kind)) + " " + point;
+  }
+  return "?";
+}
+
+}  // namespace
+
+// The soak and the fuzzer record what they play as ScriptLine writes it; each
+// line must parse back to the command that was played.
+TEST(ScriptParse, ScriptLinesOfPlayedCommandsParseBackToThem) {
+  using headless::Keystroke;
+  Command snap, touch;
+  snap.kind = CommandKind::Snap;
+  snap.name = "after-7";
+  touch.kind = CommandKind::TouchHold;
+  touch.x = 12;
+  touch.y = 470;
+  const Command played[] = {
+      headless::KeyCommand(Keystroke{false, 27}),
+      headless::KeyCommand(Keystroke{true, 72}),
+      headless::KeyCommand(Keystroke{false, 0}),
+      headless::MouseCommand(-40, 519, 7),
+      headless::MouseCommand(100, 200, 1, Keystroke{true, 59}),
+      headless::KeyAfterCommand(400'000, Keystroke{false, 255}),
+      headless::PollsCommand(4),
+      headless::MemoryCommand(40'000),
+      headless::MemoryCommand(-1),
+      snap,
+      touch,
+  };
+  std::string text;
+  for (const Command& c : played) text += headless::ScriptLine(c) + "\n";
+  const std::vector<Command> parsed = Parse(text);
+  ASSERT_EQ(parsed.size(), std::size(played)) << text;
+  for (size_t i = 0; i < parsed.size(); ++i) {
+    const Command &a = played[i], &b = parsed[i];
+    EXPECT_EQ(FieldsOf(a), FieldsOf(b)) << headless::ScriptLine(a);
   }
 }

@@ -231,8 +231,8 @@ const StartCase kStarts[] = {
 
 TEST_F(ToolkitTest, StartGraphicsEndsOnFailuresAndProbesTheMouseTwice) {
   for (const StartCase& start : kStarts) {
-    backend.driver_available = start.driver;
-    backend.screen_available = start.screen;
+    backend.machine.driver = start.driver;
+    backend.machine.screen = start.screen;
     backend.reset_answers = start.resets;
     backend.resets = 0;
     MousePresent = !start.mouse;

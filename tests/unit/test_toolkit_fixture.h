@@ -24,14 +24,14 @@ class RecordingBackend : public NullBackend {
  public:
   std::vector<std::pair<uint32_t, int>> tones;  // (time, hz), hz 0 = off
   int resets = 0;
-  std::vector<bool> reset_answers;   // answers of the resets in turn; then mouse_answers
+  std::vector<bool> reset_answers;   // answers of the resets in turn; then machine.mouse
   std::function<void(int)> on_idle;  // called with the idle point's number, from 1
 
   void Tone(int hz) override { tones.emplace_back(now_ms, hz); }
   bool MouseResetAnswers() override {
     ++resets;
     if (resets <= static_cast<int>(reset_answers.size())) return reset_answers[resets - 1];
-    return mouse_answers;
+    return QuietBackend::MouseResetAnswers();
   }
   void IdlePoint() override {
     ++idle_points;

@@ -44,14 +44,6 @@ std::string IdleViolation() {
   return "";
 }
 
-void Push(Key k) {
-  if (k.extended) {
-    platform::PushExtendedKey(k.code);
-  } else {
-    platform::PushKey(k.code);
-  }
-}
-
 std::vector<Rect> LiveTargets() {
   std::vector<Rect> rects;
   auto add = [&](const MenuRect& r) { rects.push_back({r.Top, r.Bottom, r.Left, r.Right}); };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/script.h"
 #include "platform/key_codes.h"
 
 namespace soak {
@@ -16,10 +17,7 @@ namespace soak {
 // temperature, and image memory held outside a help box.
 std::string IdleViolation();
 
-struct Key {
-  bool extended;
-  unsigned char code;
-};
+using Key = headless::Keystroke;
 
 // Every key the program reacts to somewhere.
 inline constexpr Key kKnownKeys[] = {
@@ -35,9 +33,6 @@ inline constexpr Key kKnownKeys[] = {
     {false, 'a'},          {false, 'q'},          {false, 'n'},          {false, 'l'},
     {false, 'm'},          {false, 'X'},
 };
-// Into the keyboard buffer.
-void Push(Key k);
-
 // The menu items, bar buttons or panel buttons on screen.
 struct Rect {
   int top, bottom, left, right;

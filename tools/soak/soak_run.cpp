@@ -1,19 +1,22 @@
-// The soak backend: invents the user's input at the program's idle points with
-// the same meaning as velmora-script's commands (so the recorded input replays
-// exactly), and checks the invariants of every screen there. Relies on the
-// courseware's globals (toolkit/, shell/choices.h, lessons/) and the platform's
-// keyboard, mouse driver, image memory and trace hooks.
+// The soak backend: invents the user's input at the program's idle points as
+// velmora-script commands, played by the same input player (so the recorded
+// input replays exactly), and checks the invariants of every screen there.
+// Relies on the courseware's globals (toolkit/, shell/choices.h, lessons/) and
+// the platform's keyboard, mouse driver, image memory and trace hooks.
 #include "tools/soak/soak_run.h"
 
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "lessons/electron_clouds.h"
 #include "lessons/wiens_law.h"
 #include "platform/backend.h"
+#include "platform/headless/input_player.h"
+#include "platform/headless/quiet_backend.h"
 #include "platform/image_memory.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -30,7 +33,6 @@
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
-#include "tools/soak/quiet_backend.h"
 #include "tools/soak/screen_checks.h"
 
 namespace soak {
@@ -47,17 +49,22 @@ constexpr long kStackSlackBytes = 32 * 1024;
 constexpr Key kEnter{false, keys::kEnter}, kEsc{false, keys::kEsc}, kSpace{false, keys::kSpace},
     kF1{true, keys::kF1}, kRight{true, keys::kRight};
 
-std::string KeyText(Key k) {
-  return k.extended ? "code:0," + std::to_string(k.code) : "code:" + std::to_string(k.code);
+headless::QuietMachine MachineFor(const RunOptions& options) {
+  headless::QuietMachine machine;
+  machine.mouse = options.no_mouse     ? headless::MouseKind::Missing
+                  : options.mouse_late ? headless::MouseKind::Late
+                                       : headless::MouseKind::Present;
+  return machine;
 }
 
 class SoakBackend;
 SoakBackend* active = nullptr;
 
-class SoakBackend : public QuietBackend {
+class SoakBackend : public headless::QuietBackend {
  public:
   SoakBackend(const RunOptions& options, const ScreenGraph& known, RunResult& result)
-      : options_(options),
+      : QuietBackend(MachineFor(options)),
+        options_(options),
         graph_(known),
         result_(result),
         universe_(ExpectedScreens()),
@@ -67,13 +74,8 @@ class SoakBackend : public QuietBackend {
   // machine and the courseware are reset by RunToExit).
   void BeginSession(void* stack_base) {
     stack_base_ = static_cast<char*>(stack_base);
-    delayed_.clear();
-    key_with_mouse_ = false;
-    skip_ = 0;
-    steps_ = 0;
-    Restart(options_.no_mouse     ? MouseKind::Missing
-            : options_.mouse_late ? MouseKind::Late
-                                  : MouseKind::Present);
+    player_ = headless::InputPlayer(options_.max_steps);
+    Restart();
     last_show_ = false;
     typed_while_hidden_ = false;
     pending_action_.clear();
@@ -86,42 +88,26 @@ class SoakBackend : public QuietBackend {
 
   void AfterGraphicsOp() override {
     CheckFlushed();
-    for (size_t i = 0; i < delayed_.size();) {
-      if (--delayed_[i].first <= 0) {
-        Push(delayed_[i].second);
-        if (platform::Mouse().hide_counter < 0) typed_while_hidden_ = true;
-        delayed_.erase(delayed_.begin() + static_cast<long>(i));
-      } else {
-        ++i;
-      }
-    }
-    if (++steps_ >= options_.max_steps) {
-      Violate("hang: " + std::to_string(steps_) + " graphics operations without an idle point");
+    if (player_.AfterGraphicsOp() && platform::Mouse().hide_counter < 0) typed_while_hidden_ = true;
+    if (player_.Hung()) {
+      Violate("hang: " + std::to_string(player_.StepsSinceIdle()) +
+              " graphics operations without an idle point");
     }
   }
 
   void BeforeMouseStatus() override {
     CheckFlushed();  // before the keystroke that comes with this mouse state
-    if (key_with_mouse_) {
-      Push(mouse_key_);
-      key_with_mouse_ = false;
-    }
+    player_.BeforeMouseStatus();
   }
 
   void IdlePoint() override {
-    steps_ = 0;
     CheckFlushed();
     typed_while_hidden_ = false;
-    if (key_with_mouse_) {
-      BeforeMouseStatus();
-      return;
-    }
+    const headless::InputPlayer::Idle idle = player_.IdlePoint();
+    if (idle == headless::InputPlayer::Idle::MouseKey) return;
     CheckInvariants();
     NoteScreen();
-    if (skip_ > 0) {
-      --skip_;
-      return;
-    }
+    if (idle == headless::InputPlayer::Idle::Passing) return;
     if (!BudgetLeft()) Stop(kStopBudget);
     Turn();
   }
@@ -304,14 +290,11 @@ class SoakBackend : public QuietBackend {
   bool Steer() {
     if (release_mouse_) {
       release_mouse_ = false;
-      Emit("mouse 0 0 0");
-      platform::MousePointerMoved(0, 0);
-      platform::MouseButtonsChanged(0);
+      Play(headless::MouseCommand(0, 0, 0));
       return true;
     }
     if (memory_limited_) {  // a help box refused for lack of memory is never reached
-      Emit("memory none");
-      platform::SetImageMemoryLimit(-1);
+      Play(headless::MemoryCommand(-1));
       memory_limited_ = false;
     }
     Missing missing = MissingScreens(universe_, result_.reached);
@@ -419,12 +402,10 @@ class SoakBackend : public QuietBackend {
     if (Chance(0.003)) {
       static constexpr long long kLimits[] = {0, 500, 5'000, 40'000, 200'000};
       long long limit = kLimits[rng_() % std::size(kLimits)];
-      Emit("memory " + std::to_string(limit));
-      platform::SetImageMemoryLimit(limit);
+      Play(headless::MemoryCommand(limit));
       memory_limited_ = true;
     } else if (memory_limited_ && Chance(0.2)) {
-      Emit("memory none");
-      platform::SetImageMemoryLimit(-1);
+      Play(headless::MemoryCommand(-1));
       memory_limited_ = false;
     }
     double r = std::uniform_real_distribution<double>(0, 1)(rng_);
@@ -434,32 +415,20 @@ class SoakBackend : public QuietBackend {
       int x, y;
       RandomPointer(x, y);
       int buttons = RandomButtons();
-      std::string line =
-          "mouse " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(buttons);
-      platform::MousePointerMoved(x, y);
-      platform::MouseButtonsChanged(buttons);
-      if (r >= 0.80) {
-        mouse_key_ = RandomKey();
-        key_with_mouse_ = true;
-        line += " " + KeyText(mouse_key_);
-      }
-      Emit(line);
+      std::optional<Key> key;
+      if (r >= 0.80) key = RandomKey();
+      Play(headless::MouseCommand(x, y, buttons, key));
     } else if (r < 0.97) {
       static constexpr int kSpans[] = {50, 2'000, 40'000, 400'000};
       long long ops = Between(1, kSpans[rng_() % std::size(kSpans)]);
-      Key k = RandomKey();
-      Emit("key-after " + std::to_string(ops) + " " + KeyText(k));
-      delayed_.push_back({ops, k});
+      Play(headless::KeyAfterCommand(ops, RandomKey()));
     } else {
-      int n = Between(1, 4);
-      Emit("polls " + std::to_string(n));
-      skip_ = n - 1;
+      Play(headless::PollsCommand(Between(1, 4)));
     }
   }
 
   bool Press(Key k) {
-    Emit("key " + KeyText(k));
-    Push(k);
+    Play(headless::KeyCommand(k));
     return true;
   }
 
@@ -472,18 +441,18 @@ class SoakBackend : public QuietBackend {
     RandomTurn();
   }
 
-  void Emit(std::string line) { script_.push_back(std::move(line)); }
+  // The input is played as the script records it, so the script replays it.
+  void Play(const headless::Command& command) {
+    script_.push_back(headless::ScriptLine(command));
+    player_.Play(command);
+  }
 
   RunOptions options_;
   ScreenGraph graph_;
   RunResult& result_;
   Universe universe_;
   std::mt19937 rng_;
-  std::vector<std::pair<long long, Key>> delayed_;
-  bool key_with_mouse_ = false;
-  Key mouse_key_{};
-  long long skip_ = 0;
-  long long steps_ = 0;
+  headless::InputPlayer player_{0};
   bool last_show_ = false;
   bool typed_while_hidden_ = false;
   bool flush_check_ = false;

@@ -1,0 +1,101 @@
+// The input commands carried out at idle points, mouse polls and graphics
+// operations, with the turn rule of the scripts.
+#include "platform/headless/input_player.h"
+
+#include <utility>
+
+#include "platform/image_memory.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/touch.h"
+
+namespace headless {
+
+void PushKeystroke(Keystroke key) {
+  if (key.extended) {
+    platform::PushExtendedKey(key.code);
+  } else {
+    platform::PushKey(key.code);
+  }
+}
+
+InputPlayer::InputPlayer(long long max_steps, std::function<void(const Command&)> output)
+    : max_steps_(max_steps), output_(std::move(output)) {}
+
+InputPlayer::Idle InputPlayer::IdlePoint() {
+  ++idle_points_;
+  steps_since_idle_ = 0;
+  if (key_with_mouse_) {  // no status call came: the key arrives here instead
+    BeforeMouseStatus();
+    return Idle::MouseKey;
+  }
+  if (idle_points_to_skip_ > 0) {
+    --idle_points_to_skip_;
+    return Idle::Passing;
+  }
+  return Idle::Turn;
+}
+
+bool InputPlayer::Play(const Command& command) {
+  switch (command.kind) {
+    case CommandKind::Snap:
+    case CommandKind::Dump:
+      if (output_) output_(command);
+      return false;
+    case CommandKind::Memory:
+      platform::SetImageMemoryLimit(command.memory_bytes);
+      return false;
+    case CommandKind::Key:
+      PushKeystroke(command.key);
+      return true;
+    case CommandKind::Mouse:
+      platform::MousePointerMoved(command.x, command.y);
+      platform::MouseButtonsChanged(command.buttons);
+      if (command.has_key) key_with_mouse_ = command.key;
+      return true;
+    case CommandKind::Touch:
+      platform::TouchTap(command.x, command.y);
+      return true;
+    case CommandKind::TouchHold:
+      platform::TouchLongPress(command.x, command.y);
+      return true;
+    case CommandKind::KeyAfter:
+      if (command.count == 0) {
+        PushKeystroke(command.key);
+      } else {
+        delayed_keys_.push_back({command.count, command.key});
+      }
+      return true;
+    case CommandKind::Polls:
+      // polls 0 lets no idle point pass: the turn goes on.
+      if (command.count == 0) return false;
+      idle_points_to_skip_ = command.count - 1;
+      return true;
+  }
+  return false;
+}
+
+// A mouse state's keystroke belongs to the poll that reads that state.
+void InputPlayer::BeforeMouseStatus() {
+  if (key_with_mouse_) {
+    PushKeystroke(*key_with_mouse_);
+    key_with_mouse_.reset();
+  }
+}
+
+bool InputPlayer::AfterGraphicsOp() {
+  bool arrived = false;
+  for (size_t i = 0; i < delayed_keys_.size();) {
+    if (--delayed_keys_[i].ops_left <= 0) {
+      PushKeystroke(delayed_keys_[i].key);
+      delayed_keys_.erase(delayed_keys_.begin() + static_cast<long>(i));
+      arrived = true;
+    } else {
+      ++i;
+    }
+  }
+  ++steps_since_idle_;
+  return arrived;
+}
+
+}  // namespace headless

@@ -1,0 +1,65 @@
+// What the script's input commands mean, in one place for every driver of the
+// headless program (velmora-script, the soak, the byte-stream fuzzer), so that
+// what one of them finds replays in the others: keys put in at idle points, a
+// key that arrives in the poll that reads its mouse state, keys delayed by a
+// count of graphics operations, taps and long presses, idle points let pass,
+// the image memory limit, and the hang guard. The driver chooses the commands; the player carries
+// them out at the moments the turn rule gives. Relies on the platform's keyboard buffer, mouse
+// driver and image memory.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/headless/script.h"
+
+namespace headless {
+
+// Puts one keystroke into the keyboard buffer.
+void PushKeystroke(Keystroke key);
+
+class InputPlayer {
+ public:
+  // snap and dump go to output; max_steps graphics operations without an idle
+  // point make Hung() true.
+  InputPlayer(long long max_steps, std::function<void(const Command&)> output = {});
+
+  enum class Idle {
+    MouseKey,  // the key of the last mouse state arrived here instead: the turn is over
+    Passing,   // an idle point that `polls` lets pass
+    Turn,      // the driver plays commands until one ends the turn
+  };
+  // The backend's IdlePoint begins with this.
+  Idle IdlePoint();
+
+  // Carries out one command; true when it ends the turn (key, mouse, touch,
+  // touch-hold, key-after, polls N > 0). The commands of a turn are played at
+  // its idle point.
+  bool Play(const Command& command);
+
+  // The backend's BeforeMouseStatus: a mouse state's key arrives.
+  void BeforeMouseStatus();
+  // The backend's AfterGraphicsOp: delayed keys come closer; true when one arrived.
+  bool AfterGraphicsOp();
+  // The hang guard: max_steps graphics operations since the last idle point.
+  bool Hung() const { return steps_since_idle_ >= max_steps_; }
+  long long StepsSinceIdle() const { return steps_since_idle_; }
+  long long IdlePointsSeen() const { return idle_points_; }
+
+ private:
+  struct DelayedKey {
+    long long ops_left;
+    Keystroke key;
+  };
+
+  long long max_steps_;
+  std::function<void(const Command&)> output_;
+  long long idle_points_to_skip_ = 0;
+  std::optional<Keystroke> key_with_mouse_;
+  std::vector<DelayedKey> delayed_keys_;
+  long long steps_since_idle_ = 0;
+  long long idle_points_ = 0;
+};
+
+}  // namespace headless
