@@ -316,7 +316,9 @@ void DrawWaveOrbits() {
           CenterText);
   }
   // Bohr's radii grow as n squared: the n = 5 orbit is 25/9 times the n = 3 one.
-  Label(320, kY + kRadius + 44, "circles not to scale: r = n^{2} a_{0}, so r_{5} = 2.8 r_{3}",
+  Label(320, kY + kRadius + 44,
+        "circles not to scale: r = n^{2} a_{0}, so r_{5} = " +
+            Fixed(BohrRadiusNm(5) / BohrRadiusNm(3), 1) + " r_{3}",
         kGrey, CenterText);
 }
 

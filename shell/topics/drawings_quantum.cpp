@@ -12,7 +12,6 @@
 #include <string>
 
 #include "lessons/physical_constants.h"
-#include "lessons/thermal_plot.h"
 #include "platform/graph.h"
 #include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_quantum.h"
@@ -40,62 +39,107 @@ struct Dice {
 
 namespace {
 
-// Radiation charts share the geometry of the Wien's law introduction.
-constexpr int kChartX = 150, kChartY = 420, kChartHeight = 179, kChartWidth = 220;
+// A radiation chart: wavelength across, energy per unit wavelength up, in
+// units of the peak of Planck's law at the given temperature.
+struct RadiationChart {
+  Chart chart;
+  double unit;
+};
 
-void Curve(int temperature, int colour) {
-  PlotThermalSpectrum(kChartX, kChartY, kChartHeight, kChartWidth, temperature, SolidLn, NormWidth,
-                      1, colour);
+RadiationChart DrawRadiationChart(int left, int width, double longest_nm, double tick_nm,
+                                  double unit_kelvin) {
+  const Chart c{left, 420, width, 160, 0, longest_nm, 0, 1.15};
+  Axes(c, "wavelength (nm)", "energy per unit wavelength (relative)");
+  for (double nm = tick_nm; nm <= longest_nm + 1; nm += tick_nm) TickX(c, nm, Fixed(nm, 0));
+  // Wien's law puts the peak at 2.898 mm K / T.
+  const double peak_nm = 2.897771955e6 / unit_kelvin;
+  return {c, quantum::PlanckSpectrum(peak_nm, unit_kelvin)};
+}
+
+void PlotPlanck(const RadiationChart& r, double kelvin, int colour) {
+  Plot(
+      r.chart, [&](double nm) { return quantum::PlanckSpectrum(nm, kelvin) / r.unit; }, 20,
+      r.chart.x1, colour);
 }
 
 }  // namespace
 
+// Three temperatures out to 6000 nm, where less than 2 % of each curve's area
+// is left off: the drawn areas stand in the ratio of the powers.
 void DrawStefanCurves() {
+  const RadiationChart r = DrawRadiationChart(90, 320, 6000, 1000, 3500);
   struct Shown {
     int temperature, colour;
   };
-  constexpr Shown kCurves[] = {{3000, 4}, {3250, 1}, {3500, 15}};
-  int y = 300;
-  for (const Shown& c : kCurves) {
-    Curve(c.temperature, c.colour);
-    Label(420, y, "T = " + std::to_string(c.temperature) + " K", c.colour);
+  constexpr Shown kCurves[] = {{3000, kRed}, {3250, kBlue}, {3500, kInk}};
+  int y = 290;
+  for (const Shown& s : kCurves) {
+    PlotPlanck(r, s.temperature, s.colour);
+    Label(440, y, "T = " + std::to_string(s.temperature) + " K", s.colour);
     y += 18;
   }
-  Label(420, y + 10, "At 3500 K: 1.85 times", 15);
-  Label(420, y + 28, "the power of 3000 K", 15);
+  Label(440, y + 10, "At 3500 K: " + Fixed(std::pow(3500.0 / 3000.0, 4), 2) + " times", kInk);
+  Label(440, y + 28, "the power of 3000 K", kInk);
 }
 
-// The classical law is Planck's without the quantum steps: 1/(e^x - 1)
-// becomes 1/x, in the same pixel units as PlotThermalSpectrum.
+// The classical law against Planck's at one temperature: they meet far out at
+// long wavelengths and part where the steps h f grow past kT.
 void DrawRayleighJeansCurves() {
-  constexpr int kTemperature = 3000;
-  Curve(kTemperature, 15);
-  const double amplitude = kChartHeight * 1.0e11;
-  const double a = 4800.0 * kChartWidth / kTemperature;
-  SetColor(4);
-  bool pen_down = false;
-  for (int p = 6; p <= kChartWidth + 5; ++p) {
-    const double height = amplitude / (a * std::pow(p, 4));
-    if (height >= kChartHeight + 5) {  // stay below the page's rows
-      pen_down = false;
-      continue;
-    }
-    const int y = kChartY - static_cast<int>(std::lround(height));
-    if (pen_down)
-      LineTo(kChartX + p, y);
-    else
-      MoveTo(kChartX + p, y);
-    pen_down = true;
-  }
-  Label(420, 300, "Rayleigh-Jeans", 4);
-  Label(420, 318, "Planck, T = 3000 K", 15);
+  constexpr double kTemperature = 3000;
+  const RadiationChart r = DrawRadiationChart(90, 320, 6000, 1000, kTemperature);
+  PlotPlanck(r, kTemperature, kInk);
+  Plot(
+      r.chart, [&](double nm) { return quantum::RayleighJeansSpectrum(nm, kTemperature) / r.unit; },
+      20, r.chart.x1, kRed);
+  Label(440, 290, "Rayleigh-Jeans", kRed);
+  Label(440, 308, "Planck, T = 3000 K", kInk);
+  Label(440, 336, "at 6000 nm it is still", kRed);
+  Label(440, 352,
+        Fixed(quantum::RayleighJeansSpectrum(6000, kTemperature) /
+                  quantum::PlanckSpectrum(6000, kTemperature),
+              2) +
+            " times Planck",
+        kRed);
 }
 
+// Planck's curve beside the steps of two oscillators on one energy scale:
+// at 5000 nm a step is about kT and many are reached; at 500 nm one step is
+// nine kT, and the Boltzmann factor e^(-hf/kT) all but forbids it.
 void DrawPlanckCurve() {
-  Curve(2800, 1);
-  Curve(3200, 15);
-  Label(420, 300, "T = 2800 K", 1);
-  Label(420, 318, "T = 3200 K", 15);
+  constexpr double kTemperature = 3000;
+  const RadiationChart r = DrawRadiationChart(60, 200, 3000, 1000, kTemperature);
+  PlotPlanck(r, kTemperature, kInk);
+  Label(r.chart.X(1600), r.chart.Y(1.0), "T = 3000 K", kInk);
+  // The ladders: 0 to 3 eV over 150 pixels.
+  constexpr int kFloor = 420, kPixelsPerEv = 50;
+  const double kt = constants::kBoltzmannEv * kTemperature;
+  auto y_of = [](double ev) { return kFloor - Round(ev * kPixelsPerEv); };
+  struct Ladder {
+    double nm;
+    int left, colour;
+  };
+  constexpr Ladder kLadders[] = {{5000, 350, kBlue}, {500, 414, kViolet}};
+  SetColor(kGrey);
+  Line(340, y_of(0), 340, y_of(3.0));
+  for (int ev = 0; ev <= 3; ++ev) {
+    SetColor(kGrey);
+    Line(336, y_of(ev), 340, y_of(ev));
+    Label(332, y_of(ev), ev == 0 ? "0" : std::to_string(ev) + " eV", kGrey, RightText);
+  }
+  for (const Ladder& l : kLadders) {
+    const double step = constants::kHcEvNm / l.nm;
+    SetColor(l.colour);
+    for (int n = 0; n * step <= 3.0; ++n) Line(l.left, y_of(n * step), l.left + 40, y_of(n * step));
+    Label(l.left + 20, y_of(3.0) - 10, Fixed(l.nm, 0) + " nm", l.colour, CenterText);
+  }
+  DashedLine(344, y_of(kt), 456, y_of(kt), kRed);
+  Label(462, y_of(kt), "kT = " + Fixed(kt, 2) + " eV", kRed);
+  const double step = constants::kHcEvNm / 500;
+  Label(462, y_of(step), "h f = " + Fixed(step, 2) + " eV", kViolet);
+  Label(462, 326, "one step at 500 nm:", kViolet);
+  Label(462, 344, "e^{-hf/kT} = " + Scientific(std::exp(-step / kt), 1), kViolet);
+  Label(462, 370, "at 5000 nm: steps of", kBlue);
+  Label(462, 386, Fixed(constants::kHcEvNm / 5000, 2) + " eV, about kT", kBlue);
 }
 
 // Thirteen cosines of nearby wave numbers, weighted by a bell curve, cancel
@@ -141,6 +185,47 @@ void DrawWavePacket() {
   Label(kLeft, 441, "its envelope (red) moves at the group velocity", 4);
 }
 
+// A finite well and the ground state's ψ drawn on its energy E: inside, where
+// E > V, ψ bends back towards its axis; outside, where E < V, it bends away
+// from it, and only dying out keeps it finite.
+void DrawSchrodingerBending() {
+  constexpr double kZ0 = 2.5;  // how deep and wide the well is, in its own units
+  constexpr int kCentre = 230, kHalfWidth = 60, kFloor = 420, kDepth = 150, kPsi = 55;
+  const double e_over_v0 = std::pow(quantum::FiniteWellGroundZ(kZ0) / kZ0, 2);
+  const int e_y = kFloor - Round(e_over_v0 * kDepth);
+  // The well: V = V0 outside, 0 inside.
+  SetColor(kGrey);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  MoveTo(40, kFloor - kDepth);
+  LineTo(kCentre - kHalfWidth, kFloor - kDepth);
+  LineTo(kCentre - kHalfWidth, kFloor);
+  LineTo(kCentre + kHalfWidth, kFloor);
+  LineTo(kCentre + kHalfWidth, kFloor - kDepth);
+  LineTo(420, kFloor - kDepth);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Label(30, kFloor - kDepth, "V", kGrey, RightText);
+  DashedLine(40, e_y, 420, e_y, kBlue);
+  Label(30, e_y, "E", kBlue, RightText);
+  SetColor(kRed);
+  for (int x = 40; x <= 420; ++x) {
+    const double psi = quantum::FiniteWellGroundPsi((x - kCentre) / double(kHalfWidth), kZ0);
+    const int y = e_y - Round(kPsi * psi);
+    if (x == 40)
+      MoveTo(x, y);
+    else
+      LineTo(x, y);
+  }
+  Label(kCentre + 8, e_y - kPsi - 8, "ψ", kRed);
+  Label(kCentre, kFloor + 12, "E > V", kInk, CenterText);
+  Label(kCentre + kHalfWidth + 70, kFloor - kDepth + 12, "E < V", kInk, CenterText);
+  Label(kCentre - kHalfWidth - 70, kFloor - kDepth + 12, "E < V", kInk, CenterText);
+  Label(440, 300, "inside, E > V: ψ bends", kRed);
+  Label(440, 316, "towards its axis (E line)", kRed);
+  Label(440, 340, "outside, E < V: ψ bends", kRed);
+  Label(440, 356, "away from it, so it must", kRed);
+  Label(440, 372, "die out to stay finite", kRed);
+}
+
 // The well's first three levels, E grows as n squared, each drawn with its
 // wave function sin(n pi x / L) around it.
 void DrawParticleInABox() {
@@ -177,21 +262,25 @@ void DrawPhotoelectricTube() {
   constexpr int kCathodeX = 220, kAnodeX = 420, kMidY = 305;
   SetColor(kInk);
   DrawRoundedFrame(180, 255, 460, 355, 12);
-  Label(300, 270, "vacuum", kGrey);
+  Label(350, 270, "vacuum", kGrey);
   SetColor(kInk);
-  // The cathode: a curved plate facing the anode.
+  // The cathode: a curved plate whose hollow, lit face turns to the anode;
+  // its ends (where the wire leaves) are nearest the anode.
+  const auto cathode_x = [](int d) { return kCathodeX - 13 + Round(d * d / 90.0); };
   SetLineStyle(SolidLn, 0, ThickWidth);
   for (int dy = -34; dy < 34; dy += 2) {
-    const auto x = [](int d) { return kCathodeX - Round(d * d / 90.0); };
-    Line(x(dy), kMidY + dy, x(dy + 2), kMidY + dy + 2);
+    Line(cathode_x(dy), kMidY + dy, cathode_x(dy + 2), kMidY + dy + 2);
   }
   Line(kAnodeX, kMidY - 18, kAnodeX, kMidY + 18);
   SetLineStyle(SolidLn, 0, NormWidth);
-  Label(196, 245, "cathode", kInk);
+  Label(204, 245, "cathode", kInk, RightText);
   Label(kAnodeX - 20, 245, "anode", kInk);
-  // Light falls on the cathode from the upper left.
-  for (int k = 0; k < 3; ++k) WavyArrow(60, 246 + 22 * k, 206, 282 + 16 * k, 14, kViolet);
-  Label(14, 268, "light", kViolet);
+  // Light comes in through the glass from above and falls on that face.
+  for (int k = 0; k < 3; ++k) {
+    const int d = -26 + 13 * k;
+    WavyArrow(cathode_x(d) + 56, kMidY + d - 38, cathode_x(d) + 4, kMidY + d, 14, kViolet);
+  }
+  Label(cathode_x(-26) + 64, kMidY - 60, "light", kViolet);
   // Freed electrons fly to the anode.
   for (int k = 0; k < 3; ++k) {
     const int y = kMidY - 14 + 14 * k;
@@ -218,6 +307,76 @@ void DrawPhotoelectricTube() {
   Label(405, 440, "ammeter", kInk);
 }
 
+// The wave picture's delay: very dim light, 1 mW per square metre, pouring
+// into one atom's patch of sodium, (0.1 nm)^2, until it holds the work
+// function; a photon frees an electron at once.
+void DrawClassicalDelay() {
+  constexpr double kIntensity = 1e-3, kArea = 1e-20, kWorkFunction = 2.28;
+  // The patch: waves arriving on the metal's surface, one atom's square marked.
+  for (int k = 0; k < 3; ++k) {
+    WavyArrow(30, 290 + 30 * k, 190, 290 + 30 * k, 14, kViolet);
+  }
+  Label(20, 266, "1 mW/m^{2}: very dim light", kViolet);
+  SetFillStyle(SolidFill, kGrey);
+  Bar(200, 262, 240, 418);
+  SetColor(kInk);
+  Rectangle(196, 336, 204, 344);
+  Label(20, 396, "one atom's patch,", kInk);
+  Label(20, 412, "(0.1 nm)^{2} = 10^{-20} m^{2}", kInk);
+  Label(220, 430, "sodium", kGrey, CenterText);
+  // Energy gathered against time.
+  const double hours = quantum::ClassicalDelaySeconds(kWorkFunction, kIntensity, kArea) / 3600;
+  const Chart c{310, 410, 290, 140, 0, 12, 0, 3};
+  Axes(c, "time (hours)", "energy gathered (eV)");
+  for (int h = 2; h <= 12; h += 2) TickX(c, h, std::to_string(h));
+  for (int e = 1; e <= 3; ++e) TickY(c, e, std::to_string(e));
+  Plot(
+      c, [&](double h) { return kWorkFunction * h / hours; }, 0, 12, kBlue);
+  DashedLine(c.X(0), c.Y(kWorkFunction), c.X(12), c.Y(kWorkFunction), kRed);
+  Label(c.X(0.3), c.Y(kWorkFunction) + 10, "work function 2.28 eV", kRed);
+  Disc(c.X(hours), c.Y(kWorkFunction), 3, kBlue);
+  Label(c.X(hours) - 8, c.Y(kWorkFunction) - 14, "wave: " + Fixed(hours, 1) + " hours", kBlue,
+        RightText);
+  Label(c.X(4), c.Y(0.6), "photons: electrons at once", kViolet);
+}
+
+// A 400 nm photon's energy on sodium: φ of it frees the electron, the rest is
+// the electron's kinetic energy, all on one scale of electronvolts.
+void DrawPhotonEnergySplit() {
+  constexpr double kNm = 400, kWorkFunction = 2.28;
+  constexpr int kBase = 420, kPerEv = 50;
+  const double photon = constants::kHcEvNm / kNm;
+  const double ke = quantum::StoppingVoltage(constants::kLightSpeed / (kNm * 1e-9), kWorkFunction);
+  auto y_of = [](double ev) { return kBase - Round(ev * kPerEv); };
+  // The metal's top electron and the level it must reach to be free.
+  SetFillStyle(SolidFill, kGrey);
+  Bar(150, kBase, 330, kBase + 12);
+  Label(240, kBase + 22, "sodium", kGrey, CenterText);
+  SetColor(kInk);
+  Line(150, kBase, 400, kBase);
+  DashedLine(150, y_of(kWorkFunction), 400, y_of(kWorkFunction), kInk);
+  Label(144, kBase, "in the metal", kInk, RightText);
+  Label(144, y_of(kWorkFunction), "free, at rest", kInk, RightText);
+  Disc(196, kBase - 4, 4, kBlue);
+  // The photon arrives and lifts the electron by h f.
+  WavyArrow(176, 256, 190, kBase - 10, 12, kViolet);
+  Label(166, 246, Fixed(kNm, 0) + " nm photon", kViolet, RightText);
+  Arrow(230, kBase - 2, 230, y_of(photon), kViolet);
+  Label(236, y_of(photon) + 20, "h f = " + Fixed(photon, 2) + " eV", kViolet);
+  // Its two parts.
+  Arrow(300, kBase - 2, 300, y_of(kWorkFunction) + 2, kRed);
+  Arrow(300, y_of(kWorkFunction) + 2, 300, kBase - 2, kRed);
+  Label(308, (kBase + y_of(kWorkFunction)) / 2, "φ = " + Fixed(kWorkFunction, 2) + " eV", kRed);
+  Arrow(360, y_of(kWorkFunction) - 2, 360, y_of(photon), kBlue);
+  Label(366, (y_of(kWorkFunction) + y_of(photon)) / 2, "KE = " + Fixed(ke, 2) + " eV", kBlue);
+  SetColor(kViolet);
+  Line(220, y_of(photon), 370, y_of(photon));
+  Label(440, 300, "h f = φ + KE:", kInk);
+  Label(440, 318, Fixed(photon, 2) + " = " + Fixed(kWorkFunction, 2) + " + " + Fixed(ke, 2) + " eV",
+        kInk);
+  Label(440, 346, "so V_{stop} = " + Fixed(ke, 2) + " V", kInk);
+}
+
 void DrawXRayTube() {
   SetLineStyle(SolidLn, 0, NormWidth);
   constexpr int kBeamY = 310;
@@ -236,18 +395,25 @@ void DrawXRayTube() {
   SetColor(kInk);
   SetFillStyle(SolidFill, 6);
   Bar(430, kBeamY - 12, 520, kBeamY + 12);
+  // The slanted face turns down towards the tube's window.
   SetLineStyle(SolidLn, 0, ThickWidth);
-  Line(410, kBeamY + 12, 430, kBeamY - 12);
+  Line(410, kBeamY - 12, 430, kBeamY + 12);
   SetLineStyle(SolidLn, 0, NormWidth);
-  Line(410, kBeamY + 12, 430, kBeamY + 12);
+  Line(410, kBeamY - 12, 430, kBeamY - 12);
   Label(400, 250, "target anode (+)", kInk);
   // Electrons across the gap, X rays out through the tube's wall.
   SetLineStyle(SolidLn, 0, NormWidth);
   Arrow(205, kBeamY, 412, kBeamY, kBlue);
   Label(260, kBeamY - 10, "electrons", kBlue);
-  // The rays stop short of the supply's return wire below the tube.
-  for (int k = 0; k < 3; ++k) WavyArrow(418, kBeamY + 6, 340 + 40 * k, 388, 10, kViolet);
-  Label(432, 382, "X rays", kViolet);
+  // The rays leave the face through a thin window in the tube's wall and stop
+  // short of the supply's return wire below it.
+  SetColor(kCyan);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(350, 358, 420, 358);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Label(428, 368, "window", kCyan);
+  for (int k = 0; k < 3; ++k) WavyArrow(418, kBeamY + 4, 340 + 30 * k, 390, 10, kViolet);
+  Label(300, 380, "X rays", kViolet, RightText);
   // The high-voltage supply between cathode and anode.
   SetColor(kInk);
   Rectangle(40, 380, 150, 420);
@@ -281,9 +447,11 @@ void DrawKShellLevels() {
   Label(kCx + 66, kCy - 92, "knocked out", kBlue);
   Arrow(kCx - 56, kCy, kCx - 5, kCy - 25, kRed);
   Arrow(kCx - 60, kCy - 60, kCx - 7, kCy - 29, kGreen);
+  // Each falling electron sends out its photon, the X ray of its line.
   WavyArrow(kCx - 56, kCy - 8, kCx - 118, kCy - 58, 8, kRed);
-  Label(10, kCy - 76, "K-alpha", kRed);
-  Label(kCx - 118, kCy - 98, "K-beta", kGreen);
+  Label(10, kCy - 70, "K-alpha", kRed);
+  WavyArrow(kCx - 52, kCy - 70, kCx - 74, kCy - 102, 8, kGreen);
+  Label(kCx - 66, kCy - 105, "K-beta", kGreen);
 
   // The level diagram, energies to scale below zero.
   const Chart c{300, 430, 200, 175, 0, 1, -9.5, 0};
@@ -316,10 +484,15 @@ void DrawComptonCollision() {
   Label(90, kY + 18, "photon, wavelength λ", kViolet);
   SetColor(kGrey);
   Line(kX, kY, kX + 200, kY);
-  // The scattered wave is drawn with a visibly longer period than the true 3 %.
+  // The scattered wave is drawn 42 % longer so that the change shows; the true
+  // one, 1.7 % here, is said beside it.
   WavyArrow(kX + 8, kY - 5, kX + Round(kOut * std::cos(theta)), kY - Round(kOut * std::sin(theta)),
             17, kViolet);
   Label(kX + 80, kY - 122, "scattered photon, λ' > λ", kViolet);
+  Label(kX + 80, kY - 108,
+        "(change exaggerated: really " +
+            Fixed(100 * quantum::ComptonShiftPm(kTheta) / kWavelength, 1) + " %)",
+        kViolet);
   Arrow(kX + 4, kY + 4, kX + Round(70 * std::cos(recoil)), kY + Round(70 * std::sin(recoil)),
         kBlue);
   Label(kX + 44, kY + 62, "recoiling electron", kBlue);

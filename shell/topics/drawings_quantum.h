@@ -7,9 +7,12 @@ void DrawStefanCurves();
 void DrawRayleighJeansCurves();
 void DrawPlanckCurve();
 void DrawWavePacket();
+void DrawSchrodingerBending();
 void DrawParticleInABox();
 // Apparatus and diagrams.
 void DrawPhotoelectricTube();
+void DrawClassicalDelay();
+void DrawPhotonEnergySplit();
 void DrawXRayTube();
 void DrawKShellLevels();
 void DrawComptonCollision();

@@ -14,6 +14,24 @@ using namespace constants;
 constexpr double kPi = std::numbers::pi;
 }  // namespace
 
+double StepOverKT(double wavelength_nm, double kelvin) {
+  return kHcEvNm / wavelength_nm / (kBoltzmannEv * kelvin);
+}
+
+double PlanckSpectrum(double wavelength_nm, double kelvin) {
+  const double um = wavelength_nm / 1000;
+  return std::pow(um, -5) / std::expm1(StepOverKT(wavelength_nm, kelvin));
+}
+
+double RayleighJeansSpectrum(double wavelength_nm, double kelvin) {
+  const double um = wavelength_nm / 1000;
+  return std::pow(um, -5) / StepOverKT(wavelength_nm, kelvin);
+}
+
+double ClassicalDelaySeconds(double energy_ev, double intensity_w_per_m2, double area_m2) {
+  return energy_ev * kElementaryCharge / (intensity_w_per_m2 * area_m2);
+}
+
 double StoppingVoltage(double frequency_hz, double work_function_ev) {
   return std::max(0.0, kPlanckEv * frequency_hz - work_function_ev);
 }
@@ -62,6 +80,24 @@ double SurfaceScattering(double angle_degrees, double wavelength_nm, double spac
   if (std::abs(s) < 1e-9) return 1;
   const double ratio = std::sin(rows * beta) / (rows * s);
   return ratio * ratio;
+}
+
+double FiniteWellGroundZ(double z0) {
+  // z tan z rises from 0 and sqrt(z0^2 - z^2) falls: one crossing below
+  // min(z0, π/2), found by bisection.
+  double low = 0, high = std::min(z0, kPi / 2) - 1e-12;
+  for (int i = 0; i < 100; ++i) {
+    const double z = (low + high) / 2;
+    (z * std::tan(z) < std::sqrt(z0 * z0 - z * z) ? low : high) = z;
+  }
+  return (low + high) / 2;
+}
+
+double FiniteWellGroundPsi(double x_over_a, double z0) {
+  const double z = FiniteWellGroundZ(z0), kappa = std::sqrt(z0 * z0 - z * z);
+  const double x = std::abs(x_over_a);
+  if (x <= 1) return std::cos(z * x);
+  return std::cos(z) * std::exp(-kappa * (x - 1));
 }
 
 double FreeElectronEnergyEv(double k_per_nm) {

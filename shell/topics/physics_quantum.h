@@ -5,6 +5,19 @@
 
 namespace quantum {
 
+// Thermal radiation per unit wavelength at wavelength λ (nm) and temperature
+// T (K), both laws in the same relative unit (8πhc, λ in micrometres):
+// Planck's λ^-5 / (e^x − 1) and Rayleigh-Jeans' λ^-5 / x, with x = hc/λkT.
+double PlanckSpectrum(double wavelength_nm, double kelvin);
+double RayleighJeansSpectrum(double wavelength_nm, double kelvin);
+// x = hc / λkT: a step h f of the oscillator in units of kT.
+double StepOverKT(double wavelength_nm, double kelvin);
+
+// The time in seconds a wave of the given intensity (W/m^2) needs to pour an
+// energy (eV) into an area (m^2): how long, in the wave picture, an atom's
+// patch of metal must gather light before one electron can escape.
+double ClassicalDelaySeconds(double energy_ev, double intensity_w_per_m2, double area_m2);
+
 // Stopping voltage in volts for light of frequency f on a metal of work
 // function phi (eV); 0 below the threshold frequency.
 double StoppingVoltage(double frequency_hz, double work_function_ev);
@@ -37,6 +50,14 @@ double ElectronWavelengthNm(double volts);
 // spacing_nm apart, as many rows as given: intensity at an angle in degrees from
 // the incoming beam, 1 where d sin(angle) is a whole number of wavelengths.
 double SurfaceScattering(double angle_degrees, double wavelength_nm, double spacing_nm, int rows);
+
+// The ground state of a finite square well of half-width a and depth V0, in
+// the well's own units: z0 = a sqrt(2 m V0) / ħ. FiniteWellGroundZ is its
+// z = k a, the root of z tan z = sqrt(z0^2 - z^2) below π/2 (E / V0 = (z / z0)^2);
+// FiniteWellGroundPsi is ψ at x (in units of a), 1 at the centre: cos(k x)
+// inside, falling as e^{-κ(|x| - a)} outside.
+double FiniteWellGroundZ(double z0);
+double FiniteWellGroundPsi(double x_over_a, double z0);
 
 // Kinetic energy in eV of a free electron of wave number k (1/nm): ħ²k²/2m.
 double FreeElectronEnergyEv(double k_per_nm);

@@ -8,9 +8,15 @@
 #include <numbers>
 #include <string>
 
+#include "lessons/hydrogen_physics.h"
 #include "lessons/physical_constants.h"
+#include "platform/graph.h"
 #include "shell/topic_page.h"
+#include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_nucleus.h"
+#include "shell/topics/physics_quantum.h"
+#include "tests/unit/null_backend.h"
+#include "toolkit/session.h"
 
 namespace {
 
@@ -58,6 +64,73 @@ TEST(TopicMends, NucleusNumbers) {
       {Topic::CarbonDating, "t = " + Fixed(5730 / std::numbers::ln2, 0) + " y × ln 4"},
   });
   EXPECT_FALSE(PageQuotes(Topic::Fusion, "2 e^{+}"));
+}
+
+// The pictures' numbers: each drawing is run with its texts held back and the
+// texts searched.
+class TopicMendsInPictures : public NullBackendTest {
+ protected:
+  void SetUp() override {
+    NullBackendTest::SetUp();
+    StartGraphics();
+  }
+  bool Shows(Topic topic, const std::string& text) {
+    SaveGraphState();
+    drawing_kit::LabelHold hold;
+    TopicPageFor(topic).drawing();
+    RestoreGraphState();
+    for (const drawing_kit::HeldText& t : hold.texts()) {
+      if (t.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(TopicMendsInPictures, QuantumAndAtomsNumbers) {
+  using namespace constants;
+  const double kt = kBoltzmannEv * 3000, step = kHcEvNm / 500;
+  const double ke = quantum::StoppingVoltage(kLightSpeed / 400e-9, 2.28);
+  const double delay_hours = quantum::ClassicalDelaySeconds(2.28, 1e-3, 1e-20) / 3600;
+  struct Case {
+    Topic topic;
+    std::string text;
+  };
+  const Case cases[] = {
+      {Topic::PlancksTheory, "kT = " + Fixed(kt, 2) + " eV"},
+      {Topic::PlancksTheory, "h f = " + Fixed(step, 2) + " eV"},
+      {Topic::PlancksTheory, "e^{-hf/kT} = " + drawing_kit::Scientific(std::exp(-step / kt), 1)},
+      {Topic::StefansLaw, "At 3500 K: " + Fixed(std::pow(3500.0 / 3000, 4), 2) + " times"},
+      {Topic::LightWaves, "wave: " + Fixed(delay_hours, 1) + " hours"},
+      {Topic::PhotonsPhotoelectric, "h f = " + Fixed(kHcEvNm / 400, 2) + " eV"},
+      {Topic::PhotonsPhotoelectric, "KE = " + Fixed(ke, 2) + " eV"},
+      {Topic::ComptonEffect, "really " + Fixed(100 * quantum::ComptonShiftPm(60) / 71.1, 1) + " %"},
+      {Topic::AtomicTransitions, Fixed(HydrogenLineVacuumNm(2, 1), 1) + " nm"},
+      {Topic::AtomicTransitions, Fixed(HydrogenLineVacuumNm(3, 1), 1) + " nm"},
+      {Topic::AtomicTransitions, "3p → 2s: " + Fixed(HydrogenLineVacuumNm(3, 2), 0) + " nm"},
+      {Topic::WaveOrbits, "r_{5} = " + Fixed(25.0 / 9, 1) + " r_{3}"},
+  };
+  for (const Case& k : cases) {
+    EXPECT_TRUE(Shows(k.topic, k.text)) << TopicPageFor(k.topic).title << ": " << k.text;
+  }
+  // The worked numbers the issue gives: 2.48 eV against 0.26 eV, a factor of
+  // about 7×10^-5; a (0.1 nm)^2 atom in 1 mW/m^2 needs about 10 hours.
+  EXPECT_NEAR(std::exp(-step / kt), 7e-5, 0.5e-5);
+  EXPECT_NEAR(delay_hours, 10, 0.5);
+}
+
+// On the Stefan's law chart, cut off at 6000 nm, the drawn areas stand within
+// 1 % of the ratio of the powers, T^4.
+TEST(TopicMends, StefanChartAreasStandInTheRatioOfThePowers) {
+  const auto area = [](double kelvin) {
+    double sum = 0;
+    for (double nm = 20; nm <= 6000; nm += 1) sum += quantum::PlanckSpectrum(nm, kelvin);
+    return sum;
+  };
+  EXPECT_NEAR(area(3500) / area(3000) / std::pow(3500.0 / 3000, 4), 1.0, 0.01);
+  // The classical law meets Planck's only far out: x = hc/λkT small.
+  EXPECT_NEAR(quantum::RayleighJeansSpectrum(1e6, 3000) / quantum::PlanckSpectrum(1e6, 3000), 1.0,
+              0.01);
+  EXPECT_NEAR(quantum::StepOverKT(500, 3000), 9.59, 0.01);
 }
 
 }  // namespace
