@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "bench/bench_backend.h"
+#include "lessons/box_explorer.h"
+#include "lessons/compton_explorer.h"
 #include "lessons/decay_explorer.h"
 #include "lessons/hydrogen_explorer.h"
+#include "lessons/photoelectric_explorer.h"
 #include "lessons/rutherford_explorer.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -122,5 +125,33 @@ void BM_DecayStep(benchmark::State& state) {
   state.SetLabel("slowest step: a tick, a reset or a press");
 }
 BENCHMARK(BM_DecayStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Every button to its end and one past it, the photons and electrons flying
+// (each idle point is also a frame of their flight).
+void BM_PhotoelectricStep(benchmark::State& state) {
+  TimeExplorer(state, RunPhotoelectricExplorer,
+               Tour({{false, 46}, {true, 3}, {true, 5}, {true, 76}, {true, 5}, {true, 7}}));
+  state.SetLabel("slowest step: a metal with the chart, or a frame");
+}
+BENCHMARK(BM_PhotoelectricStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The angle and the wavelength to both ends and one past.
+void BM_ComptonStep(benchmark::State& state) {
+  TimeExplorer(state, RunComptonExplorer, Tour({{false, 7}, {true, 1}, {true, 13}, {true, 3}}));
+  state.SetLabel("slowest step: the scene, readouts and point");
+}
+BENCHMARK(BM_ComptonStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// n, the width and the view to both ends, with 120 frames of the sloshing mix.
+void BM_BoxStep(benchmark::State& state) {
+  std::vector<TourKey> keys = Tour({{false, 6}, {true, 11}, {true, 3}});
+  const std::vector<TourKey> frames = Repeat(kNoKey, 120);
+  keys.insert(keys.end(), frames.begin(), frames.end());
+  const std::vector<TourKey> rest = Tour({{true, 6}, {true, 20}, {true, 3}});
+  keys.insert(keys.end(), rest.begin(), rest.end());
+  TimeExplorer(state, RunBoxExplorer, keys);
+  state.SetLabel("slowest step: a width with the levels, or a frame");
+}
+BENCHMARK(BM_BoxStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

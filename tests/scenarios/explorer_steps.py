@@ -86,7 +86,8 @@ def check_help_and_ways_back(page):
     check_eq(r.dump("quiet")["sound_on"], False, "sound after Ctrl+S")
     check("Sound OFF. For help press <F1>." in [t.text for t in r.texts],
           "the status line says the sound is off")
-    for how, script in (("Quit", press(page.explorer(), QUIT)), ("Esc", page.explorer().key("Esc"))):
+    for how, script in (("Quit", press(page.explorer(), QUIT)), ("Esc", page.explorer().key("Esc")),
+                        ("PgDn and Enter on Quit", page.explorer().key("PgDn", "Enter"))):
         r = run(script.dump("menu").key(str(page.item)).key("Enter").dump("again"))
         back_in_menu(page, r.dump("menu"), "after %s in the explorer" % how)
         check_eq(r.dump("menu")["escape_button"], 5, "Esc back on the bar's slot after %s" % how)
@@ -110,3 +111,15 @@ def check_steps_hold_at_both_ends(page, field, up_slot, down_slot, start, lowest
           "%s at start, low end, past it, high end, past it: %r, expected %r" % (field, got, want))
     check_eq(limit_sounds(r), 2, "limit sounds for the two refused steps of %s" % field)
     return r
+
+
+def check_keys_press_the_buttons(page, field, start, twice):
+    """The arrows move the highlight (Right and back Left to the first button), Enter and
+    Space press the first button: its setting goes from start to twice in two steps."""
+    r = run(page.explorer().dump("start").key("Right").dump("moved").key("Left", "Enter", "Space")
+            .dump("pressed"))
+    check_eq(r.dump("moved")["panel_selected"], 2, "Right selects the second button")
+    got = (r.dump("start")[field], r.dump("pressed")[field])
+    check(abs(got[0] - start) < 1e-9 and abs(got[1] - twice) < 1e-9,
+          "%s before and after Enter and Space on the first button: %r, expected %r"
+          % (field, got, (start, twice)))

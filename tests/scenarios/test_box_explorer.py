@@ -27,6 +27,10 @@ def test_help_sound_and_ways_back():
     ex.check_help_and_ways_back(PAGE)
 
 
+def test_keys_press_the_buttons():
+    ex.check_keys_press_the_buttons(PAGE, "n", 1, 3)
+
+
 def test_n_width_and_view_hold_at_their_ends():
     ex.check_steps_hold_at_both_ends(PAGE, "n", HIGHER, LOWER, 1, 1, 6)
     ex.check_steps_hold_at_both_ends(PAGE, "width_nm", WIDER, NARROWER, 1.0, 0.1, 2.0, step=0.1)

@@ -21,6 +21,10 @@ def test_help_sound_and_ways_back():
     ex.check_help_and_ways_back(PAGE)
 
 
+def test_keys_press_the_buttons():
+    ex.check_keys_press_the_buttons(PAGE, "angle_deg", 90, 120)
+
+
 def test_angle_from_0_to_180_degrees_in_15_degree_steps():
     ex.check_steps_hold_at_both_ends(PAGE, "angle_deg", LARGER, SMALLER, 90, 0, 180, step=15)
 

@@ -20,6 +20,10 @@ def test_help_sound_and_ways_back():
     ex.check_help_and_ways_back(PAGE)
 
 
+def test_keys_press_the_buttons():
+    ex.check_keys_press_the_buttons(PAGE, "wavelength_nm", 400, 420)
+
+
 def test_wavelength_from_100_to_850_nm_in_10_nm_steps():
     r = ex.check_steps_hold_at_both_ends(PAGE, "wavelength_nm", LONGER, SHORTER, 400, 100, 850,
                                          step=10)
