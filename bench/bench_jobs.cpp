@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "bench/bench_backend.h"
@@ -13,6 +14,7 @@
 #include "lessons/title_screen.h"
 #include "platform/keyboard.h"
 #include "platform/random.h"
+#include "shell/topic_page.h"
 #include "toolkit/menu.h"
 #include "toolkit/session.h"
 
@@ -134,5 +136,38 @@ void BM_CloseMenu(benchmark::State& state) {
   state.SetLabel("the closing wipe");
 }
 BENCHMARK(BM_CloseMenu)->Unit(benchmark::kMicrosecond);
+
+// Every topic page drawn, each left at its first wait by an Esc typed for the
+// user; the figures of note are the heaviest page (one that plays an animation)
+// and the heaviest still page, which the browser's are set beside.
+void BM_TopicPages(benchmark::State& state) {
+  platform::SetFixedSeed(3);
+  platform::PushKey(' ');
+  ReadKey();                       // keys are typed for the user once the program has read one
+  double heaviest_ms[2] = {0, 0};  // still, animated
+  int heaviest[2] = {0, 0};
+  for (auto _ : state) {
+    for (int t = 0; t < kTopicCount; ++t) {
+      int16_t choice = 0;
+      bench::Backend().ResetFrames();
+      platform::TypeAfterFirstKey("\x1b");
+      const auto start = bench::BenchBackend::Clock::now();
+      ShowTopicPage(static_cast<Topic>(t), choice);
+      const double ms =
+          std::chrono::duration<double, std::milli>(bench::BenchBackend::Clock::now() - start)
+              .count();
+      const int animated = bench::Backend().frame_times.empty() ? 0 : 1;
+      if (ms > heaviest_ms[animated]) {
+        heaviest_ms[animated] = ms;
+        heaviest[animated] = t;
+      }
+    }
+  }
+  state.counters["still_ms"] = heaviest_ms[0];
+  state.counters["animated_ms"] = heaviest_ms[1];
+  auto title = [](int t) { return std::string(TopicPageFor(static_cast<Topic>(t)).title); };
+  state.SetLabel("heaviest: " + title(heaviest[0]) + " / " + title(heaviest[1]));
+}
+BENCHMARK(BM_TopicPages)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

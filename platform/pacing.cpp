@@ -1,6 +1,8 @@
 // The rates at which animations and the cloud sweep are shown, in one place.
 #include "platform/pacing.h"
 
+#include <algorithm>
+
 #include "platform/backend.h"
 
 namespace {
@@ -28,3 +30,16 @@ double RateHz(PaceKind kind) {
 }  // namespace
 
 void PaceFrame(PaceKind kind) { platform::ActiveBackend().Pace(RateHz(kind)); }
+
+namespace platform {
+
+double NextFrameMs(double& next_frame_ms, double now_ms, double rate_hz) {
+  const double period = 1000.0 / std::max(rate_hz, 0.1);
+  next_frame_ms += period;
+  if (now_ms - next_frame_ms > std::max(50.0, 2 * period) || next_frame_ms - now_ms > period) {
+    next_frame_ms = now_ms + period;
+  }
+  return next_frame_ms;
+}
+
+}  // namespace platform

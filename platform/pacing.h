@@ -13,3 +13,11 @@ enum class PaceKind {
 };
 
 void PaceFrame(PaceKind kind);
+
+namespace platform {
+// For backends on a real clock: the deadline of the next frame at rate_hz,
+// one period after the last (next_frame_ms, updated). A new animation, a
+// change of rate or a frame far behind counts frames afresh from now instead
+// of rushing to catch up.
+double NextFrameMs(double& next_frame_ms, double now_ms, double rate_hz);
+}  // namespace platform

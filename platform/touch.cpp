@@ -5,15 +5,13 @@
 
 #include <cstdlib>
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse_driver.h"
 
 namespace platform {
 namespace {
-
-constexpr unsigned char kSpace = 32;
-constexpr unsigned char kF1Scan = 59;
 
 bool& TapWaiting() { return Machine().tap_waiting; }
 
@@ -26,7 +24,7 @@ void TouchTap(int x, int y) {
 
 void TouchLongPress(int x, int y) {
   MousePointerMoved(x, y);
-  PushExtendedKey(kF1Scan);
+  PushExtendedKey(keys::kF1);
 }
 
 int TakeTapButtons() {
@@ -38,7 +36,7 @@ int TakeTapButtons() {
 bool TapBecomesKeystroke() {
   if (!TapWaiting()) return false;
   TapWaiting() = false;
-  PushKey(kSpace);
+  PushKey(keys::kSpace);
   return true;
 }
 

@@ -32,7 +32,7 @@ BACKEND_SIDE = {
     "SetBackend", "ActiveBackend", "PushKey", "PushExtendedKey", "ClearKeyboard",
     "MousePointerMoved", "MouseButtonPressed", "MouseButtonReleased", "MouseButtonsChanged",
     "TouchTap", "TouchLongPress", "TakeTapButtons", "TapBecomesKeystroke", "ForgetTap",
-    "TouchGesture", "SetFixedSeed", "SetImageMemoryLimit", "ReleaseAllImageMemory",
+    "TouchGesture", "TypeAfterFirstKey", "SetFixedSeed", "SetImageMemoryLimit", "ReleaseAllImageMemory",
     "RunToExit", "ResetMachine", "Screen", "State", "Traces", "DrawCursor",
 }
 

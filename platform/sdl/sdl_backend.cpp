@@ -13,6 +13,7 @@
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/pacing.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/keys.h"
@@ -493,17 +494,7 @@ void SdlBackend::WaitUntil(double deadline_ms) {
 
 void SdlBackend::Wait(int ms) { WaitUntil(ClockMs() + ms); }
 
-void SdlBackend::Pace(double rate_hz) {
-  const double period = 1000.0 / std::max(rate_hz, 0.1);
-  const double now = ClockMs();
-  next_frame_ms_ += period;
-  // A new animation, a change of rate, or a frame far behind: count frames
-  // afresh from now instead of rushing to catch up.
-  if (now - next_frame_ms_ > std::max(50.0, 2 * period) || next_frame_ms_ - now > period) {
-    next_frame_ms_ = now + period;
-  }
-  WaitUntil(next_frame_ms_);
-}
+void SdlBackend::Pace(double rate_hz) { WaitUntil(NextFrameMs(next_frame_ms_, ClockMs(), rate_hz)); }
 
 bool SdlBackend::OpenAudio() {
   if (audio_ != 0) return true;

@@ -47,6 +47,7 @@ mergeInto(LibraryManager.library, {
       v.imageAt = rgba;
     }
     v.ctx.putImageData(v.image, 0, 0, x, y, w, h);
+    if (!v.firstPictureMs) v.firstPictureMs = performance.now();  // for the measurements
   },
 
   // A point in the page's client coordinates as a screen pixel, clamped.

@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/pacing.h"
 #include "platform/web/web_keys.h"
 
 extern "C" {
@@ -103,6 +105,7 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
 
 bool AtIdlePoint() { return self != nullptr && self->at_idle_point(); }
 unsigned IdlePointsSoFar() { return self != nullptr ? self->idle_points() : 0; }
+double LastResponseMs() { return self != nullptr ? self->last_response_ms() : 0; }
 
 WebBackend::WebBackend() : start_ms_(emscripten_get_now()) { self = this; }
 
@@ -151,6 +154,10 @@ void WebBackend::CloseScreen() {
 
 void WebBackend::Activity() {
   activity_ = true;
+  if (input_at_ms_ < 0) {
+    input_at_ms_ = ClockMs();
+    waited_ms_ = 0;
+  }
   velmora_wake();
 }
 
@@ -227,35 +234,65 @@ void WebBackend::Blurred() {
   Activity();
 }
 
+// What changed since the last present, and the arrow's old and new boxes
+// when it moved, appeared or went: converted to RGBA bytes (red first in
+// memory) and put on the canvas rectangle by rectangle; all of it the first time.
 bool WebBackend::PresentIfChanged() {
   if (!open_) return false;
-  const Framebuffer& fb = Screen();
+  Framebuffer& fb = Screen();
   const MouseState& mouse = Mouse();
-  const bool cursor = MouseCursorVisible();
-  const bool moved = cursor && (mouse.x != shown_x_ || mouse.y != shown_y_);
-  if (shown_any_ && fb.version == shown_version_ && cursor == shown_cursor_ && !moved) return false;
+  const Spot cursor{MouseCursorVisible(), mouse.x, mouse.y};
+  const bool moved = cursor.shown != shown_cursor_.shown ||
+                     (cursor.shown && (cursor.x != shown_cursor_.x || cursor.y != shown_cursor_.y));
+  if (shown_any_ && fb.changed.Empty() && !moved) return false;
 
-  // Palette indices to RGBA bytes (red first in memory), then the arrow.
-  uint32_t colours[16];
-  for (int i = 0; i < 16; ++i) {
-    const Rgb rgb = EgaToRgb(fb.ega[static_cast<size_t>(i)]);
-    colours[i] = 0xFF000000u | (uint32_t{rgb.b} << 16) | (uint32_t{rgb.g} << 8) | rgb.r;
+  if (!shown_any_ || fb.ega != colours_ega_) {
+    for (size_t i = 0; i < colours_.size(); ++i) {
+      const Rgb rgb = EgaToRgb(fb.ega[i]);
+      colours_[i] = 0xFF000000u | (uint32_t{rgb.b} << 16) | (uint32_t{rgb.g} << 8) | rgb.r;
+    }
+    colours_ega_ = fb.ega;
   }
-  for (size_t i = 0; i < rgba_.size(); ++i) rgba_[i] = colours[fb.pixels[i] & 15];
-  if (cursor) DrawCursor(rgba_.data(), mouse.x, mouse.y);
-  velmora_put_rgba(rgba_.data(), 0, 0, kScreenWidth, kScreenHeight);
-
+  std::array<ScreenRect, DirtyRegion::kMaxRects + 2> rects;
+  size_t n = 0;
+  if (!shown_any_) {
+    rects[n++] = ScreenRect{0, 0, kScreenWidth, kScreenHeight};
+  } else {
+    for (const ScreenRect& r : fb.changed) rects[n++] = r;
+    if (moved && shown_cursor_.shown) rects[n++] = CursorBox(shown_cursor_);
+    if (moved && cursor.shown) rects[n++] = CursorBox(cursor);
+  }
+  for (size_t i = 0; i < n; ++i) ConvertRect(rects[i]);
+  if (cursor.shown) DrawCursor(rgba_.data(), cursor.x, cursor.y);
+  for (size_t i = 0; i < n; ++i) {
+    const ScreenRect& r = rects[i];
+    if (r.w > 0 && r.h > 0) velmora_put_rgba(rgba_.data(), r.x, r.y, r.w, r.h);
+  }
+  fb.changed.Clear();
   shown_any_ = true;
-  shown_version_ = fb.version;
   shown_cursor_ = cursor;
-  shown_x_ = mouse.x;
-  shown_y_ = mouse.y;
   return true;
 }
 
+void WebBackend::ConvertRect(const ScreenRect& r) {
+  const Framebuffer& fb = Screen();
+  for (int y = r.y; y < r.Bottom(); ++y) {
+    const size_t row = static_cast<size_t>(y) * kScreenWidth;
+    for (int x = r.x; x < r.Right(); ++x) rgba_[row + x] = colours_[fb.pixels[row + x] & 15];
+  }
+}
+
+// The arrow's box on the screen, clipped.
+ScreenRect WebBackend::CursorBox(const Spot& spot) {
+  return Intersection(ScreenRect{spot.x, spot.y, kCursorWidth, kCursorHeight},
+                      ScreenRect{0, 0, kScreenWidth, kScreenHeight});
+}
+
 void WebBackend::YieldToPage() {
+  const double from = ClockMs();
   velmora_yield();
   last_yield_ms_ = ClockMs();
+  waited_ms_ += last_yield_ms_ - from;
 }
 
 void WebBackend::AfterGraphicsOp() {
@@ -267,6 +304,11 @@ void WebBackend::AfterGraphicsOp() {
 
 void WebBackend::IdlePoint() {
   ++idle_points_;
+  // The first idle point after an input: the program has done what it did.
+  if (input_at_ms_ >= 0) {
+    last_response_ms_ = ClockMs() - input_at_ms_ - waited_ms_;
+    input_at_ms_ = -1;
+  }
   PresentIfChanged();
   const uint64_t version = Screen().version;
   const bool quiet = !activity_ && version == version_at_idle_;
@@ -293,25 +335,19 @@ void WebBackend::IdlePoint() {
 
 void WebBackend::WaitUntil(double deadline_ms) {
   PresentIfChanged();
+  const double from = ClockMs();
   for (double left = deadline_ms - ClockMs(); left > 0; left = deadline_ms - ClockMs()) {
     emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
     finger_.Tick(ClockMs());
   }
   last_yield_ms_ = ClockMs();
+  waited_ms_ += last_yield_ms_ - from;
 }
 
 void WebBackend::Wait(int ms) { WaitUntil(ClockMs() + ms); }
 
 void WebBackend::Pace(double rate_hz) {
-  const double period = 1000.0 / std::max(rate_hz, 0.1);
-  const double now = ClockMs();
-  next_frame_ms_ += period;
-  // A new animation, a change of rate, or a frame far behind: count frames
-  // afresh from now instead of rushing to catch up.
-  if (now - next_frame_ms_ > std::max(50.0, 2 * period) || next_frame_ms_ - now > period) {
-    next_frame_ms_ = now + period;
-  }
-  WaitUntil(next_frame_ms_);
+  WaitUntil(NextFrameMs(next_frame_ms_, ClockMs(), rate_hz));
 }
 
 void WebBackend::Tone(int hz) { velmora_tone(hz); }

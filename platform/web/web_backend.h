@@ -6,10 +6,12 @@
 
 #include <emscripten/html5.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/dirty_region.h"
 #include "platform/touch.h"
 
 namespace platform::web {
@@ -45,11 +47,20 @@ class WebBackend : public Backend {
   // The program waits at a poll now: a key sent now is seen by it.
   bool at_idle_point() const { return at_idle_point_; }
   unsigned idle_points() const { return idle_points_; }
+  // From the last input to the idle point after it, less the time spent
+  // waiting (delays, frames, turns given to the page): drawing and computing.
+  double last_response_ms() const { return last_response_ms_; }
 
  private:
+  struct Spot {  // where the arrow is drawn
+    bool shown = false;
+    int x = 0, y = 0;
+  };
   double ClockMs() const;
   void Activity();
   bool PresentIfChanged();
+  void ConvertRect(const ScreenRect& r);
+  static ScreenRect CursorBox(const Spot& spot);
   void WaitUntil(double deadline_ms);
   void YieldToPage();
 
@@ -57,11 +68,11 @@ class WebBackend : public Backend {
   bool open_ = false;
   std::vector<uint32_t> rgba_;  // the picture with the cursor, 640 x 480
 
-  // What the canvas shows now, to present only on a change.
+  // What the canvas shows now, to present only what changed.
   bool shown_any_ = false;
-  uint64_t shown_version_ = 0;
-  bool shown_cursor_ = false;
-  int shown_x_ = -1, shown_y_ = -1;
+  Spot shown_cursor_;
+  std::array<uint32_t, 16> colours_{};  // the palette as RGBA words
+  std::array<uint8_t, 16> colours_ega_{};
 
   // Since the previous idle point: was there an event, did the picture change?
   bool activity_ = true;
@@ -73,13 +84,18 @@ class WebBackend : public Backend {
   unsigned ops_ = 0;
   bool at_idle_point_ = false;
   unsigned idle_points_ = 0;
+  double input_at_ms_ = -1;  // an input not yet answered by an idle point
+  double waited_ms_ = 0;
+  double last_response_ms_ = 0;
   int buttons_down_ = 0;
   TouchGesture finger_;
   long finger_id_ = -1;
 };
 
-// The running backend's at_idle_point() and idle_points(), for the page's tests.
+// The running backend's at_idle_point(), idle_points() and last_response_ms(),
+// for the page's tests and measurements.
 bool AtIdlePoint();
 unsigned IdlePointsSoFar();
+double LastResponseMs();
 
 }  // namespace platform::web

@@ -1,6 +1,7 @@
 // What the page's tests read: the framebuffer's palette indices and its
 // palette as 6-bit EGA values, compared with velmora-script's snapshots, and
-// whether the program waits at a poll (so that a key sent now is not flushed).
+// whether the program waits at a poll (so that a key sent now is not flushed),
+// and how long it took to answer the last input.
 #include <emscripten.h>
 
 #include "platform/framebuffer.h"
@@ -19,4 +20,5 @@ EMSCRIPTEN_KEEPALIVE int velmora_probe_at_idle_point() {
 EMSCRIPTEN_KEEPALIVE unsigned velmora_probe_idle_points() {
   return platform::web::IdlePointsSoFar();
 }
+EMSCRIPTEN_KEEPALIVE double velmora_probe_response_ms() { return platform::web::LastResponseMs(); }
 }

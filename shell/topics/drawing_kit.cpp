@@ -87,6 +87,13 @@ void Label(int x, int y, std::string_view text, int colour, int justify) {
     DrawLabel(x, y, text, colour, justify);
 }
 
+void LabelLines(int x, int y, int step, int colour, std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) {
+    Label(x, y, line, colour);
+    y += step;
+  }
+}
+
 void LabelOn(int x, int y, std::string_view text, int colour, int justify) {
   if (!Held({x, y, std::string(text), colour, justify, false, false, true}))
     DrawLabel(x, y, text, colour, justify);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ std::string Scientific(double value, int digits);
 // its centre line.
 void Label(int x, int y, std::string_view text, int colour, int justify = LeftText);
 int LabelWidth(std::string_view text);
+// Labels one under the other, step pixels apart, the first centred on y.
+void LabelLines(int x, int y, int step, int colour, std::initializer_list<std::string_view> lines);
 
 // A caption: the row markup at the size of the page's own text rows (bold if
 // asked), placed as a label is. Returns its right end.

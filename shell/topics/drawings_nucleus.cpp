@@ -72,10 +72,9 @@ void DrawRutherfordApparatus() {
          kBeamY + static_cast<int>(std::lround(sign * kRing * std::sin(theta))));
   }
   Line(kFoilX, kBeamY, kFoilX + kRing, kBeamY);
-  Label(420, 300, "Most alphas pass straight", 15);
-  Label(420, 318, "through, a few turn sharply:", 15);
-  Label(420, 336, "in 1909 about 1 in 8000", 15);
-  Label(420, 354, "came back from platinum.", 15);
+  LabelLines(420, 300, 18, 15,
+             {"Most alphas pass straight", "through, a few turn sharply:",
+              "in 1909 about 1 in 8000", "came back from platinum."});
 }
 
 // The Coulomb energy of an alpha and a gold nucleus against distance, and the

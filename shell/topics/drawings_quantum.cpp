@@ -221,9 +221,8 @@ void DrawSchrodingerBending() {
   Label(kCentre - kHalfWidth - 70, kFloor - kDepth + 12, "E < V", kInk, CenterText);
   Label(440, 300, "inside, E > V: ψ bends", kRed);
   Label(440, 316, "towards its axis (E line)", kRed);
-  Label(440, 340, "outside, E < V: ψ bends", kRed);
-  Label(440, 356, "away from it, so it must", kRed);
-  Label(440, 372, "die out to stay finite", kRed);
+  LabelLines(440, 340, 16, kRed,
+             {"outside, E < V: ψ bends", "away from it, so it must", "die out to stay finite"});
 }
 
 // The well's first three levels, E grows as n squared, each drawn with its
@@ -617,10 +616,8 @@ void DrawComptonShiftCurve() {
     // Left of and above the point, where the rising curve leaves room.
     Label(angle < 180 ? x - 8 - LabelWidth(text) : x - 30, y - 12, text, kInk);
   }
-  Label(440, 330, "Δλ is the same for", kInk);
-  Label(440, 346, "every wavelength:", kInk);
-  Label(440, 362, "it matters only for", kInk);
-  Label(440, 378, "short X rays.", kInk);
+  LabelLines(440, 330, 16, kInk,
+             {"Δλ is the same for", "every wavelength:", "it matters only for", "short X rays."});
 }
 
 // Scattered molybdenum K-alpha at four angles: the line at 71.1 pm from tightly
@@ -719,10 +716,8 @@ void DrawElectronDiffraction() {
         "θ = " + Fixed(peak * 180 / kPi, 0) + "°: d sin θ = λ", kInk);
   Label(kX + Round(1.15 * kRadius * std::sin(peak)) + 6,
         kY - Round(1.15 * kRadius * std::cos(peak)) + 16, "(measured: 50°)", kInk);
-  Label(20, 290, "scattered intensity,", kRed);
-  Label(20, 306, "strongest where", kRed);
-  Label(20, 322, "d sin θ = n λ:", kRed);
-  Label(20, 338, "n = 0 and 1", kRed);
+  LabelLines(20, 290, 16, kRed,
+             {"scattered intensity,", "strongest where", "d sin θ = n λ:", "n = 0 and 1"});
 }
 
 // State n = 2 of a box: psi changes sign, its square does not; the shaded area

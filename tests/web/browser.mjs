@@ -6,6 +6,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 import {decodePng} from './png.mjs';
 
@@ -65,21 +66,30 @@ export async function launch(extraArgs = []) {
 
 const MIME = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
 
-// Serves dir on 127.0.0.1; {url, close}.
-export function serve(dir) {
+// Serves dir on 127.0.0.1, gzip-compressed to browsers that take it when
+// asked; {url, close}.
+export function serve(dir, {gzip = false} = {}) {
   const server = http.createServer((req, res) => {
     const name = path.join(dir, decodeURIComponent(new URL(req.url, 'http://x').pathname));
     if (!name.startsWith(dir) || !fs.existsSync(name) || fs.statSync(name).isDirectory()) {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, {'Content-Type': MIME[path.extname(name)] || 'application/octet-stream',
-                        'Cache-Control': 'no-store'});
-    fs.createReadStream(name).pipe(res);
+    const headers = {'Content-Type': MIME[path.extname(name)] || 'application/octet-stream',
+                     'Cache-Control': 'no-store'};
+    let body = fs.readFileSync(name);
+    if (gzip && /gzip/.test(req.headers['accept-encoding'] || '')) {
+      body = zlib.gzipSync(body, {level: 9});
+      headers['Content-Encoding'] = 'gzip';
+    }
+    res.writeHead(200, headers).end(body);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((done) => server.close(done)),
+    close: () => new Promise((done) => {
+      server.close(done);
+      server.closeAllConnections();
+    }),
   })));
 }
 

@@ -2,10 +2,12 @@
 // pixel ratios 1 and 1.5, keys typed while the program loads, touch (a tap
 // chooses once, a long press is F1, taps alone reach a topic page), the tones
 // of a button press on the oscillator and silence after Ctrl+S, ?open=, the
-// end of the program, and the single-file build from file://.
+// end of the program, the single-file build from file://, and a page without
+// its canvas.
 //   node test_page.mjs BUILD_WEB VELMORA_SCRIPT
-import {pathToFileURL} from 'node:url';
+import fs from 'node:fs';
 import path from 'node:path';
+import {pathToFileURL} from 'node:url';
 
 import {W, H, args, check, finish, frame, headless, idlePoints, launch, serve,
         waitForPicture} from './browser.mjs';
@@ -210,6 +212,29 @@ async function checkOpenAndEnd() {
   await wrong.close();
 }
 
+// A page without its canvas is the missing screen: the program's two lines on
+// the page and the console.
+async function checkNoScreen() {
+  const page = await browser.newPage();
+  const notes = [];
+  page.on('console', (m) => notes.push(m.text()));
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (!request.url().includes('index.html')) return request.continue();
+    const html = fs.readFileSync(path.join(buildWeb, 'index.html'), 'utf8')
+        .replace(/<canvas[^>]*><\/canvas>/, '');
+    return request.respond({status: 200, contentType: 'text/html', body: html});
+  });
+  await page.goto(`${server.url}index.html`);
+  await page.waitForFunction(() => Module.velmoraEnded !== undefined, {timeout: 10000}).catch(() => {});
+  const message = await page.$eval('#message', (m) => m.textContent);
+  const lines = ['ERROR.  I could not find a VGA screen.', 'Program aborted.'];
+  check(lines.every((l) => message.includes(l) && notes.includes(l)) &&
+        await page.evaluate(() => Module.velmoraEnded) === 1,
+        `without a canvas the two lines are on the page and the console: ${JSON.stringify(message)}`);
+  await page.close();
+}
+
 async function checkSingleFile() {
   const file = pathToFileURL(path.join(buildWeb, 'velmora-single.html')).href + '?seed=1';
   const page = await open('', {width: 800, height: 600}, file);
@@ -226,6 +251,7 @@ try {
   await checkSound();
   await checkOpenAndEnd();
   await checkSingleFile();
+  await checkNoScreen();
 } finally {
   await browser.close();
   await server.close();
