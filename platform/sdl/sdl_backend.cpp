@@ -20,6 +20,7 @@
 #include "platform/sdl/window_gone.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/x_errors.h"
+#include "platform/touch.h"
 
 namespace platform::sdl {
 namespace {
@@ -320,6 +321,7 @@ void SdlBackend::PumpEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   last_service_ms_ = ClockMs();
+  finger_.Tick(last_service_ms_);  // a finger resting long enough is a long press now
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
@@ -342,12 +344,19 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       for (char c : TranslateText(event.text.text)) PushKey(static_cast<unsigned char>(c));
       break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      HandleFinger(event.tfinger);
+      break;
     case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger's, told apart above
       pointer_inside_ = true;
       HandleMouseMotion(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
       HandleMouseMotion(event.button.x, event.button.y);
       if (event.button.state == SDL_PRESSED) {
         MouseButtonPressed(ButtonBit(event.button.button));
@@ -360,6 +369,29 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       break;
     default:
       break;
+  }
+}
+
+// A touch screen's finger, the first one down: a tap is a click counted once
+// (or Space on a screen that waits for a key), a long press F1, a drag moves
+// the pointer. Its points come as fractions of the window.
+void SdlBackend::HandleFinger(const SDL_TouchFingerEvent& finger) {
+  if (window_ == nullptr) return;
+  int out_w = 1, out_h = 1;
+  SDL_GetWindowSizeInPixels(window_, &out_w, &out_h);
+  int sx = 0, sy = 0;
+  WindowToScreen(view_, static_cast<int>(finger.x * static_cast<float>(out_w)),
+                 static_cast<int>(finger.y * static_cast<float>(out_h)), sx, sy);
+  const double now = ClockMs();
+  if (finger.type == SDL_FINGERDOWN && !finger_.FingerDown()) {
+    finger_id_ = finger.fingerId;
+    finger_.Down(sx, sy, now);
+  } else if (finger.fingerId != finger_id_) {
+    return;  // the first finger down leads
+  } else if (finger.type == SDL_FINGERMOTION) {
+    finger_.Move(sx, sy, now);
+  } else if (finger.type == SDL_FINGERUP) {
+    finger_.Up(sx, sy, now);
   }
 }
 
@@ -462,13 +494,18 @@ void SdlBackend::IdlePoint() {
   // The wait collects pending events first, so nothing is missed by not
   // pumping separately here. A picture not yet shown ends it at its frame.
   SDL_Event event;
-  const int timeout = HasNewPicture()
-                          ? std::clamp(static_cast<int>(std::ceil(MsToFrame())), 1, kIdleWaitMs)
-                          : kIdleWaitMs;
+  int timeout = HasNewPicture()
+                    ? std::clamp(static_cast<int>(std::ceil(MsToFrame())), 1, kIdleWaitMs)
+                    : kIdleWaitMs;
+  // A finger resting on the screen becomes a long press on time.
+  const double to_long_press = finger_.MsToLongPress(ClockMs());
+  if (to_long_press >= 0)
+    timeout = std::clamp(static_cast<int>(std::ceil(to_long_press)) + 1, 1, timeout);
   if (SDL_WaitEventTimeout(&event, timeout)) {
     HandleEvent(event);
     PumpEvents();
   }
+  finger_.Tick(ClockMs());
   PresentIfDue();
   last_service_ms_ = ClockMs();
 }

@@ -16,6 +16,7 @@
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/tone_synth.h"
 #include "platform/sdl/viewport.h"
+#include "platform/touch.h"
 
 namespace platform::sdl {
 
@@ -53,6 +54,7 @@ class SdlBackend : public Backend {
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleMouseMotion(int wx, int wy);
   void HandleWindowEvent(Uint8 what);
+  void HandleFinger(const SDL_TouchFingerEvent& finger);
   CursorSpot CursorNow() const;
   bool HasNewPicture() const;
   double MsToFrame() const;
@@ -80,6 +82,8 @@ class SdlBackend : public Backend {
   bool scale_refused_ = false;   // a --scale too large was asked for
   bool scale_reported_ = false;  // and the line saying so written
   bool window_gone_ = false;     // destroyed by another program
+  TouchGesture finger_;          // the finger that leads on a touch screen
+  SDL_FingerID finger_id_ = 0;
 
   // What the window shows now: the picture up to the framebuffer's changes,
   // and the arrow where it was drawn. A whole redraw is needed when the

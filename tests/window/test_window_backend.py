@@ -137,6 +137,15 @@ def test_mouse(xs):
           f"set position moves the system pointer to screen (100, 100): root {px},{py}")
     # The cursor follows the driver, drawn at presentation only.
     check(p.screen_pixel(100, 100) == (0, 0, 0), "the arrow is drawn where the driver says")
+    # A finger's tap is one click at its point; a finger resting 0.6 s is F1.
+    p.out.drain()
+    p.d.key("t")
+    tap = p.out.wait_for(lambda l: l == "mouse 160 120 1", 1.0)
+    up = p.out.wait_for(lambda l: l == "mouse 160 120 0", 1.0)
+    check(tap is not None and up is not None, "a tap at a quarter of the window clicks (160, 120) once")
+    p.d.key("h")
+    codes = p.keys(1.5)
+    check(codes[-2:] == [0, 59], f"a finger resting 700 ms types F1: keys {codes}")
     check(p.close() == 0, "exit 0")
 
 

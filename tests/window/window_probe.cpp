@@ -3,7 +3,9 @@
 // every key code read ("key N"), mouse status change ("mouse X Y B") and each
 // repaint ("paint N"). Keys: 'b' plays the press sound, 'p' paces 30 frames at
 // 60 Hz, 'w' waits 2 s in one Delay, 'm' warps the pointer to (100, 100),
-// 'Q' quits. Every key read repaints the screen in the next colour.
+// 't' taps a finger at a quarter of the window's width and height, 'h' rests a
+// finger in the middle for 700 ms (a long press) and lifts it, 'Q' quits.
+// Every key read repaints the screen in the next colour.
 #include <cstdio>
 
 #include "platform/framebuffer.h"
@@ -30,6 +32,17 @@ void Paint(int shade) {
   fb.changed.AddScreen();
   std::printf("paint %d\n", shade % 16);
   std::fflush(stdout);
+}
+
+// A touch screen's finger, as the window library would report it.
+void Finger(Uint32 type, float x, float y) {
+  SDL_Event e{};
+  e.tfinger.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = 7;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  SDL_PushEvent(&e);
 }
 
 int Run(platform::sdl::SdlBackend& backend) {
@@ -71,6 +84,13 @@ int Run(platform::sdl::SdlBackend& backend) {
       std::puts("waited");
     } else if (code == 'm') {
       MouseDriverSetPosition(100, 100);
+    } else if (code == 't') {
+      Finger(SDL_FINGERDOWN, 0.25f, 0.25f);
+      Finger(SDL_FINGERUP, 0.25f, 0.25f);
+    } else if (code == 'h') {
+      Finger(SDL_FINGERDOWN, 0.5f, 0.5f);
+      Delay(700);
+      Finger(SDL_FINGERUP, 0.5f, 0.5f);
     }
     Paint(++shade);
   }
