@@ -14,6 +14,10 @@
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
+
+Topic TopicShown = Topic::Count;
+const StartValues kTopicShownStart(TopicShown);
 
 const char kReturnHint[] = "Press any key or click a mouse button to return.";
 const char kExploreHint[] = "Press Enter or click here to explore. Any other key returns.";
@@ -301,6 +305,7 @@ std::vector<RowExtent> LayOutRows(const TopicPage& page) {
 
 void ShowTopicPage(Topic id, int16_t& choice) {
   const TopicPage& page = TopicPageFor(id);
+  TopicShown = id;
   ScreenName = "topic";
   PageTitle = std::string(page.title);
   ClearScreenValues();  // a game on the page lists its own

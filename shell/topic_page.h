@@ -135,6 +135,10 @@ struct TopicPage {
 };
 
 const TopicPage& TopicPageFor(Topic id);
+// The page ShowTopicPage showed last (Topic::Count before the first): with
+// ScreenName "topic" the page on screen, which its title alone does not tell
+// (the two quiz pages share theirs).
+extern Topic TopicShown;
 // Shows the page and waits; choice is the opening menu's choice variable,
 // which an explorer started from the page uses for its answers.
 void ShowTopicPage(Topic id, int16_t& choice);

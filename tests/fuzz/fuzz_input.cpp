@@ -1,7 +1,8 @@
 // Fuzz target that plays arbitrary bytes as a user of the whole program: at
-// each idle point the next bytes become a key, a mouse state (often on a menu
-// item or button), a key in the middle of drawing, a window closed mid-drawing,
-// a few idle polls or an image memory limit. The screen's invariants are
+// each idle point the next bytes become a key, a mouse state or a touch tap or
+// long press (often on a menu item, button, quiz choice or page start line), a
+// key in the middle of drawing, a window closed mid-drawing, a few idle polls
+// or an image memory limit. The screen's invariants are
 // checked at every idle point; the run ends when the input is used up.
 // The input is played by the headless input player, as velmora-script plays a
 // script, and a failure prints it as one. Relies on the soak's screen checks.
@@ -100,8 +101,9 @@ class FuzzBackend : public headless::QuietBackend {
     return {false, static_cast<unsigned char>(code == 0 ? 1 : code)};
   }
 
-  void Mouse(bool with_key) {
-    int x, y;
+  // A point on one of the screen's targets (menu items, buttons, a quiz's
+  // choices, a page's start line) or anywhere.
+  void Point(int& x, int& y) {
     std::vector<soak::Rect> targets = soak::LiveTargets();
     uint8_t aim = in_.ConsumeIntegral<uint8_t>();
     if (aim < 160 && !targets.empty()) {
@@ -112,6 +114,11 @@ class FuzzBackend : public headless::QuietBackend {
       x = in_.ConsumeIntegralInRange(-40, 679);
       y = in_.ConsumeIntegralInRange(-40, 519);
     }
+  }
+
+  void Mouse(bool with_key) {
+    int x, y;
+    Point(x, y);
     const int buttons = in_.ConsumeIntegralInRange(0, 7);
     std::optional<soak::Key> key;
     if (with_key) key = NextKey();
@@ -119,7 +126,7 @@ class FuzzBackend : public headless::QuietBackend {
   }
 
   void Turn() {
-    switch (in_.ConsumeIntegralInRange(0, 15)) {
+    switch (in_.ConsumeIntegralInRange(0, 17)) {
       case 0:
       case 1:
       case 2:
@@ -152,6 +159,16 @@ class FuzzBackend : public headless::QuietBackend {
             kMemoryLimits[in_.ConsumeIntegralInRange<size_t>(0, std::size(kMemoryLimits) - 1)]));
         Play(headless::PollsCommand(1));
         break;
+      case 15:
+      case 16: {
+        // A touch tap (a click, or Space where no mouse is looked at) or a long press (F1).
+        headless::Command touch;
+        touch.kind =
+            in_.ConsumeBool() ? headless::CommandKind::Touch : headless::CommandKind::TouchHold;
+        Point(touch.x, touch.y);
+        Play(touch);
+        break;
+      }
       default:
         close_after_ = in_.ConsumeIntegralInRange(1, 200'000);
         played_.push_back("# the window closes after " + std::to_string(close_after_) +

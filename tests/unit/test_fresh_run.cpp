@@ -3,7 +3,14 @@
 // and frees what a run left in image memory. Checked against velmora-script in
 // a process of its own, for two runs in one process and for a soak's script.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +24,7 @@
 #include "null_backend.h"
 #include "platform/graph.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/script.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -239,7 +247,7 @@ TEST(FreshRun, SoakSessionReplaysFromItsRecordedScript) {
   for (bool no_mouse : {false, true}) {
     soak::RunOptions options;
     options.seed = 5;
-    options.events = 1500;
+    options.events = 4000;
     options.steer_limit = 0;
     options.no_mouse = no_mouse;
     options.script_path = dir.path() + "/soak.script";
@@ -252,6 +260,38 @@ TEST(FreshRun, SoakSessionReplaysFromItsRecordedScript) {
     EXPECT_EQ(ReadFile(dir.path() + "/violation.json"), result.final_dump)
         << (no_mouse ? "without a mouse" : "with a mouse");
   }
+}
+
+// A soak child that crashes (here: killed) leaves the script of its session
+// so far: each line is on disk before it is played.
+TEST(FreshRun, KilledSoakSessionLeavesItsScript) {
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  soak::RunOptions options;
+  options.seed = 3;
+  options.events = 100'000'000;
+  options.script_path = dir.path() + "/soak.script";
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    soak::RunSeed(options, {});
+    _exit(0);
+  }
+  std::string text;
+  for (int wait = 0; wait < 200 && std::count(text.begin(), text.end(), '\n') < 300; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    text = ReadFile(options.script_path);
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  text = ReadFile(options.script_path);
+  EXPECT_TRUE(text.starts_with("# velmora-script --seed 3 ")) << text.substr(0, 80);
+  std::istringstream in(text);
+  const headless::Script script = headless::ParseScript(in, options.script_path);
+  EXPECT_GE(script.size(), 100u) << "the lines played before the crash";
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ def path():
         if page == 2:
             steps += key(f"fission-back-{ms}", "Left", "Enter")  # "Back" on page 3
             if ms == 30:
-                steps += key("fission-to-1", "Left", "Enter", compare=False)  # and on page 2
+                steps += key("fission-to-1", "Enter", compare=False)  # and on page 2, still selected
     return steps
 
 
@@ -105,6 +105,14 @@ def still(win, timeout, quiet=0.4):
 def test_clicks(xs):
     steps = path()
     shots = headless(script_path(VELMORA), steps, os.path.join(OUT, "clicks"))
+    # Each held click must have something to do: the walk is where it means to be.
+    before = None
+    for step in steps:
+        d = shots[step.name][1]
+        now = (d["screen"], d.get("menu_title"), d.get("temperature"))
+        if step.action[0] == "hold" and now == before:
+            check(False, f"velmora-script: {step.name} changed nothing ({now}): the walk is off its path")
+        before = now
     check(shots["wien-held"][1].get("temperature") == 3000, "velmora-script: Higher held goes up to 3000 K")
     win = Window(xs, VELMORA)
     t0 = time.time()

@@ -1,13 +1,17 @@
-// The idle-point invariants and click targets shared by the soak and the input
-// fuzzer. Relies on the screen name, the toolkit's tables and the lessons' state.
+// The screens the soak and the input fuzzer know, their idle-point invariants
+// and click targets. Relies on the screen name and values, the toolkit's
+// tables, the topic pages' starts, the quizzes and the lessons' state.
 #include "tools/soak/screen_checks.h"
 
 #include "lessons/electron_clouds.h"
 #include "lessons/wiens_law.h"
+#include "platform/graph.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "shell/choices.h"
+#include "shell/topic_page.h"
+#include "shell/topics/quiz.h"
 #include "toolkit/menu.h"
 #include "toolkit/navbar.h"
 #include "toolkit/panel.h"
@@ -15,17 +19,171 @@
 #include "toolkit/session.h"
 
 namespace soak {
+namespace {
+
+// Every screen id the program names, and how it takes its input. A screen the
+// program gains is reported by IdleViolation until it is listed here.
+struct KnownScreen {
+  std::string_view id;
+  Surface surface;
+};
+constexpr KnownScreen kScreens[] = {
+    {"title", Surface::Title},
+    {"menu", Surface::Menu},
+    {"topic", Surface::Page},
+    {"help", Surface::Help},
+    {"wien-intro", Surface::Bar},
+    {"wien-explorer", Surface::Bar},
+    {"wien-example", Surface::Bar},
+    {"clouds-intro", Surface::Bar},
+    {"clouds-explorer", Surface::Panel},
+    {"fission-1", Surface::Bar},
+    {"fission-2", Surface::Bar},
+    {"fission-3", Surface::Bar},
+    {"meson", Surface::Bar},
+    {"photoelectric-explorer", Surface::Panel},
+    {"compton-explorer", Surface::Panel},
+    {"box-explorer", Surface::Panel},
+    {"hydrogen-explorer", Surface::Panel},
+    {"decay-explorer", Surface::Panel},
+    {"rutherford-explorer", Surface::Panel},
+    {"quiz", Surface::Quiz},
+};
+
+// The quizzes the QUIZ pages open, by id.
+const Quiz* QuizById(std::string_view id) {
+  for (const Quiz* quiz : {&PhotoelectricQuiz(), &ComptonQuiz()}) {
+    if (quiz->id == id) return quiz;
+  }
+  return nullptr;
+}
+
+const ScreenValue* FindValue(std::string_view name) {
+  if (ScreenValuesOwner != ScreenName) return nullptr;
+  for (const ScreenValue& v : ScreenValues) {
+    if (v.name == name) return &v;
+  }
+  return nullptr;
+}
+
+void Add(std::vector<Rect>& rects, const MenuRect& r) {
+  rects.push_back({r.Top, r.Bottom, r.Left, r.Right});
+}
+
+// A shown button whose frame is not on screen: the middle of its top edge is
+// drawn in every look (normal, highlighted, pressed).
+int UndrawnButton(const std::array<MenuRect, 9>& rects, const PanelFlagTable& shown, int count) {
+  for (int k = 1; k <= count; ++k) {
+    const MenuRect& r = rects[k];
+    if (shown[k] != 0 && GetPixel((r.Left + r.Right) / 2, r.Top) == GetBkColor()) return k;
+  }
+  return 0;
+}
+
+std::string PanelViolation() {
+  if (EscapeButton < 1 || EscapeButton > 8 || PanelEnabled[EscapeButton] == 0) {
+    return "Esc presses panel slot " + std::to_string(EscapeButton) + ", which is not shown";
+  }
+  if (PanelSelected < 1 || PanelSelected > 8 || PanelEnabled[PanelSelected] == 0) {
+    return "the panel's selection is on slot " + std::to_string(PanelSelected) +
+           ", which is not shown";
+  }
+  if (const int k = UndrawnButton(PanelRects, PanelEnabled, 8)) {
+    return "panel button " + std::to_string(k) + " is shown but not drawn";
+  }
+  return "";
+}
+
+std::string QuizViolation() {
+  const Quiz* quiz = QuizShown();
+  if (quiz == nullptr) return "quiz '" + ScreenText("quiz") + "' unknown to the soak";
+  const int count = static_cast<int>(quiz->questions.size());
+  const int question = static_cast<int>(ScreenNumber("question"));
+  const int score = static_cast<int>(ScreenNumber("score"));
+  const std::string phase = ScreenText("phase");
+  if (question < 1 || question > count || score < 0 || score > question) {
+    return "quiz at question " + std::to_string(question) + " of " + std::to_string(count) +
+           " with score " + std::to_string(score);
+  }
+  if (phase != "question" && phase != "answered" && phase != "score") {
+    return "quiz phase '" + phase + "'";
+  }
+  const int choices = quiz->questions[question - 1].count;
+  const int selected = static_cast<int>(ScreenNumber("selected"));
+  if (phase != "score" && (selected < 1 || selected > choices)) {
+    return "quiz selection " + std::to_string(selected) + " of " + std::to_string(choices);
+  }
+  return "";
+}
+
+}  // namespace
+
+std::optional<Surface> SurfaceOf(std::string_view screen) {
+  for (const KnownScreen& s : kScreens) {
+    if (s.id == screen) return s.surface;
+  }
+  return std::nullopt;
+}
+
+std::string_view HelpOf(Surface surface) {
+  switch (surface) {
+    case Surface::Menu:
+      return "menu";
+    case Surface::Bar:
+      return "bar";
+    case Surface::Panel:
+      return "panel";
+    default:
+      return "";
+  }
+}
+
+const TopicPage* PageShown() {
+  if (ScreenName != "topic" || TopicShown == Topic::Count) return nullptr;
+  const TopicPage& page = TopicPageFor(TopicShown);
+  return page.title == PageTitle ? &page : nullptr;
+}
+
+std::string PageName(const TopicPage& page) {
+  for (int t = 0; t < kTopicCount; ++t) {
+    const TopicPage& other = TopicPageFor(static_cast<Topic>(t));
+    if (&other != &page && other.title == page.title) {
+      return std::string(page.title) + " (page " + std::to_string(static_cast<int>(page.id) + 1) +
+             ")";
+    }
+  }
+  return std::string(page.title);
+}
+
+const Quiz* QuizShown() { return ScreenName == "quiz" ? QuizById(ScreenText("quiz")) : nullptr; }
+
+std::string ScreenText(std::string_view name) {
+  const ScreenValue* v = FindValue(name);
+  return v != nullptr && v->is_text ? v->text : "";
+}
+
+double ScreenNumber(std::string_view name) {
+  const ScreenValue* v = FindValue(name);
+  return v != nullptr && !v->is_text ? v->number : -1;
+}
 
 std::string IdleViolation() {
+  const std::optional<Surface> surface = SurfaceOf(ScreenName);
+  if (!surface) {
+    return "screen id '" + ScreenName + "' unknown to the soak (tools/soak/screen_checks.cpp)";
+  }
   const platform::MouseState& mouse = platform::Mouse();
   // The title screen and the help boxes wait inside a save and restore of
   // the drawing state, which hides the cursor once.
-  int expected = ScreenName == "title" || ScreenName == "help" ? -1 : 0;
+  int expected = *surface == Surface::Title || *surface == Surface::Help ? -1 : 0;
   // The alpha particle game is played inside its page's drawing bracket,
   // with its own cross as the pointer, before the page waits as usual.
   bool game = ScreenName == "topic" && PageTitle == "ALPHA PARTICLE GAME";
   if (MousePresent && mouse.hide_counter != expected && !(game && mouse.hide_counter == -1)) {
     return "mouse hide counter " + std::to_string(mouse.hide_counter) + " at an idle point";
+  }
+  if (*surface == Surface::Page && PageShown() == nullptr) {
+    return "topic page '" + PageTitle + "' is not in the page table";
   }
   if (ScreenName == "clouds-explorer") {
     int n = HydrogenAtomsChoice, l = CloudL, m = CloudM;
@@ -37,7 +195,14 @@ std::string IdleViolation() {
   if (ScreenName == "wien-explorer" && (WienTemperature < 2200 || WienTemperature > 3000)) {
     return "temperature " + std::to_string(WienTemperature) + " K out of 2200..3000";
   }
-  if (ScreenName != "help" && ScreenName != "title" && platform::ImageMemoryInUse() != 0) {
+  if (*surface == Surface::Panel) {
+    if (std::string v = PanelViolation(); !v.empty()) return v;
+  }
+  if (*surface == Surface::Quiz) {
+    if (std::string v = QuizViolation(); !v.empty()) return v;
+  }
+  if (*surface != Surface::Help && *surface != Surface::Title &&
+      platform::ImageMemoryInUse() != 0) {
     return std::to_string(platform::ImageMemoryInUse()) +
            " bytes of image memory held outside a help box";
   }
@@ -46,17 +211,42 @@ std::string IdleViolation() {
 
 std::vector<Rect> LiveTargets() {
   std::vector<Rect> rects;
-  auto add = [&](const MenuRect& r) { rects.push_back({r.Top, r.Bottom, r.Left, r.Right}); };
-  if (ScreenName == "menu") {
-    for (int k = 1; k <= MenuCount && k <= 10; ++k) add(MenuItemRects[k]);
-  } else if (ScreenName == "clouds-explorer") {
-    for (int k = 1; k <= 8; ++k) {
-      if (PanelEnabled[k] != 0) add(PanelRects[k]);
-    }
-  } else if (ScreenName != "title" && ScreenName != "topic" && ScreenName != "help") {
-    for (int k = 1; k <= 6; ++k) {
-      if (ButtonEnabled[k] != 0) add(ButtonRects[k]);
-    }
+  const std::optional<Surface> surface = SurfaceOf(ScreenName);
+  if (!surface) return rects;
+  switch (*surface) {
+    case Surface::Menu:
+      for (int k = 1; k <= MenuCount && k <= 10; ++k) Add(rects, MenuItemRects[k]);
+      break;
+    case Surface::Bar:
+      for (int k = 1; k <= 6; ++k) {
+        if (ButtonEnabled[k] != 0) Add(rects, ButtonRects[k]);
+      }
+      break;
+    case Surface::Panel:
+      for (int k = 1; k <= 8; ++k) {
+        if (PanelEnabled[k] != 0) Add(rects, PanelRects[k]);
+      }
+      break;
+    case Surface::Quiz:
+      if (const Quiz* quiz = QuizShown()) {
+        const int q = static_cast<int>(ScreenNumber("question"));
+        const int count = q >= 1 && q <= static_cast<int>(quiz->questions.size())
+                              ? quiz->questions[q - 1].count
+                              : 4;
+        for (int k = 1; k <= count; ++k) Add(rects, QuizChoiceBox(k));
+        // The score's retry line, set where the quiz's start line is.
+        PageStart retry = QuizStart(nullptr);
+        retry.line.text = kQuizRetryHint;
+        Add(rects, StartTarget(retry));
+      }
+      break;
+    case Surface::Page:
+      if (const TopicPage* page = PageShown(); page != nullptr && page->start.action != nullptr) {
+        Add(rects, StartTarget(page->start));
+      }
+      break;
+    default:
+      break;
   }
   return rects;
 }

@@ -1,20 +1,56 @@
-// What the soak and the input fuzzer ask of the program at an idle point: the
-// invariants of the screen shown, the keys it knows and where a click can land.
-// Relies on the courseware's globals (toolkit/, lessons/, the platform's state).
+// What the soak and the input fuzzer know of the program's screens: how each
+// takes its input, the invariants of the screen shown at an idle point, the
+// keys it knows and where a click can land. Relies on the courseware's globals
+// (toolkit/, lessons/, shell/ pages and quizzes, the platform's state).
 #pragma once
 
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/script.h"
 #include "platform/key_codes.h"
 
+struct TopicPage;
+struct Quiz;
+
 namespace soak {
 
-// The first invariant the screen shown breaks, or "" when all hold: the mouse
-// cursor's hide counter, the cloud explorer's n, l and m, the Wien
-// temperature, and image memory held outside a help box.
+// How a screen takes its input: what a click can hit there, what steering
+// presses and which help box F1 opens.
+enum class Surface {
+  Title,  // any key or click goes on
+  Menu,   // the menu's items
+  Page,   // a topic page: any key or click returns, its start line starts
+  Bar,    // the navigation bar's buttons
+  Panel,  // an explorer's control panel
+  Quiz,   // a quiz's choice boxes and hint row
+  Help,   // a help box: any key closes it
+};
+// The surface of a screen id; nullopt for one the soak does not know, which
+// IdleViolation reports, so that a new screen fails loudly until it is known.
+std::optional<Surface> SurfaceOf(std::string_view screen);
+// The help box F1 opens on a surface ("menu", "bar", "panel"), "" for none.
+std::string_view HelpOf(Surface surface);
+
+// The topic page shown and the quiz shown (by its id in the screen's values);
+// nullptr when there is none.
+const TopicPage* PageShown();
+// A page's name in the soak's findings: its title, with its place in the
+// catalogue when another page has the same title.
+std::string PageName(const TopicPage& page);
+const Quiz* QuizShown();
+// A value of the screen shown, as the dumps list it; "" or -1 when unset.
+std::string ScreenText(std::string_view name);
+double ScreenNumber(std::string_view name);
+
+// The first invariant the screen shown breaks, or "" when all hold: the screen
+// id known, the mouse cursor's hide counter, the cloud explorer's n, l and m,
+// the Wien temperature, an explorer's panel drawn with Esc and the selection
+// on its buttons, a quiz's values in range, and image memory held outside a
+// help box.
 std::string IdleViolation();
 
 using Key = headless::Keystroke;
@@ -31,9 +67,11 @@ inline constexpr Key kKnownKeys[] = {
     {false, '2'},          {false, '3'},          {false, '4'},          {false, '5'},
     {false, '6'},          {false, '7'},          {false, '8'},          {false, '9'},
     {false, 'a'},          {false, 'q'},          {false, 'n'},          {false, 'l'},
-    {false, 'm'},          {false, 'X'},
+    {false, 'm'},          {false, 'X'},          {false, 'r'},          {false, 'R'},
 };
-// The menu items, bar buttons or panel buttons on screen.
+// Where a click does something on the screen shown: the menu items, the bar's
+// or the panel's buttons, a quiz's choices and its hint row, a topic page's
+// start line (or the alpha particle game's target area).
 struct Rect {
   int top, bottom, left, right;
 };

@@ -7,10 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -99,11 +100,12 @@ soak::RunOptions SeedOptions(const Options& o, uint32_t seed) {
 // The child's findings, one fact a line, tab-separated.
 std::string Serialise(const soak::RunResult& r) {
   std::ostringstream out;
-  out << "events\t" << r.events << "\nsteered\t" << r.steered_events << "\nsessions\t"
-      << r.sessions << "\n";
+  out << "events\t" << r.events << "\nsteered\t" << r.steered_events << "\nsessions\t" << r.sessions
+      << "\n";
   for (const std::string& s : r.reached) out << "screen\t" << s << "\n";
   for (const auto& [from, actions] : r.learned.edges) {
-    for (const auto& [action, to] : actions) out << "edge\t" << from << "\t" << action << "\t" << to << "\n";
+    for (const auto& [action, to] : actions)
+      out << "edge\t" << from << "\t" << action << "\t" << to << "\n";
   }
   if (!r.violation.empty()) {
     out << "violation\t" << r.violation << "\nat\t" << r.violation_session << "\t"
@@ -189,15 +191,25 @@ void Finish(const Child& child, int status, const Options& o, const soak::Univer
                 r.violation_event, r.violation_session, r.violation.c_str(), script.c_str());
   } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     ++totals.failures;
+    // The child wrote each line before it played it: the script ends where it stopped.
+    if (std::FILE* file = std::fopen(script.c_str(), "a")) {
+      std::fprintf(file, "# the soak's child stopped here: %s %d\n",
+                   WIFSIGNALED(status) ? "signal" : "exit code",
+                   WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+      std::fclose(file);
+    }
     std::printf("seed %u: child %s %d (crash, leak or timeout); replay: %s\n", child.seed,
-                WIFSIGNALED(status) ? "killed by signal" : "exit", WIFSIGNALED(status)
-                ? WTERMSIG(status) : WEXITSTATUS(status), script.c_str());
+                WIFSIGNALED(status) ? "killed by signal" : "exit",
+                WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status), script.c_str());
   } else {
     std::remove(script.c_str());
     if (missing.empty()) ++totals.complete_seeds;
   }
+  const size_t offered = static_cast<size_t>(
+      std::count_if(r.reached.begin(), r.reached.end(),
+                    [](const std::string& s) { return s.starts_with(soak::kOffer); }));
   std::printf("seed %u: %lld events (%lld steered), %d sessions, %zu screens%s%s\n", child.seed,
-              r.events, r.steered_events, r.sessions, r.reached.size(),
+              r.events, r.steered_events, r.sessions, r.reached.size() - offered,
               missing.empty() ? "" : ", missing:", Describe(missing).c_str());
   std::fflush(stdout);
 }
@@ -257,14 +269,14 @@ int main(int argc, char** argv) {
   double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   soak::Missing missing = soak::MissingScreens(universe, totals.reached);
-  size_t universe_size = soak::Universe::kMenus + universe.topics + universe.named.size();
+  size_t universe_size = soak::ScreensToReach(universe, totals.reached);
   std::printf(
       "soak: %lld events (%lld steered) in %d sessions over %d seeds (%u..%u), %.1f s\n"
       "soak: %zu of %zu screens and states reached; %d of %d seeds reached all%s%s\n"
       "soak: %d failed seeds\n",
-      totals.events, totals.steered, totals.sessions, totals.seeds, o.first_seed, end - 1,
-      seconds, universe_size - (missing.menus + missing.topics + missing.named.size()),
-      universe_size, totals.complete_seeds, totals.seeds, missing.empty() ? "" : "; missing:",
-      Describe(missing).c_str(), totals.failures);
+      totals.events, totals.steered, totals.sessions, totals.seeds, o.first_seed, end - 1, seconds,
+      universe_size - (missing.menus + missing.topics + missing.named.size()), universe_size,
+      totals.complete_seeds, totals.seeds,
+      missing.empty() ? "" : "; missing:", Describe(missing).c_str(), totals.failures);
   return totals.failures == 0 && missing.empty() ? 0 : 1;
 }

@@ -27,6 +27,7 @@
 #include "shell/choices.h"
 #include "shell/state_dump.h"
 #include "shell/topic_page.h"
+#include "shell/topics/quiz.h"
 #include "shell/velmora.h"
 #include "toolkit/menu.h"
 #include "toolkit/navbar.h"
@@ -46,8 +47,19 @@ constexpr int kStopViolation = 101;
 // opened from a deeper menu); a lesson that recursed into its pages would not.
 constexpr long kStackSlackBytes = 32 * 1024;
 
+// The steering's name for taking a page's start with Enter.
+const std::string kStartAction = "start";
+
 constexpr Key kEnter{false, keys::kEnter}, kEsc{false, keys::kEsc}, kSpace{false, keys::kSpace},
-    kF1{true, keys::kF1}, kRight{true, keys::kRight};
+    kF1{true, keys::kF1}, kRight{true, keys::kRight}, kAgain{false, 'r'};
+
+headless::Command TouchCommand(headless::CommandKind kind, int x, int y) {
+  headless::Command c;
+  c.kind = kind;
+  c.x = x;
+  c.y = y;
+  return c;
+}
 
 headless::QuietMachine MachineFor(const RunOptions& options) {
   headless::QuietMachine machine;
@@ -79,12 +91,23 @@ class SoakBackend : public headless::QuietBackend {
     last_show_ = false;
     typed_while_hidden_ = false;
     pending_action_.clear();
+    pending_press_.clear();
     help_context_.clear();
-    script_.clear();
+    last_page_.clear();
+    scored_node_.clear();
+    quiz_scored_ = false;
+    OpenScript();
   }
 
-  const std::vector<std::string>& Script() const { return script_; }
   bool Stopped() const { return stop_ != 0; }
+
+  // The last session's script ends with the dump and snapshot of where it stopped.
+  void CloseScript() {
+    if (script_ == nullptr) return;
+    std::fprintf(script_, "dump violation\nsnap violation\n");
+    std::fclose(script_);
+    script_ = nullptr;
+  }
 
   void AfterGraphicsOp() override {
     CheckFlushed();
@@ -166,22 +189,37 @@ class SoakBackend : public headless::QuietBackend {
 
   std::string NodeKey() const {
     if (ScreenName == "menu") return "menu: " + MenuTitle + " / " + MenuItems[1];
-    if (ScreenName == "topic") return "topic: " + MenuTitle + " / " + PageTitle;
+    if (ScreenName == "topic") {
+      const TopicPage* page = PageShown();
+      return "topic: " + MenuTitle + " / " + (page != nullptr ? PageName(*page) : PageTitle);
+    }
     if (ScreenName == "help") return "help: " + help_context_;
     return ScreenName;
   }
 
+  // The help box F1 opens on a screen ("" for none; IdleViolation has
+  // already stopped on a screen the soak does not know).
   static std::string HelpContextOf(const std::string& screen) {
-    if (screen == "menu") return "menu";
-    if (screen == "clouds-explorer") return "panel";
-    return "bar";
+    const std::optional<Surface> surface = SurfaceOf(screen);
+    return surface ? std::string(HelpOf(*surface)) : "";
   }
+
+  bool OnPanel() const { return SurfaceOf(ScreenName) == Surface::Panel; }
 
   void NoteScreen() {
     if (ScreenName != "help") help_context_ = HelpContextOf(ScreenName);
     std::string node = NodeKey();
     result_.reached.insert(node);
+    if (!pending_press_.empty()) result_.reached.insert(pending_press_);
+    pending_press_.clear();
     if (ScreenName == "clouds-explorer") result_.reached.insert(CloudState());
+    if (OnPanel()) {
+      for (int k = 1; k <= 8; ++k) {
+        if (PanelEnabled[k] == 1) result_.reached.insert(kOffer + PanelButton(k));
+      }
+    }
+    NoteStarts(node);
+    NoteQuiz();
     if (ScreenName == "wien-explorer" &&
         (WienTemperature == 2200 || WienTemperature == 2600 || WienTemperature == 3000)) {
       result_.reached.insert("wien-explorer T=" + std::to_string(WienTemperature));
@@ -199,6 +237,46 @@ class SoakBackend : public headless::QuietBackend {
       graph_.edges[node].try_emplace(action.first);
     }
   }
+
+  // Each page's start: an own screen reached from the page, or a game on the
+  // page that has listed its values (a score); then the game's replay, its
+  // values cleared while the page stays.
+  void NoteStarts(const std::string& node) {
+    if (ScreenName == "menu") last_page_.clear();
+    if (ScreenName == "menu" || node != scored_node_) scored_node_.clear();
+    if (const TopicPage* page = PageShown()) {
+      last_page_ = PageName(*page);
+      const bool values = ScreenValuesOwner == "topic" && !ScreenValues.empty();
+      if (values) {
+        result_.reached.insert(kStart + last_page_);
+        result_.reached.insert(kOffer + kReplay + last_page_);
+        scored_node_ = node;
+      } else if (scored_node_ == node) {
+        result_.reached.insert(kReplay + last_page_);
+      }
+    } else if (!last_page_.empty() && ScreenName != "help" && ScreenName != "title") {
+      result_.reached.insert(kStart + last_page_);
+      last_page_.clear();
+    }
+  }
+
+  // A quiz answered right and wrong, its score reached and tried again.
+  void NoteQuiz() {
+    if (ScreenName != "quiz") {
+      quiz_scored_ = false;
+      return;
+    }
+    const std::string id = "quiz " + ScreenText("quiz");
+    const std::string phase = ScreenText("phase");
+    for (const char* state : {" answered right", " answered wrong", " score", " tried again"}) {
+      result_.reached.insert(kOffer + id + state);
+    }
+    if (phase == "answered") result_.reached.insert(id + " answered " + ScreenText("answer"));
+    if (phase == "score") result_.reached.insert(id + " score"), quiz_scored_ = true;
+    if (phase == "question" && quiz_scored_) result_.reached.insert(id + " tried again");
+  }
+
+  static std::string PanelButton(int k) { return ScreenName + " button " + std::to_string(k); }
 
   static std::string CloudState() {
     return "clouds-explorer n=" + std::to_string(HydrogenAtomsChoice) +
@@ -246,6 +324,12 @@ class SoakBackend : public headless::QuietBackend {
     for (const std::string& name : missing.named) {
       if (name.starts_with(node + " ")) return true;  // an explorer state
     }
+    // A topic page ("topic: MENU / TITLE") whose start or game is still to take.
+    if (size_t title = node.find(" / "); node.starts_with("topic: ") && title != node.npos) {
+      title += 3;
+      if (missing.named.count(kStart + node.substr(title))) return true;
+      if (missing.named.count(kReplay + node.substr(title))) return true;
+    }
     return false;
   }
 
@@ -271,12 +355,16 @@ class SoakBackend : public headless::QuietBackend {
   // Actions that go deeper from the screen shown (its leave action excluded).
   std::vector<std::pair<std::string, int>> Actions() const {
     std::vector<std::pair<std::string, int>> actions;
-    if (ScreenName == "menu") {
+    // A panel's and a quiz's steps stay on their screen: their states are
+    // sought in Steer(). A page's start leads on (or plays on the page).
+    const std::optional<Surface> surface = SurfaceOf(ScreenName);
+    if (surface == Surface::Menu) {
       for (int k = 1; k < MenuCount && k <= 9; ++k)
         actions.push_back({"item " + std::to_string(k), k});
-    } else if (ScreenName == "clouds-explorer") {
-      // The panel's steps stay on this screen; states are sought in Steer().
-    } else if (ScreenName != "topic" && ScreenName != "title" && ScreenName != "help") {
+    } else if (surface == Surface::Page) {
+      const TopicPage* page = PageShown();
+      if (page != nullptr && page->start.action != nullptr) actions.push_back({kStartAction, 0});
+    } else if (surface == Surface::Bar) {
       for (int k = 1; k <= 6; ++k) {
         if (ButtonEnabled[k] == 1 && k != EscapeButton && !ButtonLabels[k].empty()) {
           actions.push_back({"button " + std::to_string(k), k});
@@ -301,18 +389,29 @@ class SoakBackend : public headless::QuietBackend {
     std::string node = NodeKey();
     // A walk of the highlight toward a button goes on until it is pressed.
     if (walk_target_ != 0 && walk_node_ == node) {
-      return ScreenName == "clouds-explorer" ? PressPanel(walk_target_) : PressButton(walk_target_);
+      return OnPanel() ? PressPanel(walk_target_) : PressButton(walk_target_);
     }
     walk_target_ = 0, walk_ = 0;
-    if (ScreenName == "title" || ScreenName == "topic") return Press(kSpace);
+    if (ScreenName == "title") return Press(kSpace);
+    if (ScreenName == "topic") return SteerPage(missing);
+    if (ScreenName == "quiz") return SteerQuiz(missing);
     if (ScreenName == "help") return Press(kEsc);
-    if (missing.named.count("help: " + HelpContextOf(ScreenName))) return Press(kF1);
+    const std::string help = HelpContextOf(ScreenName);
+    if (!help.empty() && missing.named.count("help: " + help)) return Press(kF1);
     if (ScreenName == "wien-explorer") {
       if (missing.named.count("wien-explorer T=3000")) return PressButton(6);
       if (missing.named.count("wien-explorer T=2200")) return PressButton(4);
     }
-    if (ScreenName == "clouds-explorer") {
-      if (!NodeMissing(node, missing)) return Press(kEsc);
+    if (OnPanel()) {
+      for (int k = 1; k <= 8; ++k) {
+        if (k != EscapeButton && PanelEnabled[k] == 1 && missing.named.count(PanelButton(k))) {
+          return PressPanel(k);
+        }
+      }
+      if (ScreenName != "clouds-explorer" || !NodeMissing(node, missing)) {
+        pending_press_ = PanelButton(EscapeButton);
+        return Press(kEsc);
+      }
       std::vector<int> shown;
       for (int k = 1; k <= 7; ++k) {
         if (PanelEnabled[k] == 1) shown.push_back(k);
@@ -365,7 +464,74 @@ class SoakBackend : public headless::QuietBackend {
     walk_node_ = NodeKey(), walk_target_ = k;
     if (PanelSelected != k && walk_++ < 10) return Press(kRight);
     walk_ = 0, walk_target_ = 0;
+    pending_press_ = PanelButton(PanelSelected);
     return Press(kEnter);
+  }
+
+  // A click (the button let go at the next turn) or a touch tap in r.
+  bool ClickIn(const MenuRect& r) {
+    const int x = (r.Left + r.Right) / 2, y = (r.Top + r.Bottom) / 2;
+    if (Chance(0.3)) {
+      Play(TouchCommand(headless::CommandKind::Touch, x, y));
+    } else {
+      Play(headless::MouseCommand(x, y, 1));
+      release_mouse_ = true;
+    }
+    return true;
+  }
+
+  // A topic page: its start taken by Enter or a click on its line (the game's
+  // target area), a game played on with Enter (start, fire, mark) and
+  // replayed once, then Space returns.
+  bool SteerPage(const Missing& missing) {
+    const TopicPage* page = PageShown();
+    if (page == nullptr || page->start.action == nullptr) return Press(kSpace);
+    const std::string title = PageName(*page);
+    const bool scored = ScreenValuesOwner == "topic" && !ScreenValues.empty();
+    if (scored) return Press(missing.named.count(kReplay + title) ? kAgain : kSpace);
+    // What the start leads to, as learned from an Enter on the page's start line.
+    const std::string node = NodeKey();
+    std::string to;
+    if (auto edges = graph_.edges.find(node); edges != graph_.edges.end()) {
+      if (auto it = edges->second.find(kStartAction); it != edges->second.end()) to = it->second;
+    }
+    const bool wanted = missing.named.count(kStart + title) ||
+                        missing.named.count(kReplay + title) || to.empty() ||
+                        (to != node && Promising(to, missing));
+    // Space also fires in a game, which then ends on a score and returns.
+    if (!wanted) return Press(kSpace);
+    if (Chance(0.4)) return ClickIn(StartTarget(page->start));
+    pending_from_ = node, pending_action_ = kStartAction;
+    return Press(kEnter);
+  }
+
+  // A quiz: answered by digit, click or tap (right or wrong as still
+  // missing), gone on from the verdict, tried again once from the score.
+  bool SteerQuiz(const Missing& missing) {
+    const Quiz* quiz = QuizShown();
+    if (quiz == nullptr) return Press(kEsc);
+    const std::string id = "quiz " + std::string(quiz->id);
+    const std::string phase = ScreenText("phase");
+    if (phase == "score") {
+      if (!missing.named.count(id + " tried again")) return Press(kEsc);
+      return Chance(0.5) ? Press(kAgain) : ClickIn(RetryLine());
+    }
+    if (phase != "question") return Press(kSpace);
+    if (!NodeMissing("quiz", missing) && Chance(0.5)) return Press(kEsc);
+    const int q = static_cast<int>(ScreenNumber("question"));
+    if (q < 1 || q > static_cast<int>(quiz->questions.size())) return Press(kEsc);
+    const QuizQuestion& question = quiz->questions[q - 1];
+    int k = Between(1, question.count);
+    if (missing.named.count(id + " answered right")) k = question.right;
+    if (missing.named.count(id + " answered wrong")) k = question.right % question.count + 1;
+    if (Chance(0.5)) return Press({false, static_cast<unsigned char>('0' + k)});
+    return ClickIn(QuizChoiceBox(k));
+  }
+
+  static MenuRect RetryLine() {
+    PageStart retry = QuizStart(nullptr);
+    retry.line.text = kQuizRetryHint;
+    return StartTarget(retry);
   }
 
   // --- random input ----------------------------------------------------------
@@ -409,8 +575,15 @@ class SoakBackend : public headless::QuietBackend {
       memory_limited_ = false;
     }
     double r = std::uniform_real_distribution<double>(0, 1)(rng_);
-    if (r < 0.38) {
+    if (r < 0.34) {
       Press(RandomKey());
+    } else if (r < 0.39) {
+      // A tap (a left click, or Space where no mouse is looked at) or, now
+      // and then, a long press (F1), mostly on a target.
+      int x, y;
+      RandomPointer(x, y);
+      Play(TouchCommand(
+          Chance(0.8) ? headless::CommandKind::Touch : headless::CommandKind::TouchHold, x, y));
     } else if (r < 0.86) {
       int x, y;
       RandomPointer(x, y);
@@ -442,9 +615,26 @@ class SoakBackend : public headless::QuietBackend {
   }
 
   // The input is played as the script records it, so the script replays it.
+  // Each line is on disk before it is played: a crash leaves its script.
   void Play(const headless::Command& command) {
-    script_.push_back(headless::ScriptLine(command));
+    if (script_ != nullptr) {
+      std::fprintf(script_, "%s\n", headless::ScriptLine(command).c_str());
+      std::fflush(script_);
+    }
     player_.Play(command);
+  }
+
+  // A session's script replaces the last one's: the session replays alone.
+  void OpenScript() {
+    if (script_ != nullptr) std::fclose(script_);
+    script_ = nullptr;
+    if (options_.script_path.empty()) return;
+    script_ = std::fopen(options_.script_path.c_str(), "w");
+    if (script_ == nullptr) return;
+    std::fprintf(script_, "# velmora-script --seed %u%s%s %s\n", options_.seed,
+                 options_.no_mouse ? " --no-mouse" : "", options_.mouse_late ? " --mouse-late" : "",
+                 options_.script_path.c_str());
+    std::fflush(script_);
   }
 
   RunOptions options_;
@@ -467,10 +657,14 @@ class SoakBackend : public headless::QuietBackend {
   std::string walk_node_;
   int stop_ = 0;
   std::string pending_from_, pending_action_;
+  std::string pending_press_;  // the panel button pressed, reached at the next idle point
   std::string help_context_;
+  std::string last_page_;    // the topic page shown last since a menu
+  std::string scored_node_;  // the page whose game has listed a score, on this visit
+  bool quiz_scored_ = false;
   std::map<std::string, long> stack_depths_;
   char* stack_base_ = nullptr;
-  std::vector<std::string> script_;
+  std::FILE* script_ = nullptr;
 };
 
 // The mouse driver's log as a stream the backend reads line by line.
@@ -493,19 +687,6 @@ std::FILE* OpenMouseLog() {
   return file;
 }
 
-void WriteScript(const std::string& path, const RunOptions& options,
-                 const std::vector<std::string>& lines) {
-  if (path.empty()) return;
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (file == nullptr) return;
-  std::fprintf(file, "# velmora-script --seed %u%s%s %s\n", options.seed,
-               options.no_mouse ? " --no-mouse" : "", options.mouse_late ? " --mouse-late" : "",
-               path.c_str());
-  for (const std::string& line : lines) std::fprintf(file, "%s\n", line.c_str());
-  std::fprintf(file, "dump violation\nsnap violation\n");
-  std::fclose(file);
-}
-
 }  // namespace
 
 Universe ExpectedScreens() {
@@ -516,6 +697,12 @@ Universe ExpectedScreens() {
         "fission-1", "fission-2", "fission-3", "meson", "help: menu", "help: bar", "help: panel",
         "wien-explorer T=2200", "wien-explorer T=2600", "wien-explorer T=3000"}) {
     u.named.insert(name);
+  }
+  // Every page's start, from the pages' own table: a new one is sought and,
+  // if it opens a screen the soak does not know, fails the run.
+  for (int t = 0; t < kTopicCount; ++t) {
+    const TopicPage& page = TopicPageFor(static_cast<Topic>(t));
+    if (page.start.action != nullptr) u.named.insert(kStart + PageName(page));
   }
   for (int n = 1; n <= 3; ++n) {
     for (int l = 0; l < n; ++l) {
@@ -540,7 +727,21 @@ Missing MissingScreens(const Universe& universe, const std::set<std::string>& re
   for (const std::string& name : universe.named) {
     if (!reached.count(name)) missing.named.insert(name);
   }
+  // What a screen offered when it was reached: its buttons, a quiz's ends, a game's replay.
+  for (const std::string& key : reached) {
+    if (!key.starts_with(kOffer)) continue;
+    std::string name = key.substr(kOffer.size());
+    if (!reached.count(name)) missing.named.insert(name);
+  }
   return missing;
+}
+
+size_t ScreensToReach(const Universe& universe, const std::set<std::string>& reached) {
+  std::set<std::string> named = universe.named;
+  for (const std::string& key : reached) {
+    if (key.starts_with(kOffer)) named.insert(key.substr(kOffer.size()));
+  }
+  return Universe::kMenus + universe.topics + named.size();
 }
 
 RunResult RunSeed(const RunOptions& options, const ScreenGraph& known) {
@@ -559,7 +760,7 @@ RunResult RunSeed(const RunOptions& options, const ScreenGraph& known) {
     backend.BeginSession(&base);
     platform::RunToExit(backend, kVelmora, setup);
   }
-  WriteScript(options.script_path, options, backend.Script());
+  backend.CloseScript();
   if (mouse_log != nullptr) std::fclose(mouse_log);
   active = nullptr;
   return result;

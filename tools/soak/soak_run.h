@@ -38,6 +38,12 @@ struct RunResult {
   int violation_session = 0;
 };
 
+// Names of what a walk reaches besides screens: a page's start taken ("start:
+// TITLE"), a game on a page played again ("replay: TITLE"), and what a screen
+// offered when it was reached ("offer: " and the name of what it offers: an
+// explorer's buttons, a quiz's answers and ends), which is then sought too.
+inline const std::string kStart = "start: ", kReplay = "replay: ", kOffer = "offer: ";
+
 // Every screen and explorer state a full walk reaches.
 struct Universe {
   static constexpr int kMenus = 25;  // main, four areas, twenty submenus
@@ -52,6 +58,8 @@ struct Missing {
   bool empty() const { return menus == 0 && topics == 0 && named.empty(); }
 };
 Missing MissingScreens(const Universe& universe, const std::set<std::string>& reached);
+// How many screens and states there are to reach: the universe's and those offered.
+size_t ScreensToReach(const Universe& universe, const std::set<std::string>& reached);
 
 // Runs sessions of the program until the event budget is spent and, once it
 // is, until every screen is reached (or the steering budget is spent too).
