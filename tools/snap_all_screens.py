@@ -6,7 +6,8 @@
 
 The walk starts at the main menu and follows every item by its digit; each screen
 reached is snapped with its dump (menus, topic pages, the first screen of each
-lesson and three Enters on), and its help box (F1) too. Two title frames are added. --compare prints the files that differ or are missing and exits 1 if any.
+lesson and three Enters on, and what Enter starts on a page: an explorer, a quiz, a
+game), and its help box (F1) too. Two title frames are added. --compare prints the files that differ or are missing and exits 1 if any.
 Standard library only.
 """
 
@@ -61,7 +62,24 @@ def walk(exe, outdir):
                     dump = json.load(f)
             except (OSError, ValueError):
                 continue
-            if dump.get("screen") not in ("menu", "topic"):
+            if dump.get("screen") == "topic":
+                # A page that starts something on Enter (an explorer, a quiz, a game).
+                run(exe, START + path_keys(path) + ["key Enter", "polls 2",
+                                                    "dump %s-enter" % tag], outdir)
+                try:
+                    with open(os.path.join(outdir, tag + "-enter.json")) as f:
+                        started = json.load(f).get("screen") not in ("menu", None)
+                except (OSError, ValueError):
+                    started = False
+                if started:
+                    steps = ["key Enter", "polls 2", "snap %s-enter" % tag]
+                    for i in range(1, 4):
+                        steps += ["key Enter", "polls 2", "snap %s-enter%d" % (tag, i),
+                                  "dump %s-enter%d" % (tag, i)]
+                    run(exe, START + path_keys(path) + steps, outdir)
+                else:
+                    os.unlink(os.path.join(outdir, tag + "-enter.json"))
+            elif dump.get("screen") != "menu":
                 # A lesson: its next screens, one Enter (the first button) at a time.
                 steps = []
                 for i in range(1, 4):
