@@ -260,7 +260,8 @@ class SoakBackend : public headless::QuietBackend {
     if (ScreenName == "menu" || node != scored_node_) scored_node_.clear();
     if (const TopicPage* page = PageShown()) {
       last_page_ = PageName(*page);
-      const bool values = ScreenValuesOwner == "topic" && !ScreenValues.empty();
+      const bool values =
+          page->start.action != nullptr && ScreenValuesOwner == "topic" && !ScreenValues.empty();
       if (values) {
         result_.reached.insert(kStart + last_page_);
         result_.reached.insert(kOffer + kReplay + last_page_);
