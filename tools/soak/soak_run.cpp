@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <vector>
@@ -659,10 +660,8 @@ class SoakBackend : public headless::QuietBackend {
 
   static long long ResidentKb() {
     long long pages_total = 0, pages_resident = 0;
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (statm == nullptr) return 0;
-    if (std::fscanf(statm, "%lld %lld", &pages_total, &pages_resident) != 2) pages_resident = 0;
-    std::fclose(statm);
+    std::ifstream statm("/proc/self/statm");
+    if (!(statm >> pages_total >> pages_resident)) return 0;
     return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
   }
 
