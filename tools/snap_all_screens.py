@@ -6,9 +6,9 @@
 
 The walk starts at the main menu and follows every item by its digit; each screen
 reached is snapped with its dump (menus, topic pages, the first screen of each
-lesson and three Enters on), and its help box (F1) too. A topic page that opens an
-explorer on Enter has the explorer snapped too: as it opens and after each of its panel
-buttons but Quit, pressed twice and left running a while. Two title frames are added.
+lesson and three Enters on, and what Enter starts on a page: an explorer, a quiz, a
+game), and its help box (F1) too. An explorer is snapped after each of its panel buttons
+but Quit too, pressed twice and left running a while. Two title frames are added.
 --compare prints the files that differ or are missing and exits 1 if any.
 Standard library only.
 """
@@ -59,14 +59,9 @@ def read_dump(outdir, tag):
 
 
 def snap_explorer(exe, path, tag, outdir):
-    """The page's explorer, if Enter opens one: as it opens, then after each button."""
+    """The page's explorer after each of its buttons but Quit."""
     opened = START + path_keys(path) + ["key Enter", "polls 2"]
-    run(exe, opened + ["dump " + tag + "-explorer"], outdir)
-    dump = read_dump(outdir, tag + "-explorer")
-    os.unlink(os.path.join(outdir, tag + "-explorer.json"))
-    if dump is None or not dump.get("screen", "").endswith("explorer"):
-        return
-    steps = ["snap %s-explorer" % tag, "dump %s-explorer" % tag]
+    steps = []
     for slot, (x, y) in PANEL_XY.items():
         steps += ["mouse %d %d 1" % (x, y), "mouse %d %d 0" % (x, y)] * 2
         steps += ["polls 20", "snap %s-explorer-b%d" % (tag, slot),
@@ -89,8 +84,22 @@ def walk(exe, outdir):
             if dump is None:
                 continue
             if dump.get("screen") == "topic":
-                snap_explorer(exe, path, tag, outdir)
-            if dump.get("screen") not in ("menu", "topic"):
+                # A page that starts something on Enter (an explorer, a quiz, a game).
+                run(exe, START + path_keys(path) + ["key Enter", "polls 2",
+                                                    "dump %s-enter" % tag], outdir)
+                entered = read_dump(outdir, tag + "-enter") or {}
+                started = entered.get("screen") not in ("menu", None)
+                if started and entered["screen"].endswith("explorer"):
+                    snap_explorer(exe, path, tag, outdir)
+                if started:
+                    steps = ["key Enter", "polls 2", "snap %s-enter" % tag]
+                    for i in range(1, 4):
+                        steps += ["key Enter", "polls 2", "snap %s-enter%d" % (tag, i),
+                                  "dump %s-enter%d" % (tag, i)]
+                    run(exe, START + path_keys(path) + steps, outdir)
+                else:
+                    os.unlink(os.path.join(outdir, tag + "-enter.json"))
+            elif dump.get("screen") != "menu":
                 # A lesson: its next screens, one Enter (the first button) at a time.
                 steps = []
                 for i in range(1, 4):

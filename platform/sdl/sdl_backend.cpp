@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/cursor.h"
 #include "platform/framebuffer.h"
@@ -244,7 +245,14 @@ double SdlBackend::MsToFrame() const {
 }
 
 void SdlBackend::PresentIfDue() {
+  note_.Tick(ClockMs(), Screen());
   if (HasNewPicture() && MsToFrame() <= 0) Present();
+}
+
+void SdlBackend::SaveScreen() {
+  constexpr double kNoteMs = 4000;
+  note_.Show(SaveScreenshot(Screen(), options_.encode_png, std::time(nullptr)), ClockMs() + kNoteMs,
+             Screen());
 }
 
 // The palette in the surface's own pixel format, looked up again only when
@@ -271,6 +279,7 @@ void SdlBackend::Present() {
   if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
   const double started = ClockMs();
   Framebuffer& fb = Screen();
+  const Framebuffer& shown = note_.Over(fb);
   UpdateColours();
   const CursorSpot cursor = CursorNow();
   const SurfacePixels out{static_cast<uint8_t*>(surface_->pixels), surface_->pitch,
@@ -288,7 +297,7 @@ void SdlBackend::Present() {
     FillSurface(at(0, bottom), surface_->w, surface_->h - bottom, colours_.outline);
     FillSurface(at(0, view_.y), view_.x, view_.h, colours_.outline);
     FillSurface(at(right, view_.y), surface_->w - right, view_.h, colours_.outline);
-    ShowScreenRect(fb, colours_, whole, view_, cursor, out);
+    ShowScreenRect(shown, colours_, whole, view_, cursor, out);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     SDL_UpdateWindowSurface(window_);
   } else {
@@ -302,7 +311,7 @@ void SdlBackend::Present() {
     std::array<SDL_Rect, DirtyRegion::kMaxRects + 2> window_rects;
     int sent = 0;
     for (size_t i = 0; i < n; ++i) {
-      ShowScreenRect(fb, colours_, rects[i], view_, cursor, out);
+      ShowScreenRect(shown, colours_, rects[i], view_, cursor, out);
       const WindowRect w = WindowRectOf(view_, rects[i]);
       if (w.w > 0 && w.h > 0)
         window_rects[static_cast<size_t>(sent++)] = SDL_Rect{w.x, w.y, w.w, w.h};
@@ -429,6 +438,9 @@ void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
     case KeyAction::ToggleFullscreen:
       if (key.repeat == 0) ToggleFullscreen();
       break;
+    case KeyAction::Screenshot:
+      if (key.repeat == 0) SaveScreen();
+      break;
     case KeyAction::None:
       break;
   }
@@ -531,7 +543,9 @@ void SdlBackend::WaitUntil(double deadline_ms) {
 
 void SdlBackend::Wait(int ms) { WaitUntil(ClockMs() + ms); }
 
-void SdlBackend::Pace(double rate_hz) { WaitUntil(NextFrameMs(next_frame_ms_, ClockMs(), rate_hz)); }
+void SdlBackend::Pace(double rate_hz) {
+  WaitUntil(NextFrameMs(next_frame_ms_, ClockMs(), rate_hz));
+}
 
 bool SdlBackend::OpenAudio() {
   if (audio_ != 0) return true;
