@@ -13,8 +13,8 @@
 
 #include "lessons/physical_constants.h"
 #include "platform/graph.h"
-#include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_quantum.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/session.h"
 
 using namespace drawing_kit;

@@ -14,10 +14,10 @@
 #include "lessons/physical_constants.h"
 #include "platform/graph.h"
 #include "shell/topic_page.h"
-#include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_nucleus.h"
 #include "shell/topics/physics_quantum.h"
 #include "tests/unit/null_backend.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/session.h"
 
 namespace {
