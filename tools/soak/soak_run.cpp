@@ -149,7 +149,6 @@ class SoakBackend : public headless::QuietBackend {
     stop_ = kStopViolation;
   }
 
-
   // The mouse driver's log, read as it is written (the driver logs a call
   // before it acts). A helper that saved and restored the drawing state ends
   // with the restore's show, its keyboard flush and the helper's own show; so
@@ -430,7 +429,6 @@ class SoakBackend : public headless::QuietBackend {
         }
       }
       if (ScreenName != "clouds-explorer" || !NodeMissing(node, missing)) {
-        pending_press_ = PanelButton(EscapeButton);
         return Press(kEsc);
       }
       std::vector<int> shown;
@@ -485,7 +483,6 @@ class SoakBackend : public headless::QuietBackend {
     walk_node_ = NodeKey(), walk_target_ = k;
     if (PanelSelected != k && walk_++ < 10) return Press(kRight);
     walk_ = 0, walk_target_ = 0;
-    pending_press_ = PanelButton(PanelSelected);
     return Press(kEnter);
   }
 
@@ -621,7 +618,14 @@ class SoakBackend : public headless::QuietBackend {
     }
   }
 
+  // A key typed at an idle point; on a panel, Enter and Space press the
+  // selected button and Esc the Escape slot's, counted at the next idle point.
   bool Press(Key k) {
+    if (OnPanel() && !k.extended) {
+      if (k.code == keys::kEnter || k.code == keys::kSpace)
+        pending_press_ = PanelButton(PanelSelected);
+      if (k.code == keys::kEsc) pending_press_ = PanelButton(EscapeButton);
+    }
     Play(headless::KeyCommand(k));
     return true;
   }
