@@ -69,9 +69,10 @@ double WidthNm() { return settings.width_tenths / 10.0; }
 // The mixed states: n and the one below it, or 1 and 2 from the ground state.
 int MixLower() { return settings.n > 1 ? settings.n - 1 : 1; }
 int MixUpper() { return settings.n > 1 ? settings.n : 2; }
-double MixPhase() { return 2.0 * std::numbers::pi * motion.frame / kFramesPerPeriod; }
+double MixPhase() { return 2.0 * std::numbers::pi * static_cast<double>(motion.frame) / kFramesPerPeriod; }
 double MixTimeFs() {
-  return SloshPeriodFs(MixLower(), MixUpper(), WidthNm()) * motion.frame / kFramesPerPeriod;
+  return SloshPeriodFs(MixLower(), MixUpper(), WidthNm()) * static_cast<double>(motion.frame) /
+         kFramesPerPeriod;
 }
 
 constexpr char kPsiSign[] = "\xF2";

@@ -40,7 +40,7 @@ struct DecayRun {
   DecaySample sample{kNuclei, Random};
 
   double half_life_s() const { return kHalfLivesS[half_life_index]; }
-  double elapsed_s() const { return ticks * kTickS; }
+  double elapsed_s() const { return static_cast<double>(ticks) * kTickS; }
 };
 
 // ---- The grid ------------------------------------------------------------------
@@ -96,7 +96,7 @@ void PlotTick(const DecayRun& run, int left_before) {
   const ExplorerChart c = PlotChart(run);
   SetColor(kCountColour);
   SetLineStyle(SolidLn, 0, NormWidth);
-  Line(c.X((run.ticks - 1) * kTickS), c.Y(left_before), c.X(run.elapsed_s()),
+  Line(c.X(static_cast<double>(run.ticks - 1) * kTickS), c.Y(left_before), c.X(run.elapsed_s()),
        c.Y(run.sample.left()));
 }
 

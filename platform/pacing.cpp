@@ -20,7 +20,6 @@ double RateHz(PaceKind kind) {
     case PaceKind::CloudColumn:
       return 40.0;
     case PaceKind::TopicAnimation:
-      return 30.0;
     case PaceKind::ExplorerFrame:
       return 30.0;
   }

@@ -10,7 +10,8 @@ namespace platform {
 
 TraceFiles& Traces() {
   MachineState& m = Machine();
-  return m.run_traces != nullptr ? *m.run_traces : m.traces;
+  if (m.run_traces != nullptr) return *m.run_traces;
+  return m.traces;
 }
 
 void TraceLine(std::FILE* file, const std::string& line) {

@@ -21,7 +21,7 @@ std::string Fixed(double value, int decimals) {
 
 std::string Scientific(double value, int digits) {
   const int exponent = static_cast<int>(std::floor(std::log10(value)));
-  const std::string mantissa = Fixed(value / std::pow(10.0, exponent), digits - 1);
+  std::string mantissa = Fixed(value / std::pow(10.0, exponent), digits - 1);
   if (exponent == 0) return mantissa;
   return mantissa + "×10^{" + std::to_string(exponent) + "}";
 }

@@ -17,10 +17,10 @@ int16_t PressEntriesUnderPointer(const MenuRect* rects, int count, bool (*live)(
   int x = 0, y = 0, buttons = 0;
   MouseStatus(x, y, buttons);
   if (buttons != 1 && buttons != 2) return result;
-  for (int16_t i = 1; i <= count; ++i) {
+  for (int i = 1; i <= count; ++i) {
     if (live(i) && StrictlyInside(rects[i], x, y)) {
-      result = i;
-      press(i);
+      result = static_cast<int16_t>(i);
+      press(result);
     }
   }
   return result;

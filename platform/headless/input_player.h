@@ -23,7 +23,7 @@ class InputPlayer {
  public:
   // snap and dump go to output; max_steps graphics operations without an idle
   // point make Hung() true.
-  InputPlayer(long long max_steps, std::function<void(const Command&)> output = {});
+  explicit InputPlayer(long long max_steps, std::function<void(const Command&)> output = {});
 
   enum class Idle {
     MouseKey,  // the key of the last mouse state arrived here instead: the turn is over

@@ -156,7 +156,9 @@ void DrawBindingEnergyCurve() {
   for (int e = 2; e <= 10; e += 2) TickY(c, e, std::to_string(e));
   Plot(
       c, [](double a) { return a < 8 ? NAN : ValleyBindingPerNucleon(a); }, c.x0, c.x1, 1);
-  struct Measured {
+  // The fields keep the order of the rows below, which read as the page does;
+  // the padding of a five-row constant table does not matter.
+  struct Measured {  // NOLINT(clang-analyzer-optin.performance.Padding)
     int A;
     double per_nucleon;  // MeV, from the atomic mass evaluation
     const char* name;

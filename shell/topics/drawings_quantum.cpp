@@ -208,7 +208,7 @@ void DrawSchrodingerBending() {
   Label(30, e_y, "E", kBlue, RightText);
   SetColor(kRed);
   for (int x = 40; x <= 420; ++x) {
-    const double psi = quantum::FiniteWellGroundPsi((x - kCentre) / double(kHalfWidth), kZ0);
+    const double psi = quantum::FiniteWellGroundPsi((x - kCentre) / static_cast<double>(kHalfWidth), kZ0);
     const int y = e_y - Round(kPsi * psi);
     if (x == 40)
       MoveTo(x, y);
