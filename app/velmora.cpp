@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/headless/snapshot.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/sdl_backend.h"
 #include "shell/catalogue.h"
@@ -63,6 +64,7 @@ void OpenPage(const char* digits, platform::RunSetup& setup) {
 
 int main(int argc, char** argv) {
   platform::sdl::WindowOptions options;
+  options.encode_png = headless::EncodeSnapshot;  // F12 saves what velmora-script snaps
   platform::RunSetup setup;
   bool scale_given = false, open_given = false;
   for (int i = 1; i < argc; ++i) {

@@ -73,7 +73,7 @@ long long Number(std::string_view option, std::string_view text, long long min, 
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end || value < min || value > max) {
     throw UsageError(std::string(option) + " needs a whole number from " + std::to_string(min) +
-                     " to " + std::to_string(max) + ", not '" + std::string(text) + "'");
+                     " to " + std::to_string(max) + ", not " + headless::QuoteWord(text));
   }
   return value;
 }
@@ -87,7 +87,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     std::string_view arg = args[i];
     // A repeated option is refused rather than one of them silently winning.
     if (arg.size() > 2 && arg.substr(0, 2) == "--" && !given.insert(arg).second) {
-      throw UsageError(std::string(arg) + " is given more than once");
+      throw UsageError(headless::QuoteWord(arg) + " is given more than once");
     }
     auto value = [&]() -> std::string_view {
       if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
@@ -122,7 +122,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (arg == "--timeout") {
       cl.options.timeout_s = Number(arg, value(), 1, 1'000'000'000);
     } else if (arg.size() > 1 && arg[0] == '-') {
-      throw UsageError("unknown option '" + std::string(arg) + "'");
+      throw UsageError("unknown option " + headless::QuoteWord(arg));
     } else if (!cl.script_path.empty()) {
       throw UsageError("more than one SCRIPT: '" + cl.script_path + "' and '" + std::string(arg) +
                        "'");

@@ -121,10 +121,15 @@ std::string Level(int n) { return "n = " + std::to_string(n); }
 std::string SeenAs(const HydrogenTransition& t) { return std::string(LightName(SeenNm(t))); }
 
 void DrawReadouts(const HydrogenTransition& t) {
-  const std::string e_upper =
-      "E" + std::to_string(t.upper) + " = " + Decimals(BohrEnergyEv(t.upper), 3) + " eV";
-  const std::string e_lower =
-      "E" + std::to_string(t.lower) + " = " + Decimals(BohrEnergyEv(t.lower), 3) + " eV";
+  // Built by appending to the name: GCC 12 at -O3 takes a string joined onto
+  // the front of another for an overlapping copy (a false -Wrestrict).
+  const auto level_energy = [](int n) {
+    std::string text = "E";
+    text += std::to_string(n);
+    text += " = " + Decimals(BohrEnergyEv(n), 3) + " eV";
+    return text;
+  };
+  const std::string e_upper = level_energy(t.upper), e_lower = level_energy(t.lower);
   const std::string rows[] = {
       t.emission ? "Emission:  " + Level(t.upper) + "  to  " + Level(t.lower)
                  : "Absorption:  " + Level(t.lower) + "  to  " + Level(t.upper),

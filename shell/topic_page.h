@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolkit/menu.h"
+#include "toolkit/row_markup.h"
 
 // The seventy topic pages, in catalogue order. The two quizzes are separate pages.
 enum class Topic : uint8_t {
@@ -86,14 +87,7 @@ enum class Topic : uint8_t {
 };
 constexpr int kTopicCount = static_cast<int>(Topic::Count);
 
-// How a row is set: text in the body styles, formulas in the sans-serif
-// formula styles, or a blank half row.
-enum class RowKind : uint8_t { Text, Bold, Formula, FormulaBold, Gap };
-
-// Row text markup: "^{...}" is raised and "_{...}" lowered in a smaller style;
-// Greek letters and mathematical signs are written as themselves (UTF-8, e.g.
-// "λ_{p}", "E = mc^{2}", "5.67×10^{-8}") and drawn with the stroked fonts'
-// symbol codes (platform/fonts/font_tables.h).
+// A row of a page, in the row markup (toolkit/row_markup.h).
 struct TopicRow {
   RowKind kind;
   std::string_view text;
@@ -145,16 +139,6 @@ void ShowTopicPage(Topic id, int16_t& choice);
 // The target of a page's start: the given one, or the start line's own box.
 MenuRect StartTarget(const PageStart& start);
 
-// A row broken into runs that share a position, as the renderer draws them.
-// Exposed for tests of the markup.
-enum class RunShift : uint8_t { Base, Raised, Lowered };
-struct TextRun {
-  std::string text;  // bytes as the font draws them
-  RunShift shift;
-  bool operator==(const TextRun&) const = default;
-};
-std::vector<TextRun> ParseRowMarkup(std::string_view text);
-
 // Where the rows of a page come to lie: each shown row's right end and centre
 // line. The page's rows must end left of x 632 and above its drawing (y 235)
 // or, without one, above the return hint.
@@ -162,13 +146,6 @@ struct RowExtent {
   int right, centre_y;
 };
 std::vector<RowExtent> LayOutRows(const TopicPage& page);
-
-// For drawings that label their parts in the row markup: the width of a text
-// set as a row of the given kind, and the text drawn in colour with its left
-// end at x and its centre line at y, with the graphics library only (no state
-// saved); DrawMarkup returns the right end.
-int MarkupWidth(std::string_view text, RowKind kind);
-int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour);
 
 extern const char kReturnHint[];
 extern const char kExploreHint[];

@@ -18,7 +18,7 @@ COURSEWARE = ["toolkit", "lessons", "shell"]
 NOT_STATE = {
     # Points at a LabelHold's texts only while that object lives; its destructor
     # clears it, also when a run ends by unwinding.
-    "held": "shell/topics/drawing_kit.cpp",
+    "held": "toolkit/drawing_kit.cpp",
 }
 
 REGISTRATION = re.compile(r"\bStartValues\s+\w+\s*\(([^;]*)\)\s*;", re.S)

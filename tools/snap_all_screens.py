@@ -6,7 +6,10 @@
 
 The walk starts at the main menu and follows every item by its digit; each screen
 reached is snapped with its dump (menus, topic pages, the first screen of each
-lesson and three Enters on), and its help box (F1) too. Two title frames are added. --compare prints the files that differ or are missing and exits 1 if any.
+lesson and three Enters on, and what Enter starts on a page: an explorer, a quiz, a
+game), and its help box (F1) too. An explorer is snapped after each of its panel buttons
+but Quit too, pressed twice and left running a while. Two title frames are added.
+--compare prints the files that differ or are missing and exits 1 if any.
 Standard library only.
 """
 
@@ -19,6 +22,8 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 START = ["key Space", "polls 2"]
+# The explorers' control panel: the centres of its buttons 1-7 (8 is Quit).
+PANEL_XY = {s: ((85, 238, 391, 544)[(s - 1) % 4], 403 if s <= 4 else 449) for s in range(1, 8)}
 
 # Lesson screens worth a picture beyond their first one: path, extra script lines.
 EXTRA = {
@@ -45,6 +50,25 @@ def path_keys(path):
     return keys
 
 
+def read_dump(outdir, tag):
+    try:
+        with open(os.path.join(outdir, tag + ".json")) as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None
+
+
+def snap_explorer(exe, path, tag, outdir):
+    """The page's explorer after each of its buttons but Quit."""
+    opened = START + path_keys(path) + ["key Enter", "polls 2"]
+    steps = []
+    for slot, (x, y) in PANEL_XY.items():
+        steps += ["mouse %d %d 1" % (x, y), "mouse %d %d 0" % (x, y)] * 2
+        steps += ["polls 20", "snap %s-explorer-b%d" % (tag, slot),
+                  "dump %s-explorer-b%d" % (tag, slot)]
+    run(exe, opened + steps, outdir)
+
+
 def walk(exe, outdir):
     todo = [""]
     seen = 0
@@ -56,12 +80,26 @@ def walk(exe, outdir):
                                                "key F1", "polls 1", "snap " + tag + "-help"]
             run(exe, lines, outdir)
             seen += 1
-            try:
-                with open(os.path.join(outdir, tag + ".json")) as f:
-                    dump = json.load(f)
-            except (OSError, ValueError):
+            dump = read_dump(outdir, tag)
+            if dump is None:
                 continue
-            if dump.get("screen") not in ("menu", "topic"):
+            if dump.get("screen") == "topic":
+                # A page that starts something on Enter (an explorer, a quiz, a game).
+                run(exe, START + path_keys(path) + ["key Enter", "polls 2",
+                                                    "dump %s-enter" % tag], outdir)
+                entered = read_dump(outdir, tag + "-enter") or {}
+                started = entered.get("screen") not in ("menu", None)
+                if started and entered["screen"].endswith("explorer"):
+                    snap_explorer(exe, path, tag, outdir)
+                if started:
+                    steps = ["key Enter", "polls 2", "snap %s-enter" % tag]
+                    for i in range(1, 4):
+                        steps += ["key Enter", "polls 2", "snap %s-enter%d" % (tag, i),
+                                  "dump %s-enter%d" % (tag, i)]
+                    run(exe, START + path_keys(path) + steps, outdir)
+                else:
+                    os.unlink(os.path.join(outdir, tag + "-enter.json"))
+            elif dump.get("screen") != "menu":
                 # A lesson: its next screens, one Enter (the first button) at a time.
                 steps = []
                 for i in range(1, 4):

@@ -369,9 +369,12 @@ size_t StreamBytes(std::istream& in) {
 
 std::string QuoteWord(std::string_view word) {
   constexpr size_t kShown = 40;
-  if (word.size() <= kShown) return "'" + EscapeBytes(word) + "'";
-  return "'" + EscapeBytes(word.substr(0, kShown)) + "'... (" + std::to_string(word.size()) +
-         " bytes)";
+  // Built by appending to the quote: GCC 12 at -O3 takes a string joined onto
+  // the front of another for an overlapping copy (a false -Wrestrict).
+  std::string quoted = "'";
+  if (word.size() <= kShown) return quoted += EscapeBytes(word) + "'";
+  quoted += EscapeBytes(word.substr(0, kShown));
+  return quoted += "'... (" + std::to_string(word.size()) + " bytes)";
 }
 
 void Script::Append(const Command& c) {

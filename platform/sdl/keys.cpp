@@ -45,6 +45,7 @@ KeyAction TranslateKeyDown(SDL_Keycode sym, SDL_Scancode scan, Uint16 mod) {
   const bool ctrl = (mod & KMOD_CTRL) != 0;
   const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
   if (sym == SDLK_F11 || (alt && enter)) return {KeyAction::ToggleFullscreen, 0};
+  if (sym == SDLK_F12) return {KeyAction::Screenshot, 0};
   if (enter) return Code(keys::kEnter);
   if (sym == SDLK_ESCAPE) return Code(keys::kEsc);
   if (sym == SDLK_BACKSPACE) return Code(keys::kBackspace);

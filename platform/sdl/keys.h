@@ -10,7 +10,7 @@
 namespace platform::sdl {
 
 struct KeyAction {
-  enum Kind { None, Code, Extended, ToggleFullscreen } kind = None;
+  enum Kind { None, Code, Extended, ToggleFullscreen, Screenshot } kind = None;
   unsigned char value = 0;  // the code, or the scan code of an extended key
 };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "platform/cursor.h"
 #include "platform/framebuffer.h"
@@ -275,7 +276,14 @@ double SdlBackend::MsToFrame() const {
 }
 
 void SdlBackend::PresentIfDue() {
+  note_.Tick(ClockMs(), Screen());
   if (HasNewPicture() && MsToFrame() <= 0) Present();
+}
+
+void SdlBackend::SaveScreen() {
+  constexpr double kNoteMs = 4000;
+  note_.Show(SaveScreenshot(Screen(), options_.encode_png, std::time(nullptr)), ClockMs() + kNoteMs,
+             Screen());
 }
 
 // The palette in the surface's own pixel format, looked up again only when
@@ -312,14 +320,15 @@ void SdlBackend::FillBorders(const SurfacePixels& out) {
 // pages outside the picture are never written or sent (a full screen's are
 // megabytes). A large picture goes in bands from the top, each sent while the
 // pages of the next are still being faulted in.
-void SdlBackend::RedrawPicture(const CursorSpot& cursor, const SurfacePixels& out) {
+void SdlBackend::RedrawPicture(const Framebuffer& fb, const CursorSpot& cursor,
+                               const SurfacePixels& out) {
   const long long bytes = static_cast<long long>(view_.w) * view_.h * out.bytes_per_pixel;
   const int bands = static_cast<int>(
       std::clamp(bytes / kRedrawBandBytes, 1LL, static_cast<long long>(kMaxRedrawBands)));
   const int rows = (kScreenHeight + bands - 1) / bands;
   for (int y = 0; y < kScreenHeight; y += rows) {
     const ScreenRect band{0, y, kScreenWidth, std::min(rows, kScreenHeight - y)};
-    ShowScreenRect(Screen(), colours_, band, view_, cursor, out);
+    ShowScreenRect(fb, colours_, band, view_, cursor, out);
     const WindowRect w = WindowRectOf(view_, band);
     const SDL_Rect sent{w.x, w.y, w.w, w.h};
     if (w.w > 0 && w.h > 0) SDL_UpdateWindowSurfaceRects(window_, &sent, 1);
@@ -335,6 +344,7 @@ void SdlBackend::Present() {
   if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
   const double started = ClockMs();
   Framebuffer& fb = Screen();
+  const Framebuffer& shown = note_.Over(fb);
   UpdateColours();
   const CursorSpot cursor = CursorNow();
   const SurfacePixels out = SurfaceOut();
@@ -342,10 +352,10 @@ void SdlBackend::Present() {
     if (surface_new_) FaultInSurface();
     if (clear_window_) ClearToBackground(window_);
     surface_new_ = clear_window_ = false;
-    RedrawPicture(cursor, out);
+    RedrawPicture(shown, cursor, out);
   } else if (needs_redraw_) {
     FillBorders(out);
-    ShowScreenRect(fb, colours_, {0, 0, kScreenWidth, kScreenHeight}, view_, cursor, out);
+    ShowScreenRect(shown, colours_, {0, 0, kScreenWidth, kScreenHeight}, view_, cursor, out);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     SDL_UpdateWindowSurface(window_);
   } else {
@@ -359,7 +369,7 @@ void SdlBackend::Present() {
     std::array<SDL_Rect, DirtyRegion::kMaxRects + 2> window_rects;
     int sent = 0;
     for (size_t i = 0; i < n; ++i) {
-      ShowScreenRect(fb, colours_, rects[i], view_, cursor, out);
+      ShowScreenRect(shown, colours_, rects[i], view_, cursor, out);
       const WindowRect w = WindowRectOf(view_, rects[i]);
       if (w.w > 0 && w.h > 0)
         window_rects[static_cast<size_t>(sent++)] = SDL_Rect{w.x, w.y, w.w, w.h};
@@ -485,6 +495,9 @@ void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
       break;
     case KeyAction::ToggleFullscreen:
       if (key.repeat == 0) ToggleFullscreen();
+      break;
+    case KeyAction::Screenshot:
+      if (key.repeat == 0) SaveScreen();
       break;
     case KeyAction::None:
       break;

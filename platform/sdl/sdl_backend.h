@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/sdl/frame_pixels.h"
+#include "platform/sdl/screenshot.h"
 #include "platform/sdl/surface_pages.h"
 #include "platform/sdl/tone_synth.h"
 #include "platform/sdl/viewport.h"
@@ -23,7 +24,8 @@ namespace platform::sdl {
 
 struct WindowOptions {
   bool fullscreen = false;
-  int scale = 0;  // whole window scale; 0 = the largest that fits the desktop
+  int scale = 0;                   // whole window scale; 0 = the largest that fits the desktop
+  EncodePng encode_png = nullptr;  // how F12 writes the screen; none: F12 says it cannot
 };
 
 class SdlBackend : public Backend {
@@ -50,6 +52,7 @@ class SdlBackend : public Backend {
 
  private:
   double ClockMs() const;
+  void SaveScreen();
   void PumpEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
@@ -62,7 +65,7 @@ class SdlBackend : public Backend {
   void PresentIfDue();
   void Present();
   void FillBorders(const SurfacePixels& out);
-  void RedrawPicture(const CursorSpot& cursor, const SurfacePixels& out);
+  void RedrawPicture(const Framebuffer& fb, const CursorSpot& cursor, const SurfacePixels& out);
   void FaultInSurface();
   SurfacePixels SurfaceOut() const;
   void UpdateColours();
@@ -117,6 +120,7 @@ class SdlBackend : public Backend {
   SDL_AudioDeviceID audio_ = 0;
   double synth_idle_since_ms_ = -1;  // when the last tone was silenced; -1 while one sounds
   std::unique_ptr<ToneSynth> synth_;
+  ScreenNote note_;  // what F12 did, over the status line
 };
 
 }  // namespace platform::sdl

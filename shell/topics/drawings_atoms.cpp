@@ -14,9 +14,9 @@
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
-#include "shell/topics/drawing_kit.h"
 #include "shell/topics/laser_cavity.h"
 #include "shell/topics/physics_atoms.h"
+#include "toolkit/drawing_kit.h"
 
 using namespace drawing_kit;
 using constants::kHcEvNm;

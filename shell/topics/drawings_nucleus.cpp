@@ -12,9 +12,9 @@
 #include "lessons/physical_constants.h"
 #include "platform/graph.h"
 #include "shell/topic_page.h"
-#include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_nucleus.h"
 #include "shell/topics/stable_nuclides.h"
+#include "toolkit/drawing_kit.h"
 
 using namespace drawing_kit;
 

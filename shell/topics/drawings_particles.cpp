@@ -14,8 +14,8 @@
 
 #include "lessons/physical_constants.h"
 #include "platform/graph.h"
-#include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_particles.h"
+#include "toolkit/drawing_kit.h"
 
 using namespace drawing_kit;
 

@@ -13,8 +13,8 @@
 
 #include "lessons/physical_constants.h"
 #include "platform/graph.h"
-#include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_quantum.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/session.h"
 
 using namespace drawing_kit;
@@ -118,7 +118,7 @@ void DrawPlanckCurve() {
     double nm;
     int left, colour;
   };
-  constexpr Ladder kLadders[] = {{5000, 350, kBlue}, {500, 414, kViolet}};
+  constexpr Ladder kLadders[] = {{5000, 350, kBlue}, {500, 424, kViolet}};
   SetColor(kGrey);
   Line(340, y_of(0), 340, y_of(3.0));
   for (int ev = 0; ev <= 3; ++ev) {
@@ -130,16 +130,16 @@ void DrawPlanckCurve() {
     const double step = constants::kHcEvNm / l.nm;
     SetColor(l.colour);
     for (int n = 0; n * step <= 3.0; ++n) Line(l.left, y_of(n * step), l.left + 40, y_of(n * step));
-    Label(l.left + 20, y_of(3.0) - 10, Fixed(l.nm, 0) + " nm", l.colour, CenterText);
+    Label(l.left + 20, kFloor + 12, Fixed(l.nm, 0) + " nm", l.colour, CenterText);
   }
-  DashedLine(344, y_of(kt), 456, y_of(kt), kRed);
-  Label(462, y_of(kt), "kT = " + Fixed(kt, 2) + " eV", kRed);
+  DashedLine(344, y_of(kt), 466, y_of(kt), kRed);
+  Label(472, y_of(kt), "kT = " + Fixed(kt, 2) + " eV", kRed);
   const double step = constants::kHcEvNm / 500;
-  Label(462, y_of(step), "h f = " + Fixed(step, 2) + " eV", kViolet);
-  Label(462, 326, "one step at 500 nm:", kViolet);
-  Label(462, 344, "e^{-hf/kT} = " + Scientific(std::exp(-step / kt), 1), kViolet);
-  Label(462, 370, "at 5000 nm: steps of", kBlue);
-  Label(462, 386, Fixed(constants::kHcEvNm / 5000, 2) + " eV, about kT", kBlue);
+  Label(472, y_of(step), "h f = " + Fixed(step, 2) + " eV", kViolet);
+  Label(472, 326, "one step at 500 nm:", kViolet);
+  Label(472, 344, "e^{-hf/kT} = " + Scientific(std::exp(-step / kt), 1), kViolet);
+  Label(472, 370, "at 5000 nm: steps of", kBlue);
+  Label(472, 386, Fixed(constants::kHcEvNm / 5000, 2) + " eV, about kT", kBlue);
 }
 
 // Thirteen cosines of nearby wave numbers, weighted by a bell curve, cancel

@@ -139,11 +139,12 @@ def test_outputs_must_not_replace_the_script_or_each_other():
     check_eq(rc, SCRIPT_USED_UP, "two logs on /dev/null (stderr %r)" % err)
 
 
-def test_repeated_and_contradictory_options_are_refused():
+def test_repeated_contradictory_and_unknown_options_are_refused():
     r = Run(TO_MAIN)
-    for options, says in ((["--seed", "2"], "--seed is given more than once"),
-                          (["--out", r.out], "--out is given more than once"),
-                          (["--no-mouse", "--mouse-late"], "exclude each other")):
+    for options, says in ((["--seed", "2"], "'--seed' is given more than once"),
+                          (["--out", r.out], "'--out' is given more than once"),
+                          (["--no-mouse", "--mouse-late"], "exclude each other"),
+                          (["--\x1b]0;x\x07"], "unknown option '--\\x1b]0;x\\x07'")):
         rc, err = r(*options)
         check_refused(rc, err, says, "usage:")
 

@@ -8,8 +8,8 @@
 #include "shell/catalogue.h"
 #include "shell/choices.h"
 #include "shell/topic_page.h"
-#include "shell/topics/drawing_kit.h"
 #include "tests/unit/test_catalogue_driver.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
 
 namespace {

@@ -5,17 +5,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 #include "lessons/hydrogen_physics.h"
 #include "lessons/physical_constants.h"
 #include "platform/graph.h"
 #include "shell/topic_page.h"
-#include "shell/topics/drawing_kit.h"
 #include "shell/topics/physics_nucleus.h"
 #include "shell/topics/physics_quantum.h"
 #include "tests/unit/null_backend.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -23,6 +25,14 @@ namespace {
 std::string Fixed(double v, int decimals) {
   char text[32];
   std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  return text;
+}
+
+// Parts joined by appending: GCC 12 at -O3 takes a literal joined onto the
+// front of a string for an overlapping copy (a false -Wrestrict).
+std::string Cat(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text += part;
   return text;
 }
 
@@ -55,13 +65,14 @@ TEST(TopicMends, NucleusNumbers) {
   const double at_1_fm = -NucleonPotential(1.0) / CoulombEnergyMev(1, 1, 1.0);
   ExpectQuoted({
       {Topic::Fusion,
-       "4 ^{1}_{1}H + 2 e^{-}  →  ^{4}_{2}He + 2 ν + " + Fixed(q_electrons, 1) + " MeV"},
-      {Topic::NuclearForce, "its energy is " + Fixed(10 * std::round(at_1_fm / 10), 0) + " times"},
-      {Topic::CarbonDating, "shows " + Fixed(kLivingCarbonPerMinute, 1) + " decays per"},
-      {Topic::CarbonDating, "(" + Fixed(kLivingCarbonPerMinute / 60, 3) + " Bq/g)"},
-      {Topic::CarbonDating,
-       "gives " + Fixed(std::round(kLivingCarbonPerMinute * 10) / 40, 2) + " decays per minute"},
-      {Topic::CarbonDating, "t = " + Fixed(5730 / std::numbers::ln2, 0) + " y × ln 4"},
+       Cat({"4 ^{1}_{1}H + 2 e^{-}  →  ^{4}_{2}He + 2 ν + ", Fixed(q_electrons, 1), " MeV"})},
+      {Topic::NuclearForce,
+       Cat({"its energy is ", Fixed(10 * std::round(at_1_fm / 10), 0), " times"})},
+      {Topic::CarbonDating, Cat({"shows ", Fixed(kLivingCarbonPerMinute, 1), " decays per"})},
+      {Topic::CarbonDating, Cat({"(", Fixed(kLivingCarbonPerMinute / 60, 3), " Bq/g)"})},
+      {Topic::CarbonDating, Cat({"gives ", Fixed(std::round(kLivingCarbonPerMinute * 10) / 40, 2),
+                                 " decays per minute"})},
+      {Topic::CarbonDating, Cat({"t = ", Fixed(5730 / std::numbers::ln2, 0), " y × ln 4"})},
   });
   EXPECT_FALSE(PageQuotes(Topic::Fusion, "2 e^{+}"));
 }
@@ -96,18 +107,20 @@ TEST_F(TopicMendsInPictures, QuantumAndAtomsNumbers) {
     std::string text;
   };
   const Case cases[] = {
-      {Topic::PlancksTheory, "kT = " + Fixed(kt, 2) + " eV"},
-      {Topic::PlancksTheory, "h f = " + Fixed(step, 2) + " eV"},
-      {Topic::PlancksTheory, "e^{-hf/kT} = " + drawing_kit::Scientific(std::exp(-step / kt), 1)},
-      {Topic::StefansLaw, "At 3500 K: " + Fixed(std::pow(3500.0 / 3000, 4), 2) + " times"},
-      {Topic::LightWaves, "wave: " + Fixed(delay_hours, 1) + " hours"},
-      {Topic::PhotonsPhotoelectric, "h f = " + Fixed(kHcEvNm / 400, 2) + " eV"},
-      {Topic::PhotonsPhotoelectric, "KE = " + Fixed(ke, 2) + " eV"},
-      {Topic::ComptonEffect, "really " + Fixed(100 * quantum::ComptonShiftPm(60) / 71.1, 1) + " %"},
-      {Topic::AtomicTransitions, Fixed(HydrogenLineVacuumNm(2, 1), 1) + " nm"},
-      {Topic::AtomicTransitions, Fixed(HydrogenLineVacuumNm(3, 1), 1) + " nm"},
-      {Topic::AtomicTransitions, "3p → 2s: " + Fixed(HydrogenLineVacuumNm(3, 2), 0) + " nm"},
-      {Topic::WaveOrbits, "r_{5} = " + Fixed(25.0 / 9, 1) + " r_{3}"},
+      {Topic::PlancksTheory, Cat({"kT = ", Fixed(kt, 2), " eV"})},
+      {Topic::PlancksTheory, Cat({"h f = ", Fixed(step, 2), " eV"})},
+      {Topic::PlancksTheory,
+       Cat({"e^{-hf/kT} = ", drawing_kit::Scientific(std::exp(-step / kt), 1)})},
+      {Topic::StefansLaw, Cat({"At 3500 K: ", Fixed(std::pow(3500.0 / 3000, 4), 2), " times"})},
+      {Topic::LightWaves, Cat({"wave: ", Fixed(delay_hours, 1), " hours"})},
+      {Topic::PhotonsPhotoelectric, Cat({"h f = ", Fixed(kHcEvNm / 400, 2), " eV"})},
+      {Topic::PhotonsPhotoelectric, Cat({"KE = ", Fixed(ke, 2), " eV"})},
+      {Topic::ComptonEffect,
+       Cat({"really ", Fixed(100 * quantum::ComptonShiftPm(60) / 71.1, 1), " %"})},
+      {Topic::AtomicTransitions, Cat({Fixed(HydrogenLineVacuumNm(2, 1), 1), " nm"})},
+      {Topic::AtomicTransitions, Cat({Fixed(HydrogenLineVacuumNm(3, 1), 1), " nm"})},
+      {Topic::AtomicTransitions, Cat({"3p → 2s: ", Fixed(HydrogenLineVacuumNm(3, 2), 0), " nm"})},
+      {Topic::WaveOrbits, Cat({"r_{5} = ", Fixed(25.0 / 9, 1), " r_{3}"})},
   };
   for (const Case& k : cases) {
     EXPECT_TRUE(Shows(k.topic, k.text)) << TopicPageFor(k.topic).title << ": " << k.text;

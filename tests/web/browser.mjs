@@ -135,6 +135,27 @@ export async function frame(page) {
           idlePoints: got.idlePoints};
 }
 
+// The canvas's pixels now, as 640 x 480 RGBA bytes.
+export async function canvasPixels(page) {
+  return Buffer.from(await page.evaluate(() => {
+    const data = Module.velmora.ctx.getImageData(0, 0, 640, 480).data;
+    let s = '';
+    for (let i = 0; i < data.length; i += 8192) s += String.fromCharCode.apply(null, data.subarray(i, i + 8192));
+    return btoa(s);
+  }), 'base64');
+}
+
+// A new tab on url with the program started; its console lines in page.notes.
+export async function openPage(browser, url, viewport = {width: 800, height: 600}) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.notes = [];
+  page.on('console', (m) => page.notes.push(m.text()));
+  await page.goto(url);
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, {timeout: 10000});
+  return page;
+}
+
 // 6-bit EGA value to 8-bit RGB: primary bits 2/3, secondary 1/3 of full scale.
 export function egaToRgb(v) {
   const level = (primary, secondary) => (((v >> primary) & 1) * 2 + ((v >> secondary) & 1)) * 85;

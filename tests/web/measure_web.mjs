@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import {args, launch, serve, waitForPicture} from './browser.mjs';
+import {args, launch, openPage, serve, waitForPicture} from './browser.mjs';
 import {topicPageWalk, walkPages} from './walk.mjs';
 
 const {buildWeb, script} = args();
@@ -79,10 +79,7 @@ function browserCpuSeconds(rootPid) {
 
 const server = await serve(buildWeb);
 const walk = topicPageWalk(script, 3);
-const page = await browser.newPage();
-await page.setViewport({width: 800, height: 600});
-await page.goto(`${server.url}index.html?seed=3`);
-await page.waitForFunction(() => Module.calledRun, {timeout: 10000});
+const page = await openPage(browser, `${server.url}index.html?seed=3`);
 await page.keyboard.press('Space');
 await waitForPicture(page, walk.want.main);
 // The program's idle wait has lengthened and the sound gone to sleep (5 s).

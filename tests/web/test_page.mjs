@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {W, H, args, check, finish, frame, headless, idlePoints, launch, serve,
+import {H, W, args, canvasPixels, check, finish, headless, idlePoints, launch, openPage, serve,
         waitForPicture} from './browser.mjs';
 import {decodePng} from './png.mjs';
 
@@ -34,15 +34,8 @@ const enterTones = headless(script, [...START, 'key Enter', 'polls 3']).sound
 const server = await serve(buildWeb);
 const browser = await launch();
 
-async function open(query = '?seed=1', viewport = {width: 800, height: 600}, url = null) {
-  const page = await browser.newPage();
-  await page.setViewport(viewport);
-  const notes = [];
-  page.on('console', (m) => notes.push(m.text()));
-  page.notes = notes;
-  await page.goto(url || `${server.url}index.html${query}`);
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, {timeout: 10000});
-  return page;
+function open(query = '?seed=1', viewport = {width: 800, height: 600}, url = null) {
+  return openPage(browser, url || `${server.url}index.html${query}`, viewport);
 }
 
 async function press(page, key, picture) {
@@ -74,12 +67,7 @@ async function checkCrisp(dpr) {
   const viewport = {width: 1000, height: 800, deviceScaleFactor: dpr};
   const page = await open('?seed=1', viewport);
   const shown = await press(page, 'Space', want.main);
-  const canvas = Buffer.from(await page.evaluate(() => {
-    const data = Module.velmora.ctx.getImageData(0, 0, 640, 480).data;
-    let s = '';
-    for (let i = 0; i < data.length; i += 8192) s += String.fromCharCode.apply(null, data.subarray(i, i + 8192));
-    return btoa(s);
-  }), 'base64');
+  const canvas = await canvasPixels(page);
   const shot = decodePng(Buffer.from(await page.screenshot({type: 'png'})));
   const k = Math.floor(Math.min(viewport.width * dpr / W, viewport.height * dpr / H));
   const left = Math.floor((shot.width - W * k) / 2), top = Math.floor((shot.height - H * k) / 2);

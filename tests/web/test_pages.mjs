@@ -1,7 +1,7 @@
 // Every topic page in headless chromium equals velmora-script's snapshot of it,
 // and so does every screen on the walk from one to the next (walk.mjs).
 //   node test_pages.mjs BUILD_WEB VELMORA_SCRIPT
-import {args, check, finish, launch, serve, waitForPicture} from './browser.mjs';
+import {args, check, finish, launch, openPage, serve, waitForPicture} from './browser.mjs';
 import {topicPageWalk, walkPages} from './walk.mjs';
 
 const PAGES = 70;
@@ -13,10 +13,7 @@ check(walk.pages.length === PAGES, `the menus lead to ${PAGES} topic pages (foun
 const server = await serve(buildWeb);
 const browser = await launch();
 try {
-  const page = await browser.newPage();
-  await page.setViewport({width: 800, height: 600});
-  await page.goto(`${server.url}index.html?seed=${SEED}`);
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, {timeout: 10000});
+  const page = await openPage(browser, `${server.url}index.html?seed=${SEED}`);
   await page.keyboard.press('Space');
   let shown = 0;
   const failed = await waitForPicture(page, walk.want.main) ||

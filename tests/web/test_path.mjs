@@ -4,7 +4,7 @@
 // framebuffer equals the snapshot, and its canvas shows it through the palette
 // (all but the arrow's box).
 //   node test_path.mjs BUILD_WEB VELMORA_SCRIPT
-import {H, W, args, check, differences, finish, frame, headless, idlePoints, launch, serve,
+import {H, W, args, canvasPixels, check, finish, headless, idlePoints, launch, openPage, serve,
         waitForPicture} from './browser.mjs';
 
 const SEED = 7;
@@ -41,12 +41,7 @@ check(screens.join(' ') === PATH.map((step) => step[3]).join(' '),
 
 // The canvas's pixels against the snapshot through its palette, outside the arrow.
 async function canvasDifferences(page, snap, dump) {
-  const rgba = Buffer.from(await page.evaluate(() => {
-    const data = Module.velmora.ctx.getImageData(0, 0, 640, 480).data;
-    let s = '';
-    for (let i = 0; i < data.length; i += 8192) s += String.fromCharCode.apply(null, data.subarray(i, i + 8192));
-    return btoa(s);
-  }), 'base64');
+  const rgba = await canvasPixels(page);
   let count = 0, first = '';
   for (let y = 0; y < H; ++y) {
     for (let x = 0; x < W; ++x) {
@@ -65,10 +60,7 @@ async function canvasDifferences(page, snap, dump) {
 const server = await serve(buildWeb);
 const browser = await launch();
 try {
-  const page = await browser.newPage();
-  await page.setViewport({width: 800, height: 600});
-  await page.goto(`${server.url}index.html?seed=${SEED}`);
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, {timeout: 10000});
+  const page = await openPage(browser, `${server.url}index.html?seed=${SEED}`);
   for (const [name, kind, value] of PATH) {
     const before = await idlePoints(page);
     if (kind === 'key') {

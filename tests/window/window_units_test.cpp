@@ -161,7 +161,7 @@ TEST(Keys, KeyDownTable) {
       {SDLK_F11, SDL_SCANCODE_F11, 0, KeyAction::ToggleFullscreen, 0},
       {SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, KeyAction::ToggleFullscreen, 0},
       {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT, KeyAction::ToggleFullscreen, 0},
-      {SDLK_F12, SDL_SCANCODE_F12, 0, KeyAction::None, 0},
+      {SDLK_F12, SDL_SCANCODE_F12, 0, KeyAction::Screenshot, 0},
   };
   for (const Case& c : cases) {
     KeyAction a = TranslateKeyDown(c.sym, c.scan, c.mod);

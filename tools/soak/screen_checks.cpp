@@ -3,6 +3,8 @@
 // tables, the topic pages' starts, the quizzes and the lessons' state.
 #include "tools/soak/screen_checks.h"
 
+#include <cmath>
+
 #include "lessons/electron_clouds.h"
 #include "lessons/wiens_law.h"
 #include "platform/graph.h"
@@ -197,6 +199,17 @@ std::string IdleViolation() {
   }
   if (*surface == Surface::Panel) {
     if (std::string v = PanelViolation(); !v.empty()) return v;
+  }
+  if (*surface == Surface::Bar && EscapeButton != kEscapeSlot) {
+    return "Esc presses bar slot " + std::to_string(EscapeButton) + ", not " +
+           std::to_string(kEscapeSlot);
+  }
+  // A setting or readout an explorer or game computed is a number, or NaN
+  // for none (the dumps' null); an infinity is a division gone wrong.
+  if (ScreenValuesOwner == ScreenName) {
+    for (const ScreenValue& v : ScreenValues) {
+      if (!v.is_text && std::isinf(v.number)) return "screen value " + v.name + " is infinite";
+    }
   }
   if (*surface == Surface::Quiz) {
     if (std::string v = QuizViolation(); !v.empty()) return v;

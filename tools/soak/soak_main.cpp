@@ -26,10 +26,28 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: velmora-soak [--seeds FIRST:COUNT] [--events N] [--steer-limit N] [--jobs J]\n"
-    "                    [--out DIR] [--timeout SECONDS]\n"
+    "                    [--out DIR] [--timeout SECONDS] [--long]\n"
     "  each seed runs N random events, then is steered toward the screens it has not\n"
     "  reached (at most --steer-limit more events); every third seed runs without a\n"
-    "  mouse or with a mouse that answers late\n";
+    "  mouse or with a mouse that answers late\n"
+    "  --long: each seed is one program run of all N events (the main menu is never\n"
+    "  quit, no memory limits, no steering), its resident memory checked flat\n";
+
+// A long run's resident memory may grow this much after its first fifth (the
+// C library's heap settling); a leak of a few hundred bytes an event shows far more.
+constexpr long long kFlatToleranceKb = 4096;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;  // the sanitizer keeps freed memory in quarantine
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 struct Options {
   uint32_t first_seed = 1;
@@ -39,6 +57,7 @@ struct Options {
   int jobs = 2;
   int timeout_s = 600;
   std::string out = ".";
+  bool long_run = false;
 };
 
 bool ParseNumber(std::string_view text, long long& value) {
@@ -65,6 +84,10 @@ bool SetCount(Options& o, std::string_view arg, long long n) {
 bool ParseArgs(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
+    if (arg == "--long") {
+      o.long_run = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     std::string_view value = argv[++i];
     long long n = 0;
@@ -94,6 +117,8 @@ soak::RunOptions SeedOptions(const Options& o, uint32_t seed) {
   r.no_mouse = seed % 6 == 2;
   r.mouse_late = seed % 6 == 4;
   r.script_path = o.out + "/soak-seed-" + std::to_string(seed) + ".script";
+  r.long_run = o.long_run;
+  if (o.long_run) r.steer_limit = 0;
   return r;
 }
 
@@ -107,6 +132,7 @@ std::string Serialise(const soak::RunResult& r) {
     for (const auto& [action, to] : actions)
       out << "edge\t" << from << "\t" << action << "\t" << to << "\n";
   }
+  for (long long kb : r.rss_kb) out << "rss\t" << kb << "\n";
   if (!r.violation.empty()) {
     out << "violation\t" << r.violation << "\nat\t" << r.violation_session << "\t"
         << r.violation_event << "\n";
@@ -129,6 +155,7 @@ soak::RunResult Parse(const std::string& text) {
     if (f[0] == "screen") r.reached.insert(f[1]);
     if (f[0] == "edge" && f.size() >= 3) r.learned.edges[f[1]][f[2]] = f.size() == 4 ? f[3] : "";
     if (f[0] == "violation") r.violation = f[1];
+    if (f[0] == "rss") r.rss_kb.push_back(std::stoll(f[1]));
     if (f[0] == "at" && f.size() == 3) {
       r.violation_session = std::stoi(f[1]);
       r.violation_event = std::stoll(f[2]);
@@ -201,9 +228,18 @@ void Finish(const Child& child, int status, const Options& o, const soak::Univer
     std::printf("seed %u: child %s %d (crash, leak or timeout); replay: %s\n", child.seed,
                 WIFSIGNALED(status) ? "killed by signal" : "exit",
                 WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status), script.c_str());
+  } else if (o.long_run && !kSanitized && !soak::MemoryFlat(r.rss_kb, kFlatToleranceKb)) {
+    ++totals.failures;
+    std::printf("seed %u: memory grew in the long run\n", child.seed);
   } else {
     std::remove(script.c_str());
     if (missing.empty()) ++totals.complete_seeds;
+  }
+  if (o.long_run && !r.rss_kb.empty()) {
+    std::printf("seed %u: resident memory (KB) every %lld events:", child.seed,
+                std::max(1000LL, o.events / 50));
+    for (long long kb : r.rss_kb) std::printf(" %lld", kb);
+    std::printf("%s\n", kSanitized ? " (not checked under the sanitizers)" : "");
   }
   const size_t offered = static_cast<size_t>(
       std::count_if(r.reached.begin(), r.reached.end(),
@@ -278,5 +314,6 @@ int main(int argc, char** argv) {
       universe_size - (missing.menus + missing.topics + missing.named.size()), universe_size,
       totals.complete_seeds, totals.seeds,
       missing.empty() ? "" : "; missing:", Describe(missing).c_str(), totals.failures);
-  return totals.failures == 0 && missing.empty() ? 0 : 1;
+  // A long run has no steering: what it reached is reported, not required.
+  return totals.failures == 0 && (missing.empty() || o.long_run) ? 0 : 1;
 }

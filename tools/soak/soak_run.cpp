@@ -5,6 +5,9 @@
 // the platform's keyboard, mouse driver, image memory and trace hooks.
 #include "tools/soak/soak_run.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -130,9 +133,19 @@ class SoakBackend : public headless::QuietBackend {
     if (idle == headless::InputPlayer::Idle::MouseKey) return;
     CheckInvariants();
     NoteScreen();
+    const bool keep_running = options_.long_run && InMainMenu();
     if (idle == headless::InputPlayer::Idle::Passing) return;
     if (!BudgetLeft()) Stop(kStopBudget);
+    if (keep_running) return EnterAnArea();
     Turn();
+  }
+
+  // The long run's end when the program ended by itself (it must not).
+  void EndedByItself() {
+    result_.violation = "the program ended by itself in a long run (screen " + NodeKey() + ")";
+    result_.violation_event = result_.events;
+    result_.violation_session = result_.sessions;
+    stop_ = kStopViolation;
   }
 
   // The mouse driver's log, read as it is written (the driver logs a call
@@ -246,7 +259,8 @@ class SoakBackend : public headless::QuietBackend {
     if (ScreenName == "menu" || node != scored_node_) scored_node_.clear();
     if (const TopicPage* page = PageShown()) {
       last_page_ = PageName(*page);
-      const bool values = ScreenValuesOwner == "topic" && !ScreenValues.empty();
+      const bool values =
+          page->start.action != nullptr && ScreenValuesOwner == "topic" && !ScreenValues.empty();
       if (values) {
         result_.reached.insert(kStart + last_page_);
         result_.reached.insert(kOffer + kReplay + last_page_);
@@ -306,6 +320,11 @@ class SoakBackend : public headless::QuietBackend {
   bool Complete() const { return MissingScreens(universe_, result_.reached).empty(); }
 
   bool BudgetLeft() {
+    if (options_.long_run) {
+      const long long every = std::max(1000LL, options_.events / 50);
+      if (result_.events % every == 0) result_.rss_kb.push_back(ResidentKb());
+      return result_.events < options_.events;
+    }
     if (result_.events < options_.events) return true;
     if (!steering_) {
       if (Complete()) return false;
@@ -409,7 +428,6 @@ class SoakBackend : public headless::QuietBackend {
         }
       }
       if (ScreenName != "clouds-explorer" || !NodeMissing(node, missing)) {
-        pending_press_ = PanelButton(EscapeButton);
         return Press(kEsc);
       }
       std::vector<int> shown;
@@ -464,7 +482,6 @@ class SoakBackend : public headless::QuietBackend {
     walk_node_ = NodeKey(), walk_target_ = k;
     if (PanelSelected != k && walk_++ < 10) return Press(kRight);
     walk_ = 0, walk_target_ = 0;
-    pending_press_ = PanelButton(PanelSelected);
     return Press(kEnter);
   }
 
@@ -565,7 +582,7 @@ class SoakBackend : public headless::QuietBackend {
   }
 
   void RandomTurn() {
-    if (Chance(0.003)) {
+    if (!options_.long_run && Chance(0.003)) {
       static constexpr long long kLimits[] = {0, 500, 5'000, 40'000, 200'000};
       long long limit = kLimits[rng_() % std::size(kLimits)];
       Play(headless::MemoryCommand(limit));
@@ -589,18 +606,25 @@ class SoakBackend : public headless::QuietBackend {
       RandomPointer(x, y);
       int buttons = RandomButtons();
       std::optional<Key> key;
-      if (r >= 0.80) key = RandomKey();
+      if (r >= 0.80) key = KeyThatCannotQuit(RandomKey());
       Play(headless::MouseCommand(x, y, buttons, key));
     } else if (r < 0.97) {
       static constexpr int kSpans[] = {50, 2'000, 40'000, 400'000};
       long long ops = Between(1, kSpans[rng_() % std::size(kSpans)]);
-      Play(headless::KeyAfterCommand(ops, RandomKey()));
+      Play(headless::KeyAfterCommand(ops, KeyThatCannotQuit(RandomKey())));
     } else {
       Play(headless::PollsCommand(Between(1, 4)));
     }
   }
 
+  // A key typed at an idle point; on a panel, Enter and Space press the
+  // selected button and Esc the Escape slot's, counted at the next idle point.
   bool Press(Key k) {
+    if (OnPanel() && !k.extended) {
+      if (k.code == keys::kEnter || k.code == keys::kSpace)
+        pending_press_ = PanelButton(PanelSelected);
+      if (k.code == keys::kEsc) pending_press_ = PanelButton(EscapeButton);
+    }
     Play(headless::KeyCommand(k));
     return true;
   }
@@ -612,6 +636,38 @@ class SoakBackend : public headless::QuietBackend {
       if (Steer()) return;
     }
     RandomTurn();
+  }
+
+  bool InMainMenu() const { return ScreenName == "menu" && MenuTitle == "VELMORA"; }
+
+  // A key typed in the middle of drawing or with a mouse state may be read by
+  // the main menu, after the screen it was meant for: in the long run it is
+  // never one that quits there (Esc, the Quit item's digit, Enter or Space on
+  // a highlight the arrows moved). Kept out of the random keys, not dropped
+  // later, so that the recorded script still replays the run exactly.
+  Key KeyThatCannotQuit(Key k) const {
+    if (!options_.long_run || k.extended) return k;
+    if (k.code == keys::kEsc || k.code == '5' || k.code == keys::kEnter || k.code == keys::kSpace) {
+      return Key{false, 'x'};
+    }
+    return k;
+  }
+
+  // In the long run the main menu is only left for one of the four areas, by
+  // its digit, with the pointer parked on the banner and no button down.
+  void EnterAnArea() {
+    ++result_.events;
+    Key digit{false, static_cast<unsigned char>('1' + Between(0, 3))};
+    Play(headless::MouseCommand(600, 20, 0, digit));
+  }
+
+  static long long ResidentKb() {
+    long long pages_total = 0, pages_resident = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) return 0;
+    if (std::fscanf(statm, "%lld %lld", &pages_total, &pages_resident) != 2) pages_resident = 0;
+    std::fclose(statm);
+    return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
   }
 
   // The input is played as the script records it, so the script replays it.
@@ -715,6 +771,14 @@ Universe ExpectedScreens() {
   return u;
 }
 
+bool MemoryFlat(const std::vector<long long>& rss_kb, long long tolerance_kb) {
+  if (rss_kb.size() < 5) return true;
+  auto first = rss_kb.begin() + static_cast<long>(std::max<size_t>(1, rss_kb.size() / 5));
+  auto second_half = rss_kb.begin() + static_cast<long>(rss_kb.size() / 2);
+  return *std::max_element(second_half, rss_kb.end()) <=
+         *std::max_element(rss_kb.begin(), first) + tolerance_kb;
+}
+
 Missing MissingScreens(const Universe& universe, const std::set<std::string>& reached) {
   Missing missing;
   int menus = 0, topics = 0;
@@ -759,6 +823,7 @@ RunResult RunSeed(const RunOptions& options, const ScreenGraph& known) {
     ++result.sessions;
     backend.BeginSession(&base);
     platform::RunToExit(backend, kVelmora, setup);
+    if (options.long_run && !backend.Stopped()) backend.EndedByItself();
   }
   backend.CloseScript();
   if (mouse_log != nullptr) std::fclose(mouse_log);

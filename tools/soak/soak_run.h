@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace soak {
 
@@ -24,6 +25,10 @@ struct RunOptions {
   bool mouse_late = false;
   long long max_steps = 20'000'000;  // graphics operations without an idle point
   std::string script_path;           // the last session's input, as a velmora-script script
+  // One program run of all the events: the main menu is never quit, no image
+  // memory limit is set (a sprite without memory ends the program), there is no
+  // steering, and the resident memory is sampled as the run goes.
+  bool long_run = false;
 };
 
 struct RunResult {
@@ -36,7 +41,12 @@ struct RunResult {
   std::string final_dump;  // the state dump where the run stopped
   long long violation_event = 0;
   int violation_session = 0;
+  std::vector<long long> rss_kb;  // long run: resident memory, sampled evenly over the events
 };
+
+// A long run's memory is flat when the second half's peak stays within
+// tolerance_kb of the peak of the first fifth (where the screens are first met).
+bool MemoryFlat(const std::vector<long long>& rss_kb, long long tolerance_kb);
 
 // Names of what a walk reaches besides screens: a page's start taken ("start:
 // TITLE"), a game on a page played again ("replay: TITLE"), and what a screen

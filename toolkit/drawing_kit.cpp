@@ -1,13 +1,13 @@
-// The topic pictures' drawing kit: text in the row markup (parsed and measured
-// by the page renderer, shell/topic_page.h), charts, shapes and numbers, drawn
-// with the graphics library.
-#include "shell/topics/drawing_kit.h"
+// The pictures' drawing kit: text in the row markup (parsed and measured by
+// toolkit/row_markup.h), charts, shapes and numbers, drawn with the graphics
+// library.
+#include "toolkit/drawing_kit.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <numbers>
 
-#include "shell/topic_page.h"
+#include "toolkit/row_markup.h"
 
 namespace drawing_kit {
 

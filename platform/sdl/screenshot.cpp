@@ -1,0 +1,142 @@
+// The pictures folder as the XDG user directories name it, the file name from
+// the clock, the file written whole or not at all, and the note drawn in the
+// 8 x 8 font, the palette's brightest colour on its darkest.
+#include "platform/sdl/screenshot.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+#include "platform/fonts/font_tables.h"
+
+namespace platform::sdl {
+namespace {
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// mkdir -p; true when the folder is there afterwards.
+bool MakeFolder(const std::string& path) {
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
+  }
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// "~/..." for a path in the home folder, to keep the note short.
+std::string Short(const std::string& path, const std::string& home) {
+  if (!home.empty() && path.rfind(home + "/", 0) == 0) return "~" + path.substr(home.size());
+  return path;
+}
+
+// The darkest and the brightest colour of the palette in force: the note reads
+// whatever the screen has done to the palette.
+std::pair<uint8_t, uint8_t> FaceAndInk(const Framebuffer& fb) {
+  uint8_t dark = 0, bright = 0;
+  int dark_sum = 1 << 30, bright_sum = -1;
+  for (size_t i = 0; i < fb.ega.size(); ++i) {
+    const Rgb c = EgaToRgb(fb.ega[i]);
+    const int sum = c.r + c.g + c.b;
+    if (sum < dark_sum) {
+      dark_sum = sum;
+      dark = static_cast<uint8_t>(i);
+    }
+    if (sum > bright_sum) {
+      bright_sum = sum;
+      bright = static_cast<uint8_t>(i);
+    }
+  }
+  return {dark, bright};
+}
+
+}  // namespace
+
+std::string PicturesFolder(const std::string& home, const std::string& config_home) {
+  std::ifstream dirs(config_home + "/user-dirs.dirs");
+  const std::string key = "XDG_PICTURES_DIR=\"";
+  for (std::string line; std::getline(dirs, line);) {
+    if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (!value.empty() && value[0] == '/') return value;
+  }
+  return home + "/Pictures";
+}
+
+std::string ScreenshotName(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char name[40];
+  std::strftime(name, sizeof name, "velmora-%Y-%m-%d-%H%M%S.png", &local);
+  return name;
+}
+
+std::string SaveScreenshot(const Framebuffer& screen, EncodePng encode, std::time_t when) {
+  const std::string home = Env("HOME");
+  const std::string config =
+      Env("XDG_CONFIG_HOME").empty() ? home + "/.config" : Env("XDG_CONFIG_HOME");
+  if (home.empty() || encode == nullptr) return "Screen not saved: no home folder";
+  const std::string folder = PicturesFolder(home, config);
+  if (!MakeFolder(folder)) return "Screen not saved: no folder " + Short(folder, home);
+  std::string png, error;
+  if (!encode(screen, png, error)) return "Screen not saved: " + error;
+  const std::string path = folder + "/" + ScreenshotName(when);
+  const std::string part = path + ".part";  // never a half-written picture under its name
+  std::ofstream file(part, std::ios::binary);
+  file.write(png.data(), static_cast<std::streamsize>(png.size()));
+  file.close();
+  if (!file || std::rename(part.c_str(), path.c_str()) != 0) {
+    std::remove(part.c_str());
+    return "Screen not saved: cannot write " + Short(path, home);
+  }
+  return "Screen saved as " + Short(path, home);
+}
+
+void ScreenNote::Show(std::string text, double until_ms, Framebuffer& fb) {
+  text_ = std::move(text);
+  until_ms_ = until_ms;
+  shown_ = true;
+  fb.changed.Add(kBand.x, kBand.y, kBand.Right() - 1, kBand.Bottom() - 1);
+}
+
+void ScreenNote::Tick(double now_ms, Framebuffer& fb) {
+  if (!shown_ || now_ms < until_ms_) return;
+  shown_ = false;
+  fb.changed.Add(kBand.x, kBand.y, kBand.Right() - 1, kBand.Bottom() - 1);
+}
+
+const Framebuffer& ScreenNote::Over(const Framebuffer& fb) {
+  if (!shown_) return fb;
+  const auto [face, ink] = FaceAndInk(fb);
+  if (!frame_) frame_ = std::make_unique<Framebuffer>();
+  frame_->pixels = fb.pixels;
+  frame_->ega = fb.ega;
+  uint8_t* band = frame_->pixels.data() + static_cast<size_t>(kBand.y) * kScreenWidth;
+  std::memset(band, face, static_cast<size_t>(kBand.h) * kScreenWidth);
+  const int chars = std::min(static_cast<int>(text_.size()), kScreenWidth / 8);
+  const int left = (kScreenWidth - 8 * chars) / 2, top = kBand.y + (kBand.h - 8) / 2;
+  for (int i = 0; i < chars; ++i) {
+    const uint8_t* glyph =
+        fonts::kBitmapFont8x8[static_cast<unsigned char>(text_[static_cast<size_t>(i)])];
+    for (int row = 0; row < 8; ++row) {
+      for (int col = 0; col < 8; ++col) {
+        if (glyph[row] & (0x80 >> col)) {
+          frame_->pixels[static_cast<size_t>(top + row) * kScreenWidth + left + 8 * i + col] = ink;
+        }
+      }
+    }
+  }
+  return *frame_;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,49 @@
+// F12 in the window: the screen saved as a PNG in the user's pictures folder
+// (XDG), named with the date and time, and the one-line note that says so over
+// the status line. The PNG encoder comes from the entry point. No SDL.
+#pragma once
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "platform/dirty_region.h"
+#include "platform/framebuffer.h"
+
+namespace platform::sdl {
+
+// The screen as PNG bytes into png; false with the reason in error.
+using EncodePng = bool (*)(const Framebuffer& screen, std::string& png, std::string& error);
+
+// XDG_PICTURES_DIR as config_home/user-dirs.dirs sets it ("$HOME/..." or an
+// absolute path), else home/Pictures.
+std::string PicturesFolder(const std::string& home, const std::string& config_home);
+
+// velmora-YYYY-MM-DD-HHMMSS.png in local time.
+std::string ScreenshotName(std::time_t when);
+
+// Saves the screen in the pictures folder of this process's user (made when
+// missing). The line to show: where it went, or why it did not.
+std::string SaveScreenshot(const Framebuffer& screen, EncodePng encode, std::time_t when);
+
+// A note over the status line's band for a few seconds, added at presentation
+// time like the cursor, so the framebuffer (and GetImage) never holds it.
+class ScreenNote {
+ public:
+  static constexpr ScreenRect kBand{0, 467, kScreenWidth, 13};
+
+  // Shows text until until_ms; the band is marked changed in fb.
+  void Show(std::string text, double until_ms, Framebuffer& fb);
+  // Before a present: a note that has had its time goes, its band marked changed.
+  void Tick(double now_ms, Framebuffer& fb);
+  // The picture to present: fb itself, or a copy with the note over its band.
+  const Framebuffer& Over(const Framebuffer& fb);
+
+ private:
+  std::string text_;
+  double until_ms_ = 0;
+  bool shown_ = false;
+  std::unique_ptr<Framebuffer> frame_;
+};
+
+}  // namespace platform::sdl

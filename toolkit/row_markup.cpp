@@ -1,0 +1,162 @@
+// The row markup: its signs and their font codes, parsing a text into runs,
+// and placing and drawing the runs in a row kind's styles. Relies on the
+// session's text styles and the graphics library's TextWidth.
+#include "toolkit/row_markup.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/graph.h"
+
+namespace {
+
+// Signs written as themselves in the page texts, with the code the small and
+// sans-serif fonts both draw each as; the minus sign is drawn as the hyphen.
+// "·" is the raised product dot; the dot on the baseline (250) is the Wien's law
+// screens' own and is not written in the pages.
+struct Symbol {
+  std::string_view utf8;
+  const char* code;
+};
+
+// "ν̄" (ν and a combining macron) comes before "ν", which would match it first.
+constexpr std::array kSymbols = {
+    Symbol{"ν\u0304", "\x16"}, Symbol{"Λ", "\x17"}, Symbol{"λ", "\xA2"}, Symbol{"π", "\xA7"},
+    Symbol{"η", "\x9E"},       Symbol{"·", "\xF9"}, Symbol{"°", "\xF8"}, Symbol{"×", "\xFC"},
+    Symbol{"√", "\xFB"},       Symbol{"½", "\xAB"}, Symbol{"±", "\xF1"}, Symbol{"α", "\xE0"},
+    Symbol{"β", "\xE1"},       Symbol{"γ", "\xE2"}, Symbol{"Δ", "\xE4"}, Symbol{"σ", "\xE5"},
+    Symbol{"μ", "\xE6"},       Symbol{"τ", "\xE7"}, Symbol{"θ", "\xE9"}, Symbol{"Ω", "\xEA"},
+    Symbol{"δ", "\xEB"},       Symbol{"∞", "\xEC"}, Symbol{"φ", "\xED"}, Symbol{"ε", "\xEE"},
+    Symbol{"ν", "\xEF"},       Symbol{"ρ", "\xF0"}, Symbol{"ψ", "\xF2"}, Symbol{"Ψ", "\xF3"},
+    Symbol{"ω", "\xF4"},       Symbol{"ħ", "\xF5"}, Symbol{"↑", "\x18"}, Symbol{"↓", "\x19"},
+    Symbol{"→", "\x1A"},       Symbol{"←", "\x1B"}, Symbol{"≈", "\xF7"}, Symbol{"−", "-"},
+    Symbol{"≤", "\x1C"},       Symbol{"≥", "\x1D"}, Symbol{"≠", "\x1E"}, Symbol{"∝", "\x1F"},
+};
+
+// Matches a sign at the start of text; returns its length in bytes, or 0.
+size_t MatchSymbol(std::string_view text, const Symbol*& found) {
+  for (const Symbol& symbol : kSymbols) {
+    if (text.substr(0, symbol.utf8.size()) == symbol.utf8) {
+      found = &symbol;
+      return symbol.utf8.size();
+    }
+  }
+  return 0;
+}
+
+void AppendRun(std::vector<TextRun>& runs, std::string_view text, RunShift shift) {
+  if (text.empty()) return;
+  if (!runs.empty() && runs.back().shift == shift) {
+    runs.back().text += text;
+  } else {
+    runs.push_back({std::string(text), shift});
+  }
+}
+
+}  // namespace
+
+RowLayout LayoutFor(RowKind kind) {
+  switch (kind) {
+    case RowKind::Bold:
+      return {BodyBoldTextStyle, SmallBoldTextStyle, 5, 4, 0, 19};
+    case RowKind::Formula:
+      return {FormulaTextStyle, SmallTextStyle, 7, 6, 5, 28};
+    case RowKind::FormulaBold:
+      return {FormulaBoldTextStyle, SmallBoldTextStyle, 7, 6, 5, 28};
+    case RowKind::Gap:
+      return {BodyTextStyle, SmallTextStyle, 0, 0, 0, 10};
+    case RowKind::Text:
+      break;
+  }
+  return {BodyTextStyle, SmallTextStyle, 5, 4, 0, 19};
+}
+
+namespace {
+
+int RunWidth(std::string_view text, const TextStyle& style) {
+  SetTextStyle(style.Font, HorizDir, style.CharSize);
+  return TextWidth(text);
+}
+
+}  // namespace
+
+std::vector<PlacedRun> PlaceMarkup(std::string_view text, RowKind kind, int x, int y, int& right) {
+  const RowLayout layout = LayoutFor(kind);
+  std::vector<PlacedRun> placed;
+  RunShift previous = RunShift::Base;
+  int previous_x = x;
+  int previous_width = 0;
+  for (TextRun& run : ParseRowMarkup(text)) {
+    const TextStyle style = run.shift == RunShift::Base ? layout.base : layout.shifted;
+    const bool stacked =
+        run.shift != RunShift::Base && previous != RunShift::Base && run.shift != previous;
+    if (stacked) x = previous_x;
+    const int dy = run.shift == RunShift::Raised    ? -layout.raise
+                   : run.shift == RunShift::Lowered ? layout.lower
+                                                    : 0;
+    const int width = RunWidth(run.text, style);
+    placed.push_back({std::move(run.text), x, y + dy, style});
+    if (stacked) {
+      x = previous_x + std::max(width, previous_width);
+      previous = RunShift::Base;  // a stack holds two runs
+    } else {
+      previous = run.shift;
+      previous_x = x;
+      previous_width = width;
+      x += width;
+    }
+  }
+  right = x;
+  return placed;
+}
+
+std::vector<TextRun> ParseRowMarkup(std::string_view text) {
+  std::vector<TextRun> runs;
+  RunShift shift = RunShift::Base;
+  size_t plain_start = 0;
+  size_t i = 0;
+  auto flush_plain = [&](size_t end) {
+    AppendRun(runs, text.substr(plain_start, end - plain_start), shift);
+  };
+  while (i < text.size()) {
+    const Symbol* symbol = nullptr;
+    if (shift == RunShift::Base && (text[i] == '^' || text[i] == '_') && i + 1 < text.size() &&
+        text[i + 1] == '{') {
+      flush_plain(i);
+      shift = text[i] == '^' ? RunShift::Raised : RunShift::Lowered;
+      i += 2;
+      plain_start = i;
+    } else if (shift != RunShift::Base && text[i] == '}') {
+      flush_plain(i);
+      shift = RunShift::Base;
+      plain_start = ++i;
+    } else if (const size_t length = MatchSymbol(text.substr(i), symbol); length > 0) {
+      flush_plain(i);
+      AppendRun(runs, symbol->code, shift);
+      i += length;
+      plain_start = i;
+    } else {
+      ++i;
+    }
+  }
+  flush_plain(text.size());  // an unclosed brace simply runs to the end of the row
+  return runs;
+}
+
+int MarkupWidth(std::string_view text, RowKind kind) {
+  int right = 0;
+  PlaceMarkup(text, kind, 0, 0, right);
+  return right;
+}
+
+int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour) {
+  int right = 0;
+  for (const PlacedRun& run : PlaceMarkup(text, kind, x, y, right)) {
+    SetColor(colour);
+    SetTextStyle(run.style.Font, HorizDir, run.style.CharSize);
+    SetTextJustify(run.style.HorizJustify, run.style.VertJustify);
+    OutTextXY(run.x, run.y, run.text);
+    if (run.style.Bold) OutTextXY(run.x - 1, run.y, run.text);
+  }
+  return right;
+}
