@@ -45,8 +45,12 @@ def run_one(xs, xserver_pid, velmora, args, seconds):
         deadline = time.monotonic() + 10
         while first is None and time.monotonic() < deadline:
             x, y, w, h = d.geometry(window)
-            # The title screen fills the picture; its middle is never black.
-            if d.pixel(x + w // 2, y + h // 2) != (0, 0, 0):
+            # The title screen fills the picture with grey inside its frame: the
+            # picture is whole once its top, middle and bottom are not black (a
+            # large one reaches the display in bands from the top).
+            scale = max(1, min(w // 640, h // 480))
+            px, py = x + (w - 640 * scale) // 2, y + (h - 480 * scale) // 2
+            if all(d.pixel(px + scale * 320, py + scale * sy) != (0, 0, 0) for sy in (465, 240, 20)):
                 first = (time.monotonic() - started) * 1000
             else:
                 time.sleep(0.001)

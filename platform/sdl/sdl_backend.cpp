@@ -18,6 +18,7 @@
 #include "platform/program_exit.h"
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/keys.h"
+#include "platform/sdl/window_background.h"
 #include "platform/sdl/window_gone.h"
 #include "platform/sdl/window_icon.h"
 #include "platform/sdl/x_errors.h"
@@ -26,8 +27,10 @@
 namespace platform::sdl {
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60;  // one display frame at 60 Hz
-constexpr int kIdleWaitMs = 20;           // shorter waits cost measurable CPU
+constexpr double kFrameMs = 1000.0 / 60;   // one display frame at 60 Hz
+constexpr int kIdleWaitMs = 20;            // shorter waits cost measurable CPU
+constexpr int kRedrawBandBytes = 2 << 20;  // a whole redraw goes to the display in bands this size
+constexpr int kMaxRedrawBands = 16;
 constexpr unsigned kOpsPerClockCheck = 128;
 constexpr double kFrameKnownMs = 1000;  // a window manager tells the frame well before this
 constexpr int kSampleRate = 44100;
@@ -117,6 +120,13 @@ bool SdlBackend::OpenScreen() {
     CloseScreen();
     return false;
   }
+  // A surface behind a GPU texture is drawn whole, borders and all.
+  borders_by_server_ = !SDL_GetHintBoolean(SDL_HINT_FRAMEBUFFER_ACCELERATION, SDL_FALSE) &&
+                       PaintBackground(window_, SDL_MapRGB(surface_->format, 0, 0, 0));
+  // A window shown at its size keeps this surface: its memory is faulted in
+  // while the window manager takes the window. One going full screen gets new
+  // ones as it grows.
+  if (!options_.fullscreen) FaultInSurface();
   SetWindowIcon(window_);
   WatchForWindowGone(window_);
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
@@ -145,6 +155,7 @@ void SdlBackend::CloseScreen() {
     window_ = nullptr;
     return;
   }
+  pages_.Stop();
   if (window_ != nullptr) SDL_DestroyWindow(window_);  // with its surface
   surface_ = nullptr;
   window_ = nullptr;
@@ -211,11 +222,31 @@ bool SdlBackend::PointerOverWindow() const {
 
 void SdlBackend::UpdateViewport() {
   // A resized window has a new surface; the old one is gone.
-  if (window_ != nullptr) surface_ = SDL_GetWindowSurface(window_);
+  if (window_ != nullptr) {
+    pages_.Stop();  // the old surface may be freed now
+    surface_ = SDL_GetWindowSurface(window_);
+  }
   const int w = surface_ != nullptr ? surface_->w : kScreenWidth;
   const int h = surface_ != nullptr ? surface_->h : kScreenHeight;
   view_ = FitPicture(w, h);
   needs_redraw_ = true;  // the borders as well
+  surface_new_ = true;   // or the same one again: its pages faulted in cost little
+  // The picture may have moved; a window just mapped was painted whole.
+  clear_window_ = last_present_ms_ >= 0;
+}
+
+// A new surface's memory, as much of it as presents will write, faulted in
+// ahead of the writes of a whole redraw.
+void SdlBackend::FaultInSurface() {
+  if (surface_ == nullptr || SDL_MUSTLOCK(surface_)) return;
+  const Viewport fit = FitPicture(surface_->w, surface_->h);
+  pages_.Start(SurfaceOut(), borders_by_server_ ? WindowRect{fit.x, fit.y, fit.w, fit.h}
+                                                : WindowRect{0, 0, surface_->w, surface_->h});
+}
+
+SurfacePixels SdlBackend::SurfaceOut() const {
+  return {static_cast<uint8_t*>(surface_->pixels), surface_->pitch,
+          surface_->format->BytesPerPixel};
 }
 
 void SdlBackend::ToggleFullscreen() {
@@ -270,6 +301,40 @@ void SdlBackend::UpdateColours() {
   colours_format_ = surface_->format->format;
 }
 
+// The window's borders black in the surface around the picture's rectangle
+// (which is written over anyway).
+void SdlBackend::FillBorders(const SurfacePixels& out) {
+  const int right = view_.x + view_.w, bottom = view_.y + view_.h;
+  auto at = [&out](int x, int y) {
+    return SurfacePixels{out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch +
+                             static_cast<std::ptrdiff_t>(x) * out.bytes_per_pixel,
+                         out.pitch, out.bytes_per_pixel};
+  };
+  FillSurface(at(0, 0), surface_->w, view_.y, colours_.outline);
+  FillSurface(at(0, bottom), surface_->w, surface_->h - bottom, colours_.outline);
+  FillSurface(at(0, view_.y), view_.x, view_.h, colours_.outline);
+  FillSurface(at(right, view_.y), surface_->w - right, view_.h, colours_.outline);
+}
+
+// The whole picture where the X server keeps the borders black: the surface's
+// pages outside the picture are never written or sent (a full screen's are
+// megabytes). A large picture goes in bands from the top, each sent while the
+// pages of the next are still being faulted in.
+void SdlBackend::RedrawPicture(const Framebuffer& fb, const CursorSpot& cursor,
+                               const SurfacePixels& out) {
+  const long long bytes = static_cast<long long>(view_.w) * view_.h * out.bytes_per_pixel;
+  const int bands = static_cast<int>(
+      std::clamp(bytes / kRedrawBandBytes, 1LL, static_cast<long long>(kMaxRedrawBands)));
+  const int rows = (kScreenHeight + bands - 1) / bands;
+  for (int y = 0; y < kScreenHeight; y += rows) {
+    const ScreenRect band{0, y, kScreenWidth, std::min(rows, kScreenHeight - y)};
+    ShowScreenRect(fb, colours_, band, view_, cursor, out);
+    const WindowRect w = WindowRectOf(view_, band);
+    const SDL_Rect sent{w.x, w.y, w.w, w.h};
+    if (w.w > 0 && w.h > 0) SDL_UpdateWindowSurfaceRects(window_, &sent, 1);
+  }
+}
+
 // What changed since the last present, and the arrow's old and new boxes
 // when it moved, appeared or went, converted and scaled straight into the
 // window surface and sent to the display; the whole window only after an
@@ -282,22 +347,15 @@ void SdlBackend::Present() {
   const Framebuffer& shown = note_.Over(fb);
   UpdateColours();
   const CursorSpot cursor = CursorNow();
-  const SurfacePixels out{static_cast<uint8_t*>(surface_->pixels), surface_->pitch,
-                          surface_->format->BytesPerPixel};
-  const ScreenRect whole{0, 0, kScreenWidth, kScreenHeight};
-  if (needs_redraw_) {
-    // The borders black; the picture's own rectangle is written over anyway.
-    const int right = view_.x + view_.w, bottom = view_.y + view_.h;
-    auto at = [&out](int x, int y) {
-      return SurfacePixels{out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch +
-                               static_cast<std::ptrdiff_t>(x) * out.bytes_per_pixel,
-                           out.pitch, out.bytes_per_pixel};
-    };
-    FillSurface(at(0, 0), surface_->w, view_.y, colours_.outline);
-    FillSurface(at(0, bottom), surface_->w, surface_->h - bottom, colours_.outline);
-    FillSurface(at(0, view_.y), view_.x, view_.h, colours_.outline);
-    FillSurface(at(right, view_.y), surface_->w - right, view_.h, colours_.outline);
-    ShowScreenRect(shown, colours_, whole, view_, cursor, out);
+  const SurfacePixels out = SurfaceOut();
+  if (needs_redraw_ && borders_by_server_ && !SDL_MUSTLOCK(surface_)) {
+    if (surface_new_) FaultInSurface();
+    if (clear_window_) ClearToBackground(window_);
+    surface_new_ = clear_window_ = false;
+    RedrawPicture(shown, cursor, out);
+  } else if (needs_redraw_) {
+    FillBorders(out);
+    ShowScreenRect(shown, colours_, {0, 0, kScreenWidth, kScreenHeight}, view_, cursor, out);
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     SDL_UpdateWindowSurface(window_);
   } else {

@@ -15,6 +15,7 @@
 #include "platform/backend.h"
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/surface_pages.h"
 #include "platform/sdl/tone_synth.h"
 #include "platform/sdl/viewport.h"
 #include "platform/touch.h"
@@ -63,6 +64,10 @@ class SdlBackend : public Backend {
   double MsToFrame() const;
   void PresentIfDue();
   void Present();
+  void FillBorders(const SurfacePixels& out);
+  void RedrawPicture(const Framebuffer& fb, const CursorSpot& cursor, const SurfacePixels& out);
+  void FaultInSurface();
+  SurfacePixels SurfaceOut() const;
   void UpdateColours();
   int WindowScale(int border_w, int border_h);
   void FitToDesktop();
@@ -81,11 +86,15 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's, valid until the window is resized
   Viewport view_;
-  bool fit_pending_ = false;     // the window's frame is not yet known
-  bool scale_refused_ = false;   // a --scale too large was asked for
-  bool scale_reported_ = false;  // and the line saying so written
-  bool window_gone_ = false;     // destroyed by another program
-  TouchGesture finger_;          // the finger that leads on a touch screen
+  bool fit_pending_ = false;        // the window's frame is not yet known
+  bool scale_refused_ = false;      // a --scale too large was asked for
+  bool scale_reported_ = false;     // and the line saying so written
+  bool window_gone_ = false;        // destroyed by another program
+  bool borders_by_server_ = false;  // the X server paints the window's borders black
+  SurfacePages pages_;              // a new surface's memory faulted in ahead
+  bool surface_new_ = true;         // got since its memory was last faulted in
+  bool clear_window_ = false;       // the server to paint the borders again
+  TouchGesture finger_;             // the finger that leads on a touch screen
   SDL_FingerID finger_id_ = 0;
 
   // What the window shows now: the picture up to the framebuffer's changes,

@@ -51,6 +51,19 @@ class Program:
         if self.window is None:
             self.proc.kill()
             raise SystemExit("FAIL no window titled VELMORA appeared")
+        self.placed()
+
+    def placed(self, quiet=0.2, timeout=3.0):
+        """Waits until the window's place and size have held for `quiet` seconds (a
+        window manager may make it smaller once its frame is known), then places."""
+        last, since, deadline = None, time.time(), time.time() + timeout
+        while time.time() < deadline:
+            now = self.d.geometry(self.window)
+            if now != last:
+                last, since = now, time.time()
+            elif time.time() - since >= quiet:
+                break
+            time.sleep(0.02)
         self.place()
 
     def place(self):
@@ -105,12 +118,48 @@ class Program:
         return code, err
 
 
-def test_depths():
+def mismatches(p, shot, arrows=()):
+    """How many sampled pixels of the picture differ from the snapshot (at the
+    depth's bits); the arrow's boxes (hot spots in screen pixels) are left out."""
+    snap, dump = shot
+    bits, bad = p.d.grab_any_depth(p.x, p.y, 1, 1)[1], 0
+    boxes = [(dump["mouse_x"], dump["mouse_y"]), *arrows]
+    for sy in range(0, H, 6):
+        for sx in range(0, W, 6):
+            if any(mx <= sx < mx + 11 and my <= sy < my + 19 for mx, my in boxes):
+                continue  # the arrow, where the pointer is
+            want = snap.palette[snap.px(sx, sy)]
+            got = p.d.grab_any_depth(p.x + p.scale * sx, p.y + p.scale * sy, 1, 1)[0][0][0]
+            if tuple((c >> (8 - b)) << (8 - b) for c, b in zip(want, bits)) != got:
+                bad += 1
+    return bad
+
+
+def grey_borders(p):
+    """The window's borders around the picture that are not all black."""
+    wx, wy, ww, wh = p.d.geometry(p.window)
+    pw, ph = W * p.scale, H * p.scale
+    strips = {"top": (wx, wy, ww, p.y - wy), "bottom": (wx, p.y + ph, ww, wy + wh - p.y - ph),
+              "left": (wx, p.y, p.x - wx, ph), "right": (p.x + pw, p.y, wx + ww - p.x - pw, ph)}
+    return [name for name, (x, y, w, h) in strips.items() if w > 0 and h > 0 and not p.d.black(x, y, w, h)]
+
+
+def picture_and_borders(p, shot, label):
+    """The picture as velmora-script draws it and black all round, after the
+    pointer has been put over the picture where its arrow is left out."""
+    p.settle()
+    p.place()
+    p.d.move(p.x + p.scale * 600, p.y + p.scale * 440)
+    p.settle()
+    bad, grey = mismatches(p, shot, [(600, 440)]), grey_borders(p)
+    check(bad == 0 and not grey, f"{label}: the picture ({bad} sampled pixels differ) and black borders"
+                                 + (f" (not black: {', '.join(grey)})" if grey else ""))
+
+
+def test_depths(shot):
     """Start (a whole redraw), the main menu's picture, full screen and back (two
     more), and a clean exit, at every depth: a 16-bit surface has half the bytes a
     row of a 32-bit one has."""
-    shots = headless(script_path(VELMORA), [Step("main", "key", "Space")], os.path.join(OUT, "depths"))
-    snap, dump = shots["main"]
     for depth in (24, 16, 15):
         for shm in (True, False):
             label = f"depth {depth}, {'with' if shm else 'without'} MIT-SHM"
@@ -120,24 +169,47 @@ def test_depths():
                 check(depth == 15, f"{label}: an X server starts")
                 continue
             with xs:
+                xs.window_manager()  # full screen is the window manager's to grant
                 p = Program(xs)
                 p.keys("space")
-                bits, bad = p.d.grab_any_depth(p.x, p.y, 1, 1)[1], 0
-                mx, my = dump["mouse_x"], dump["mouse_y"]
-                for sy in range(0, H, 6):
-                    for sx in range(0, W, 6):
-                        if mx <= sx < mx + 11 and my <= sy < my + 19:
-                            continue  # the arrow, where the pointer is
-                        want = snap.palette[snap.px(sx, sy)]
-                        got = p.d.grab_any_depth(p.x + p.scale * sx, p.y + p.scale * sy, 1, 1)[0][0][0]
-                        if tuple((c >> (8 - b)) << (8 - b) for c, b in zip(want, bits)) != got:
-                            bad += 1
+                bits = p.d.grab_any_depth(p.x, p.y, 1, 1)[1]
+                bad = mismatches(p, shot)
                 check(bad == 0, f"{label} ({'/'.join(map(str, bits))} bits): the main menu as velmora-script "
                                 f"draws it ({bad} of the sampled pixels differ)")
                 p.keys("F11")
+                picture_and_borders(p, shot, f"{label}, full screen")
                 p.keys("F11")
                 code, err = p.close()
                 check(code == 0, f"{label}: full screen and back, then closed: exit {code} {err.strip()[-300:]}")
+
+
+def test_borders(shot):
+    """The borders the X server paints and the picture the window draws, after
+    every change that shows more of the window than the picture: full screen
+    from each scale, a part of it covered and shown again, back to the window,
+    and the window made larger than its picture."""
+    with XServer("3840x2160") as xs:
+        xs.window_manager()
+        for scale in (1, 2, 3, 4):
+            label = f"scale {scale}"
+            p = Program(xs, "--scale", str(scale))
+            try:
+                p.keys("space")
+                p.keys("F11")
+                picture_and_borders(p, shot, f"{label}, full screen")
+                # Over the top left border and into the picture: the server paints
+                # one, the window the other.
+                cover = p.d.cover(p.window, 0, 0, p.x + 300, p.y + 200)
+                p.settle()
+                p.d.destroy_window(cover)
+                picture_and_borders(p, shot, f"{label}, full screen, part of it covered and shown again")
+                p.keys("F11")
+                picture_and_borders(p, shot, f"{label}, back to the window")
+                p.d.resize(p.window, W * scale + 300, H * scale + 150)
+                picture_and_borders(p, shot, f"{label}, the window made larger")
+            finally:
+                code, err = p.close()
+                check(code == 0, f"{label}: closed with exit {code} {err.strip()[-200:]}")
 
 
 def fission_and_sweep(xs, label, *args, stall_ms=None):
@@ -176,7 +248,9 @@ def main():
     if not os.path.exists(script_path(VELMORA)):
         skip("velmora-script is not built beside velmora")
     t0 = time.time()
-    test_depths()
+    shots = headless(script_path(VELMORA), [Step("main", "key", "Space")], os.path.join(OUT, "depths"))
+    test_depths(shots["main"])
+    test_borders(shots["main"])
     # Frame counts are timing: a sanitized build draws too slowly to be judged.
     if not SANITIZED:
         test_frames()

@@ -197,6 +197,47 @@ class Display:
         self.x.XDestroyWindow(self.dpy, window)
         self.sync()
 
+    def cover(self, window, x, y, w, h):
+        """A white child window over part of the window (window coordinates), mapped
+        and drawn by the server: destroyed, it leaves that part to be exposed."""
+        x_ = self.x
+        x_.XCreateSimpleWindow.restype = ctypes.c_ulong
+        x_.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + \
+            [ctypes.c_uint] * 3 + [ctypes.c_ulong] * 2
+        x_.XWhitePixel.restype = ctypes.c_ulong
+        x_.XWhitePixel.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x_.XMapWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        white = x_.XWhitePixel(self.dpy, 0)
+        child = x_.XCreateSimpleWindow(self.dpy, window, x, y, w, h, 0, white, white)
+        x_.XMapWindow(self.dpy, child)
+        self.sync()
+        return child
+
+    def resize(self, window, w, h):
+        """Asks for a new size, as a program or a user's drag does."""
+        self.x.XResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_uint, ctypes.c_uint]
+        self.x.XResizeWindow(self.dpy, window, w, h)
+        self.sync()
+
+    def black(self, x, y, w, h):
+        """Whether every pixel of the root window's area is black, at any depth."""
+        image = self.x.XGetImage(self.dpy, self.root, x, y, w, h, 0xFFFFFFFF, ZPixmap)
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        img = image.contents
+        colour = img.red_mask | img.green_mask | img.blue_mask
+        bpp, stride = img.bits_per_pixel // 8, img.bytes_per_line
+        raw = ctypes.string_at(img.data, stride * h)
+        self.x.XDestroyImage(image)
+        kind = {4: "I", 2: "H"}.get(bpp)
+        if kind is None:
+            raise RuntimeError(f"{img.bits_per_pixel} bits a pixel")
+        for row in range(h):
+            line = memoryview(raw[row * stride: row * stride + bpp * w]).cast(kind)
+            if any(v & colour for v in line):
+                return False
+        return True
+
     def grab_any_depth(self, x, y, w, h):
         """The root window's pixels as rows of (r, g, b) tuples at any depth, each
         channel scaled to 8 bits from the bits the visual keeps (5 or 6 at depth
