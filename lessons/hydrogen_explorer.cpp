@@ -23,6 +23,8 @@ namespace {
 using drawing_kit::Arrow;
 using drawing_kit::Arrowhead;
 using drawing_kit::Fixed;
+using drawing_kit::kGrey;
+using drawing_kit::kInk;
 using drawing_kit::Label;
 using drawing_kit::WavyArrow;
 
@@ -37,7 +39,6 @@ enum : int16_t {
 };
 
 constexpr int kLowestUpper = 2, kHighestUpper = 7;
-constexpr int kInk = 15, kGrey = 8;
 // The wavelength axis, on a logarithmic scale.
 constexpr double kShortestNm = 90, kLongestNm = 2000;
 

@@ -26,6 +26,8 @@ using drawing_kit::Axes;
 using drawing_kit::Chart;
 using drawing_kit::Disc;
 using drawing_kit::Fixed;
+using drawing_kit::kGrey;
+using drawing_kit::kInk;
 using drawing_kit::Label;
 using drawing_kit::Plot;
 
@@ -48,7 +50,7 @@ constexpr int kLowestMeV = 1, kHighestMeV = 10;
 constexpr int kTargetsByMass[] = {2, 1, 0};
 constexpr int kShotsKept = 6;
 
-constexpr int kInk = 15, kGrey = 8, kCurrentColour = 4, kTouchColour = 4;
+constexpr int kCurrentColour = 4, kTouchColour = 4;
 constexpr int kKeptColours[] = {1, 2, 5, 6, 3, 9};
 
 struct Shot {
