@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <vector>
@@ -147,7 +148,6 @@ class SoakBackend : public headless::QuietBackend {
     result_.violation_session = result_.sessions;
     stop_ = kStopViolation;
   }
-
 
   // The mouse driver's log, read as it is written (the driver logs a call
   // before it acts). A helper that saved and restored the drawing state ends
@@ -429,7 +429,6 @@ class SoakBackend : public headless::QuietBackend {
         }
       }
       if (ScreenName != "clouds-explorer" || !NodeMissing(node, missing)) {
-        pending_press_ = PanelButton(EscapeButton);
         return Press(kEsc);
       }
       std::vector<int> shown;
@@ -484,7 +483,6 @@ class SoakBackend : public headless::QuietBackend {
     walk_node_ = NodeKey(), walk_target_ = k;
     if (PanelSelected != k && walk_++ < 10) return Press(kRight);
     walk_ = 0, walk_target_ = 0;
-    pending_press_ = PanelButton(PanelSelected);
     return Press(kEnter);
   }
 
@@ -620,7 +618,14 @@ class SoakBackend : public headless::QuietBackend {
     }
   }
 
+  // A key typed at an idle point; on a panel, Enter and Space press the
+  // selected button and Esc the Escape slot's, counted at the next idle point.
   bool Press(Key k) {
+    if (OnPanel() && !k.extended) {
+      if (k.code == keys::kEnter || k.code == keys::kSpace)
+        pending_press_ = PanelButton(PanelSelected);
+      if (k.code == keys::kEsc) pending_press_ = PanelButton(EscapeButton);
+    }
     Play(headless::KeyCommand(k));
     return true;
   }
@@ -659,10 +664,8 @@ class SoakBackend : public headless::QuietBackend {
 
   static long long ResidentKb() {
     long long pages_total = 0, pages_resident = 0;
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (statm == nullptr) return 0;
-    if (std::fscanf(statm, "%lld %lld", &pages_total, &pages_resident) != 2) pages_resident = 0;
-    std::fclose(statm);
+    std::ifstream statm("/proc/self/statm");
+    if (!(statm >> pages_total >> pages_resident)) return 0;
     return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
   }
 
