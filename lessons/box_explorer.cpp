@@ -17,11 +17,15 @@
 #include "lessons/photoelectric_physics.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
 namespace {
+
+using drawing_kit::FineLabel;
+using drawing_kit::Fixed;
 
 enum : int16_t {
   kHigher = 1,
@@ -75,17 +79,13 @@ double MixTimeFs() {
          kFramesPerPeriod;
 }
 
-constexpr char kPsiSign[] = "\xF2";
+constexpr char kPsiSign[] = "ψ";
 
 // Light's name, with the soft X-rays that narrow boxes give off.
 std::string_view BandName(double nm) { return nm < 10 ? "soft X-rays" : LightName(nm); }
 
 void Label(int x, int y, const std::string& text, int colour, int justify = LeftText) {
-  if (justify == CenterText) {
-    SetTextStyle(SmallFont, HorizDir, 4);
-    x -= TextWidth(text) / 2;
-  }
-  DrawExplorerText(text, x, y, 4, colour);
+  FineLabel(x, y, text, colour, justify);
 }
 
 // ---- The box and its curve ------------------------------------------------
@@ -97,9 +97,7 @@ void DrawWalls() {
   Label(kBoxLeft, kBoxBottom + 12, "x = 0", 15, CenterText);
   SetFillStyle(EmptyFill, 0);
   Bar(kBoxRight - 90, kBoxBottom + 6, kBoxRight + 8, kBoxBottom + 18);
-  const std::string right = "x = L = " + Decimals(WidthNm(), 1) + " nm";
-  SetTextStyle(SmallFont, HorizDir, 4);
-  Label(kBoxRight + 8 - TextWidth(right), kBoxBottom + 12, right, 15);
+  Label(kBoxRight + 8, kBoxBottom + 12, "x = L = " + Fixed(WidthNm(), 1) + " nm", 15, RightText);
 }
 
 // The curve's value at u for the view shown, and its baseline and scale.
@@ -144,10 +142,10 @@ void DrawCurve() {
   const std::string n = std::to_string(settings.n);
   const std::string name = settings.view == kPsi ? std::string(kPsiSign) + "(" + n + ")"
                            : settings.view == kProbability
-                               ? std::string("|") + kPsiSign + "(" + n + ")|^2"
+                               ? std::string("|") + kPsiSign + "(" + n + ")|^{2}"
                                : std::string("|") + kPsiSign + "(" + std::to_string(MixLower()) +
                                      ") + " + kPsiSign + "(" + std::to_string(MixUpper()) +
-                                     ")|^2 / 2";
+                                     ")|^{2} / 2";
   Label(kBoxLeft + 6, kBoxTop + 8, name, colour);
 }
 
@@ -175,17 +173,14 @@ void DrawLevels() {
     SetLineStyle(SolidLn, 0, current ? ThickWidth : NormWidth);
     Line(kLevelsLeft, y, kLevelsRight, y);
     Label(kLevelLabelX, y,
-          "n = " + std::to_string(n) + ":  " + Decimals(BoxEnergyEv(n, WidthNm()), 3) + " eV",
+          "n = " + std::to_string(n) + ":  " + Fixed(BoxEnergyEv(n, WidthNm()), 3) + " eV",
           current ? 4 : 15);
   }
   SetLineStyle(SolidLn, 0, NormWidth);
   if (settings.n > kLowestN) {  // the photon of the drop to n - 1
     const int x = (kLevelsLeft + kLevelsRight) / 2;
     const int from = LevelY(settings.n) + 2, to = LevelY(settings.n - 1) - 2;
-    SetColor(12);
-    Line(x, from, x, to);
-    Line(x, to, x - 3, to - 5);
-    Line(x, to, x + 3, to - 5);
+    drawing_kit::Arrow(x, from, x, to, 12);
   }
 }
 
@@ -201,37 +196,37 @@ void DrawTimeReadout() {
     return;
   }
   Readout(6,
-          "Shown slowed down, one period in 2 s:  t = " + Decimals(MixTimeFs(), 3) +
+          "Shown slowed down, one period in 2 s:  t = " + Fixed(MixTimeFs(), 3) +
               " fs,  in the left half " +
-              Decimals(100 * MixLeftHalf(MixLower(), MixUpper(), MixPhase()), 0) + " %",
+              Fixed(100 * MixLeftHalf(MixLower(), MixUpper(), MixPhase()), 0) + " %",
           4);
 }
 
 void DrawReadouts() {
   const double width = WidthNm();
   const std::string n = std::to_string(settings.n);
-  Readout(0, "An electron in a box of width L = " + Decimals(width, 1) +
+  Readout(0, "An electron in a box of width L = " + Fixed(width, 1) +
                  " nm,  in the state n = " + n + ".");
-  Readout(1, "E(n) = n^2 h^2 / (8 m L^2):   E(" + n +
-                 ") = " + Decimals(BoxEnergyEv(settings.n, width), 3) + " eV");
+  Readout(1, "E(n) = n^{2} h^{2} / (8 m L^{2}):   E(" + n +
+                 ") = " + Fixed(BoxEnergyEv(settings.n, width), 3) + " eV");
   if (settings.n > kLowestN) {
     const double photon = DropPhotonEv(settings.n, width);
     const double nm = PhotonWavelengthNm(photon);
     Readout(2,
             "The photon of the drop from n = " + n + " to " + std::to_string(settings.n - 1) +
-                ":  " + Decimals(photon, 3) + " eV,  " + Decimals(nm, nm < 10 ? 3 : 1) + " nm  (" +
+                ":  " + Fixed(photon, 3) + " eV,  " + Fixed(nm, nm < 10 ? 3 : 1) + " nm  (" +
                 std::string(BandName(nm)) + ")",
             12);
   } else {
     Readout(2, "n = 1 is the lowest level: there is none to drop to.", 12);
   }
-  Readout(3, "Halve the width and every level rises four times; the levels stay as n^2.");
+  Readout(3, "Halve the width and every level rises four times; the levels stay as n^{2}.");
   const std::string pair = std::to_string(MixLower()) + " and " + std::to_string(MixUpper());
   Readout(4, "A mix of n = " + pair + " sloshes from wall to wall with the period",
           settings.view == kMix ? 4 : 8);
   Readout(5,
           "T = h / (E(" + std::to_string(MixUpper()) + ") - E(" + std::to_string(MixLower()) +
-              ")) = " + Decimals(SloshPeriodFs(MixLower(), MixUpper(), width), 4) + " fs",
+              ")) = " + Fixed(SloshPeriodFs(MixLower(), MixUpper(), width), 4) + " fs",
           settings.view == kMix ? 4 : 8);
   DrawTimeReadout();
 }

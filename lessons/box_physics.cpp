@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr double kHcEvNm = 1239.841984;
-constexpr double kPlanckEvFs = 4.135667696;    // h in eV fs
-constexpr double kElectronRestEv = 510998.95;  // m c^2
+using constants::kHcEvNm;
+constexpr double kPlanckEvFs = constants::kPlanckEv * 1e15;     // h in eV fs
+constexpr double kElectronRestEv = constants::kElectronMassEv;  // m c^2
 constexpr double kPi = std::numbers::pi;
 
 // The integral of psi(a) psi(b) over the left half, u from 0 to 1/2:

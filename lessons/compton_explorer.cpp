@@ -14,12 +14,23 @@
 
 #include "lessons/compton_physics.h"
 #include "lessons/explorer_frame.h"
+#include "lessons/physical_constants.h"
 #include "platform/graph.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
 namespace {
+
+using drawing_kit::Arc;
+using drawing_kit::Axes;
+using drawing_kit::Chart;
+using drawing_kit::DashedLine;
+using drawing_kit::Disc;
+using drawing_kit::FineLabel;
+using drawing_kit::Fixed;
+using drawing_kit::Plot;
 
 enum : int16_t { kLarger = 1, kLonger = 2, kSmaller = 5, kShorter = 6, kQuit = 8 };
 
@@ -49,7 +60,8 @@ constexpr int kIncomingColour = 4, kScatteredColour = 12, kElectronColour = 1;
 
 constexpr int kReadoutX = 344, kReadoutWidth = 292, kFirstReadoutY = 54, kReadoutStep = 17;
 
-const ExplorerChart kChart{70, 262, 600, 344, 0.0, 180.0, 0.0, 5.0};
+const Chart kChart{70, 344, 530, 82, 0.0, 180.0, 0.0, 5.0};
+constexpr int kChartTop = 262;
 
 struct Settings {
   int angle_deg = kStartDeg;
@@ -62,8 +74,8 @@ const StartValues kExplorerStart(settings, chart_point);
 const XRay& Incoming() { return kXRays[settings.xray]; }
 double Lambda() { return Incoming().wavelength_pm; }
 
-constexpr char kTheta[] = "\xE9", kPhi[] = "\xED", kLambda[] = "\xA2", kDelta[] = "\xE4",
-               kDegree[] = "\xF8", kArrow[] = "\x1A";
+constexpr char kTheta[] = "θ", kPhi[] = "φ", kLambda[] = "λ", kDelta[] = "Δ", kDegree[] = "°",
+               kArrow[] = "→";
 
 // ---- The scene -------------------------------------------------------------
 
@@ -77,37 +89,23 @@ Direction AtAngle(double deg) {
 }
 
 // A wave along a straight path from (x, y) in direction d, of the given drawn
-// wavelength, as a polyline.
-void DrawWave(double x, double y, Direction d, double length, double wavelength_px, int colour) {
+// wavelength.
+void DrawWave(int x, int y, Direction d, int length, double wavelength_px, int colour) {
   SetColor(colour);
   SetLineStyle(SolidLn, 0, NormWidth);
-  for (int s = 0; s <= static_cast<int>(length); ++s) {
-    const double wave = kAmplitudePx * std::sin(2.0 * std::numbers::pi * s / wavelength_px);
-    const int px = static_cast<int>(std::lround(x + s * d.x - wave * d.y));
-    const int py = static_cast<int>(std::lround(y + s * d.y + wave * d.x));
-    if (s == 0)
-      MoveTo(px, py);
-    else
-      LineTo(px, py);
-  }
+  drawing_kit::Wave(x, y, d.x, d.y, length, wavelength_px, kAmplitudePx);
 }
 
 void Label(int x, int y, const std::string& text, int colour, int justify = LeftText) {
-  SetColor(colour);
-  SetTextStyle(SmallFont, HorizDir, 4);
-  SetTextJustify(justify, CenterText);
-  OutTextXY(x, y, text);
+  FineLabel(x, y, text, colour, justify);
 }
 
-// An arc about the hit point from the axis to the given angle (negative: below).
+// An arc about the hit point from the axis to the given angle in whole
+// degrees (negative: below).
 void AngleArc(double to_deg, int radius, int colour) {
   SetColor(colour);
   const int steps = static_cast<int>(std::abs(to_deg));
-  for (int k = 0; k <= steps; ++k) {
-    const Direction d = AtAngle(to_deg < 0 ? -k : k);
-    PutPixel(kHitX + static_cast<int>(std::lround(radius * d.x)),
-             kHitY + static_cast<int>(std::lround(radius * d.y)), colour);
-  }
+  Arc(kHitX, kHitY, to_deg < 0 ? -steps : 0, to_deg < 0 ? 0 : steps, radius);
 }
 
 double DrawnScatteredWavelength() {
@@ -119,7 +117,8 @@ void DrawScene() {
   SetFillStyle(EmptyFill, 0);
   Bar(kSceneLeft, kSceneTop, kSceneRight, kSceneBottom);
   // The incoming direction, carried on past the electron as a dotted axis.
-  for (int x = kHitX; x < kHitX + kScatteredLength; x += 4) PutPixel(x, kHitY, 7);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  DashedLine(kHitX, kHitY, kHitX + kScatteredLength, kHitY, 7, 0, 4);
   DrawWave(kHitX - kIncomingLength, kHitY, {1.0, 0.0}, kIncomingLength, kDrawnWavelengthPx,
            kIncomingColour);
   const double theta = settings.angle_deg;
@@ -137,7 +136,7 @@ void DrawScene() {
         std::clamp(end_y - 10, kSceneTop + 6, kSceneBottom - 20),
         std::string("scattered ") + kLambda + "'", kScatteredColour);
   // The electron: where it was hit, and where it recoils to (none at 0).
-  DrawDisc(kHitX, kHitY, 4, 8);
+  Disc(kHitX, kHitY, 4, 8);
   if (settings.angle_deg > 0) {
     const double phi = RecoilAngleDeg(Lambda(), theta);
     const Direction de = AtAngle(-phi);
@@ -145,7 +144,7 @@ void DrawScene() {
     const int ey = kHitY + static_cast<int>(std::lround(kRecoilLength * de.y));
     SetColor(kElectronColour);
     Line(kHitX, kHitY, ex, ey);
-    DrawDisc(ex, ey, 4, kElectronColour);
+    Disc(ex, ey, 4, kElectronColour);
     AngleArc(-phi, 40, kElectronColour);
     const Direction dp = AtAngle(-phi / 2);
     Label(kHitX + static_cast<int>(48 * dp.x), kHitY + static_cast<int>(48 * dp.y) + 2, kPhi,
@@ -178,20 +177,20 @@ void DrawReadouts() {
   const double shift = ComptonShiftPm(theta), scattered = ScatteredWavelengthPm(lambda, theta);
   Readout(0, std::string("Scattering angle ") + kTheta + " = " +
                  std::to_string(settings.angle_deg) + kDegree);
-  Readout(1, std::string("Incoming ") + kLambda + " = " + Decimals(lambda, 2) + " pm,");
+  Readout(1, std::string("Incoming ") + kLambda + " = " + Fixed(lambda, 2) + " pm,");
   Readout(2, std::string("   ") + Incoming().name);
-  Readout(3, std::string(kDelta) + kLambda + " = 2.426 pm (1 - cos " + kTheta +
-                 ") = " + Decimals(shift, 3) + " pm");
-  Readout(4, std::string("Scattered ") + kLambda + "' = " + Decimals(scattered, 3) + " pm");
-  Readout(5, "Photon: " + Decimals(XRayEnergyKev(lambda), 2) + " keV " + kArrow + " " +
-                 Decimals(XRayEnergyKev(scattered), 2) + " keV");
-  Readout(6, "Electron's kinetic energy: " + Decimals(RecoilKineticEnergyKev(lambda, theta), 3) +
-                 " keV");
+  Readout(3, std::string(kDelta) + kLambda + " = " + Fixed(constants::kComptonWavelengthPm, 3) +
+                 " pm (1 - cos " + kTheta + ") = " + Fixed(shift, 3) + " pm");
+  Readout(4, std::string("Scattered ") + kLambda + "' = " + Fixed(scattered, 3) + " pm");
+  Readout(5, "Photon: " + Fixed(XRayEnergyKev(lambda), 2) + " keV " + kArrow + " " +
+                 Fixed(XRayEnergyKev(scattered), 2) + " keV");
+  Readout(6,
+          "Electron's kinetic energy: " + Fixed(RecoilKineticEnergyKev(lambda, theta), 3) + " keV");
   const double phi = RecoilAngleDeg(lambda, theta);
   Readout(7, settings.angle_deg == 0 ? std::string("No recoil: the photon goes straight on.")
              : settings.angle_deg == kLargestDeg
                  ? std::string("Recoil angle ") + kPhi + " = 0" + kDegree + ": straight on"
-                 : std::string("Recoil angle ") + kPhi + " = " + Decimals(phi, 1) + kDegree +
+                 : std::string("Recoil angle ") + kPhi + " = " + Fixed(phi, 1) + kDegree +
                        " below the axis");
   Readout(8, std::string(kDelta) + kLambda + " is the same for every " + kLambda + ":", 1);
   Readout(9, "only the angle sets it.", 1);
@@ -201,12 +200,10 @@ void DrawReadouts() {
 
 void DrawChart() {
   SetFillStyle(EmptyFill, 0);
-  Bar(0, kChart.top - 18, GetMaxX(), 372);
-  DrawChartAxes(kChart, 15, 0, 1, 0, std::string("scattering angle ") + kTheta + " (degrees)",
-                std::string("shift ") + kDelta + kLambda + " (pm)");
-  std::vector<std::pair<double, double>> curve;
-  for (int deg = 0; deg <= 180; ++deg) curve.push_back({deg, ComptonShiftPm(deg)});
-  DrawChartCurve(kChart, curve, kScatteredColour);
+  Bar(0, kChartTop - 24, GetMaxX(), 376);
+  Axes(kChart, 15, 0, 1, 0, std::string("scattering angle ") + kTheta + " (degrees)",
+       std::string("shift ") + kDelta + kLambda + " (pm)");
+  Plot(kChart, ComptonShiftPm, 0, 180, kScatteredColour);
 }
 
 void PlaceChartPoint() {

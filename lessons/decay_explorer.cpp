@@ -16,9 +16,17 @@
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
 
 namespace {
+
+using drawing_kit::Axes;
+using drawing_kit::Chart;
+using drawing_kit::Disc;
+using drawing_kit::Fixed;
+using drawing_kit::Label;
+using drawing_kit::Plot;
 
 enum : int16_t { kStart = 1, kPause = 2, kReset = 3, kLonger = 5, kShorter = 6, kQuit = 8 };
 
@@ -48,8 +56,8 @@ struct DecayRun {
 constexpr int kGridLeft = 30, kGridTop = 62, kPitch = 11, kRadius = 4;
 
 void DrawNucleus(int i, bool intact) {
-  DrawDisc(kGridLeft + kPitch / 2 + kPitch * (i % kGridSide),
-           kGridTop + kPitch / 2 + kPitch * (i / kGridSide), kRadius, intact ? kIntact : kDecayed);
+  Disc(kGridLeft + kPitch / 2 + kPitch * (i % kGridSide),
+       kGridTop + kPitch / 2 + kPitch * (i / kGridSide), kRadius, intact ? kIntact : kDecayed);
 }
 
 void DrawGrid(const DecaySample& sample) {
@@ -58,42 +66,43 @@ void DrawGrid(const DecaySample& sample) {
 
 void DrawGridLegend() {
   const int y = kGridTop + kGridSide * kPitch + 12;
-  DrawDisc(kGridLeft + 5, y, kRadius, kIntact);
-  DrawLabel(kGridLeft + 14, y, "not yet decayed", kInk);
-  DrawDisc(kGridLeft + 150, y, kRadius, kDecayed);
-  DrawLabel(kGridLeft + 159, y, "decayed", kInk);
+  Disc(kGridLeft + 5, y, kRadius, kIntact);
+  Label(kGridLeft + 14, y, "not yet decayed", kInk);
+  Disc(kGridLeft + 150, y, kRadius, kDecayed);
+  Label(kGridLeft + 159, y, "decayed", kInk);
 }
 
 // ---- The plot --------------------------------------------------------------------
 
-ExplorerChart PlotChart(const DecayRun& run) {
-  return {335, 72, 615, 272, 0.0, kRunHalfLives * run.half_life_s(), 0.0, kNuclei};
+constexpr int kPlotLeft = 335, kPlotTop = 72, kPlotRight = 615, kPlotBottom = 272;
+
+Chart PlotChart(const DecayRun& run) {
+  return {kPlotLeft,
+          kPlotBottom,
+          kPlotRight - kPlotLeft,
+          kPlotBottom - kPlotTop,
+          0.0,
+          kRunHalfLives * run.half_life_s(),
+          0.0,
+          kNuclei};
 }
 
 void DrawPlot(const DecayRun& run) {
-  const ExplorerChart c = PlotChart(run);
+  const Chart c = PlotChart(run);
   SetFillStyle(SolidFill, 0);
-  Bar(c.left - 40, c.top - 20, c.right + 20, c.bottom + 40);
-  DrawChartAxes(c, run.half_life_s(), 0, 100, 0, "time t (s)", "nuclei left N");
-  std::vector<std::pair<double, double>> law;
-  for (int px = 0; px <= c.right - c.left; ++px) {
-    const double t = c.x_max * px / (c.right - c.left);
-    law.push_back({t, ExpectedNucleiLeft(kNuclei, run.half_life_s(), t)});
-  }
-  DrawChartCurve(c, law, kLawColour);
+  Bar(kPlotLeft - 40, kPlotTop - 24, kPlotRight + 20, kPlotBottom + 40);
+  Axes(c, run.half_life_s(), 0, 100, 0, "time t (s)", "nuclei left N");
+  const double half_life = run.half_life_s();
+  Plot(
+      c, [half_life](double t) { return ExpectedNucleiLeft(kNuclei, half_life, t); }, 0, c.x1,
+      kLawColour);
   // The law, N0 times 2 to the power -t/T½, with its exponent raised.
-  const std::string exponent = "-t / T\xAB";
-  SetTextStyle(SmallFont, HorizDir, 4);
-  const int exponent_x = c.right - TextWidth(exponent);
-  DrawLabel(exponent_x - 1, c.top - 8, "law:  400 \xFC 2", kLawColour, RightText);
-  SetTextStyle(SmallFont, HorizDir, 4);
-  SetTextJustify(LeftText, CenterText);
-  OutTextXY(exponent_x, c.top - 13, exponent);
-  DrawLabel(c.right, c.top + 6, "counted", kCountColour, RightText);
+  Label(kPlotRight, kPlotTop - 8, "law:  400 × 2^{-t / T½}", kLawColour, RightText);
+  Label(kPlotRight, kPlotTop + 6, "counted", kCountColour, RightText);
 }
 
 void PlotTick(const DecayRun& run, int left_before) {
-  const ExplorerChart c = PlotChart(run);
+  const Chart c = PlotChart(run);
   SetColor(kCountColour);
   SetLineStyle(SolidLn, 0, NormWidth);
   Line(c.X(static_cast<double>(run.ticks - 1) * kTickS), c.Y(left_before), c.X(run.elapsed_s()),
@@ -104,6 +113,7 @@ void PlotTick(const DecayRun& run, int left_before) {
 
 constexpr int kLeftColumn = 30, kRightColumn = 335, kColumnWidth = 280;
 constexpr int kFirstRowY = 318, kRowStep = 18;
+constexpr ReadoutText kCaption = ReadoutText::Caption;
 
 std::string_view StateText(RunState state) {
   switch (state) {
@@ -134,9 +144,9 @@ std::string_view StateName(RunState state) {
 }
 
 void DrawSettingReadouts(const DecayRun& run) {
-  DrawReadout("Half-life  T\xAB = " + std::to_string(kHalfLivesS[run.half_life_index]) + " s",
-              kLeftColumn, kFirstRowY, kColumnWidth, kInk, 6);
-  DrawReadout(StateText(run.state), kRightColumn, kFirstRowY, kColumnWidth, kInk, 6);
+  DrawReadout("Half-life  T½ = " + std::to_string(kHalfLivesS[run.half_life_index]) + " s",
+              kLeftColumn, kFirstRowY, kColumnWidth, kInk, kCaption);
+  DrawReadout(StateText(run.state), kRightColumn, kFirstRowY, kColumnWidth, kInk, kCaption);
   SetScreenValue("half_life_s", run.half_life_s());
   SetScreenValue("state", StateName(run.state));
 }
@@ -144,14 +154,14 @@ void DrawSettingReadouts(const DecayRun& run) {
 void DrawCountReadouts(const DecayRun& run) {
   const double t = run.elapsed_s();
   const double expected = ExpectedNucleiLeft(kNuclei, run.half_life_s(), t);
-  DrawReadout("Elapsed time:  " + Decimals(t, 2) + " s", kLeftColumn, kFirstRowY + kRowStep,
-              kColumnWidth, kInk, 6);
-  DrawReadout("Half-lives elapsed:  " + Decimals(t / run.half_life_s(), 2), kRightColumn,
-              kFirstRowY + kRowStep, kColumnWidth, kInk, 6);
+  DrawReadout("Elapsed time:  " + Fixed(t, 2) + " s", kLeftColumn, kFirstRowY + kRowStep,
+              kColumnWidth, kInk, kCaption);
+  DrawReadout("Half-lives elapsed:  " + Fixed(t / run.half_life_s(), 2), kRightColumn,
+              kFirstRowY + kRowStep, kColumnWidth, kInk, kCaption);
   DrawReadout("Nuclei left:  " + std::to_string(run.sample.left()) + " of 400", kLeftColumn,
-              kFirstRowY + 2 * kRowStep, kColumnWidth, kInk, 6);
-  DrawReadout("The law expects:  " + Decimals(expected, 1), kRightColumn, kFirstRowY + 2 * kRowStep,
-              kColumnWidth, kInk, 6);
+              kFirstRowY + 2 * kRowStep, kColumnWidth, kInk, kCaption);
+  DrawReadout("The law expects:  " + Fixed(expected, 1), kRightColumn, kFirstRowY + 2 * kRowStep,
+              kColumnWidth, kInk, kCaption);
   SetScreenValue("elapsed_s", t);
   SetScreenValue("half_lives_elapsed", t / run.half_life_s());
   SetScreenValue("nuclei_left", run.sample.left());
@@ -180,7 +190,7 @@ void Tick(DecayRun& run) {
   for (int i : run.sample.Tick(chance)) DrawNucleus(i, false);
   ++run.ticks;
   PlotTick(run, left_before);
-  if (run.sample.left() == 0 || run.elapsed_s() >= PlotChart(run).x_max - 1e-9) {
+  if (run.sample.left() == 0 || run.elapsed_s() >= PlotChart(run).x1 - 1e-9) {
     run.state = RunState::Finished;
     DrawSettingReadouts(run);
   }

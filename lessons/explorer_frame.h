@@ -1,7 +1,9 @@
 // The frame every explorer shares: its screen with a title, the control panel
 // at the bottom with the status line under it, the poll, stepping a setting
-// within its range, readouts, a chart with a moving marker, and the values the
-// dumps list. Built on the control panel (toolkit/panel.h) and the session.
+// within its range, readouts, a moving marker, and the values the dumps list.
+// Built on the control panel (toolkit/panel.h), the session and the drawing
+// kit (toolkit/drawing_kit.h), which draws the explorers' labels, charts,
+// discs, arrows and numbers.
 //
 // Adding an explorer:
 //  1. lessons/NAME_physics.{h,cpp}: the physics as pure functions, with a
@@ -24,7 +26,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/graph.h"
@@ -49,38 +50,14 @@ void CloseExplorer();
 // plays the limit sounds (SoundTick, SoundLimit). True when the value changed.
 bool StepSetting(int& value, int step, int lowest, int highest);
 
-// A label in the small font (size 5) in the colour, centred on y; justify
-// (LeftText, CenterText, RightText) says where x lies on it.
-void DrawLabel(int x, int y, std::string_view text, int colour, int justify = LeftText);
-// Text in the small font at the given size, left end x and centre line y; a
-// "^" and the digits after it are raised and set a size smaller ("n^2").
-// Answers the right end. Draws with the graphics library only, so it can run
-// inside an animation without flushing the keyboard.
-int DrawExplorerText(std::string_view text, int x, int y, int size, int colour);
-// The same, its box cleared first so a new value replaces the old; the box
-// reaches to x + width.
-void DrawReadout(std::string_view text, int x, int y, int width, int colour, int size = 5);
-
-// A number as text with the given decimals ("3.10").
-std::string Decimals(double value, int decimals);
-
-// A chart: its plot box in pixels and the ranges its axes show.
-struct ExplorerChart {
-  int left, top, right, bottom;
-  double x_min, x_max, y_min, y_max;
-  int X(double x) const;
-  int Y(double y) const;
-};
-// The box's axes with ticks every x_step and y_step, labelled with the given
-// decimals, and the two axis titles (under the x axis, above the y axis).
-void DrawChartAxes(const ExplorerChart& chart, double x_step, int x_decimals, double y_step,
-                   int y_decimals, std::string_view x_title, std::string_view y_title);
-// The polyline through points (in chart units), clipped to the plot box.
-void DrawChartCurve(const ExplorerChart& chart,
-                    const std::vector<std::pair<double, double>>& points, int colour);
-
-// A filled disc, drawn as rows so that it needs no closed border to flood.
-void DrawDisc(int x, int y, int radius, int colour);
+// A readout: a label of the drawing kit (toolkit/drawing_kit.h), or with
+// Caption a caption, its left end at x and centre line y, its box cleared
+// first so a new value replaces the old; the box reaches to x + width. Drawn
+// with the graphics library only, so it can run inside an animation without
+// flushing the keyboard.
+enum class ReadoutText { Label, Caption };
+void DrawReadout(std::string_view text, int x, int y, int width, int colour,
+                 ReadoutText as = ReadoutText::Label);
 
 // A small marker drawn over a picture and taken off again without redrawing
 // it: the pixels it covers are kept and put back.

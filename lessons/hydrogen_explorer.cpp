@@ -13,10 +13,20 @@
 #include "lessons/explorer_frame.h"
 #include "lessons/hydrogen_physics.h"
 #include "lessons/photoelectric_physics.h"
+#include "lessons/physical_constants.h"
 #include "platform/graph.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
 
 namespace {
+
+using drawing_kit::Arrow;
+using drawing_kit::Arrowhead;
+using drawing_kit::Fixed;
+using drawing_kit::kGrey;
+using drawing_kit::kInk;
+using drawing_kit::Label;
+using drawing_kit::WavyArrow;
 
 enum : int16_t {
   kUpperUp = 1,
@@ -29,7 +39,6 @@ enum : int16_t {
 };
 
 constexpr int kLowestUpper = 2, kHighestUpper = 7;
-constexpr int kInk = 15, kGrey = 8;
 // The wavelength axis, on a logarithmic scale.
 constexpr double kShortestNm = 90, kLongestNm = 2000;
 
@@ -61,23 +70,9 @@ int LevelY(int n) {
 // The upper levels crowd below zero, so their labels fan out upward.
 int LevelLabelY(int n) { return n <= 2 ? LevelY(n) : 105 - 13 * (n - 3); }
 
-void ArrowHead(int x, int y, int direction) {  // direction +1 points down, -1 up
-  Line(x - 4, y - 6 * direction, x, y);
-  Line(x + 4, y - 6 * direction, x, y);
-}
-
 // A photon: a sine wave from (x_from, y) to (x_to, y), the head at x_to.
 void WavyPhoton(int x_from, int x_to, int y, int colour) {
-  SetColor(colour);
-  const int step = x_to > x_from ? 1 : -1;
-  MoveTo(x_from, y);
-  for (int x = x_from; x != x_to; x += step) {
-    const double phase = 2 * 3.14159265358979 * (x - x_from) / 10.0;
-    LineTo(x, y + static_cast<int>(std::lround(3 * std::sin(phase))));
-  }
-  LineTo(x_to, y);
-  Line(x_to, y, x_to - 6 * step, y - 4);
-  Line(x_to, y, x_to - 6 * step, y + 4);
+  WavyArrow(x_from, y, x_to, y, 10, colour);
 }
 
 void DrawLevelDiagram(const HydrogenTransition& t) {
@@ -87,15 +82,15 @@ void DrawLevelDiagram(const HydrogenTransition& t) {
   SetColor(kGrey);
   Line(kLevelLeft, kZeroY, kLevelRight, kZeroY);
   SetLineStyle(SolidLn, 0, NormWidth);
-  DrawLabel(kLevelLeft - 4, kZeroY, "0 eV", kGrey, RightText);
+  Label(kLevelLeft - 4, kZeroY, "0 eV", kGrey, RightText);
   for (int n = 1; n <= kHighestUpper; ++n) {
     const bool in_jump = n == t.upper || n == t.lower;
     SetColor(in_jump ? kInk : kGrey);
     Line(kLevelLeft, LevelY(n), kLevelRight, LevelY(n));
     Line(kLevelRight, LevelY(n), kLevelRight + 10, LevelLabelY(n));
-    DrawLabel(kLevelRight + 14, LevelLabelY(n),
-              "n = " + std::to_string(n) + "   " + Decimals(BohrEnergyEv(n), 2) + " eV",
-              in_jump ? kInk : kGrey);
+    Label(kLevelRight + 14, LevelLabelY(n),
+          "n = " + std::to_string(n) + "   " + Fixed(BohrEnergyEv(n), 2) + " eV",
+          in_jump ? kInk : kGrey);
   }
   const int colour = LineColour(t);
   const int top = LevelY(t.upper), bottom = LevelY(t.lower);
@@ -104,10 +99,10 @@ void DrawLevelDiagram(const HydrogenTransition& t) {
   Line(kJumpX, top, kJumpX, bottom);
   SetLineStyle(SolidLn, 0, NormWidth);
   if (t.emission) {
-    ArrowHead(kJumpX, bottom, +1);
+    Arrowhead(kJumpX, bottom, 0, 1);
     WavyPhoton(kJumpX - 6, kLevelLeft + 10, (top + bottom) / 2, colour);
   } else {
-    ArrowHead(kJumpX, top, -1);
+    Arrowhead(kJumpX, top, 0, -1);
     WavyPhoton(kLevelLeft + 10, kJumpX - 6, (top + bottom) / 2, colour);
   }
 }
@@ -126,7 +121,7 @@ void DrawReadouts(const HydrogenTransition& t) {
   const auto level_energy = [](int n) {
     std::string text = "E";
     text += std::to_string(n);
-    text += " = " + Decimals(BohrEnergyEv(n), 3) + " eV";
+    text += " = " + Fixed(BohrEnergyEv(n), 3) + " eV";
     return text;
   };
   const std::string e_upper = level_energy(t.upper), e_lower = level_energy(t.lower);
@@ -136,12 +131,12 @@ void DrawReadouts(const HydrogenTransition& t) {
       t.emission ? "The atom gives out a photon." : "The atom takes in a photon.",
       std::string(t.series) + " series (lower level " + std::to_string(t.lower) + ")",
       e_upper + "      " + e_lower,
-      "Photon energy:  " + Decimals(t.energy_ev, 3) + " eV",
-      "Wavelength in vacuum:  " + Decimals(t.vacuum_nm, 2) + " nm",
-      "\xA2 = h c / E,   h c = 1239.84 eV\xF9nm",
-      t.visible ? "Wavelength in air:  " + Decimals(t.air_nm, 2) + " nm, " + SeenAs(t)
+      "Photon energy:  " + Fixed(t.energy_ev, 3) + " eV",
+      "Wavelength in vacuum:  " + Fixed(t.vacuum_nm, 2) + " nm",
+      "λ = h c / E,   h c = " + Fixed(constants::kHcEvNm, 2) + " eV·nm",
+      t.visible ? "Wavelength in air:  " + Fixed(t.air_nm, 2) + " nm, " + SeenAs(t)
                 : "Not seen by the eye: " + SeenAs(t),
-      t.vacuum_nm > kLongestNm ? "Off the axis below, which ends at 2 \xE6m." : "",
+      t.vacuum_nm > kLongestNm ? "Off the axis below, which ends at 2 μm." : "",
   };
   int y = kFirstReadoutY;
   for (const std::string& row : rows) {
@@ -174,14 +169,14 @@ void DrawWavelengthAxis() {
     const bool labelled = nm <= 300 || nm == 500 || nm == 1000 || nm == 2000;
     SetColor(kInk);
     Line(AxisX(nm), kAxisY, AxisX(nm), kAxisY + (labelled ? 7 : 4));
-    if (labelled) DrawLabel(AxisX(nm), kAxisY + 14, std::to_string(nm), kInk, CenterText);
+    if (labelled) Label(AxisX(nm), kAxisY + 14, std::to_string(nm), kInk, CenterText);
   }
-  DrawLabel(AxisX(150), kAxisY + 28, "ultraviolet", kGrey, CenterText);
-  DrawLabel((AxisX(kVisibleShortestNm) + AxisX(kVisibleLongestNm)) / 2, kAxisY + 28, "visible",
-            kInk, CenterText);
-  DrawLabel(AxisX(1300), kAxisY + 28, "infrared", kGrey, CenterText);
-  DrawLabel(kAxisLeft, kAxisY + 42, "solid: emitted    dotted: absorbed", kGrey);
-  DrawLabel(kAxisRight, kAxisY + 42, "wavelength in vacuum (nm)", kInk, RightText);
+  Label(AxisX(150), kAxisY + 28, "ultraviolet", kGrey, CenterText);
+  Label((AxisX(kVisibleShortestNm) + AxisX(kVisibleLongestNm)) / 2, kAxisY + 28, "visible", kInk,
+        CenterText);
+  Label(AxisX(1300), kAxisY + 28, "infrared", kGrey, CenterText);
+  Label(kAxisLeft, kAxisY + 42, "solid: emitted    dotted: absorbed", kGrey);
+  Label(kAxisRight, kAxisY + 42, "wavelength in vacuum (nm)", kInk, RightText);
 }
 
 void DrawOneLine(const Jump& j, bool current) {
@@ -191,9 +186,7 @@ void DrawOneLine(const Jump& j, bool current) {
   if (t.vacuum_nm > kLongestNm) {
     // Off the axis: only the current line shows, as an arrow past its end.
     if (current) {
-      Line(kAxisRight + 4, kAxisY - 10, kAxisRight + 20, kAxisY - 10);
-      Line(kAxisRight + 20, kAxisY - 10, kAxisRight + 15, kAxisY - 14);
-      Line(kAxisRight + 20, kAxisY - 10, kAxisRight + 15, kAxisY - 6);
+      Arrow(kAxisRight + 4, kAxisY - 10, kAxisRight + 20, kAxisY - 10, colour);
     }
     return;
   }
@@ -201,8 +194,7 @@ void DrawOneLine(const Jump& j, bool current) {
   SetLineStyle(j.emission ? SolidLn : DottedLn, 0, current ? ThickWidth : NormWidth);
   Line(x, kAxisY - 1, x, kAxisY - (current ? kCurrentHeight : kKeptHeight));
   SetLineStyle(SolidLn, 0, NormWidth);
-  if (current)
-    DrawLabel(x, kAxisY - kCurrentHeight - 8, Decimals(t.vacuum_nm, 1), kInk, CenterText);
+  if (current) Label(x, kAxisY - kCurrentHeight - 8, Fixed(t.vacuum_nm, 1), kInk, CenterText);
 }
 
 // The lines above the axis: the kept ones first, the current one on top.

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,21 @@
 #include "lessons/photoelectric_physics.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
 namespace {
+
+using drawing_kit::Axes;
+using drawing_kit::Chart;
+using drawing_kit::DashedLine;
+using drawing_kit::Disc;
+using drawing_kit::FineLabel;
+using drawing_kit::FineLabelWidth;
+using drawing_kit::Fixed;
+using drawing_kit::Plot;
 
 enum : int16_t {
   kLonger = 1,
@@ -52,7 +61,8 @@ constexpr double kPhotonSpeedPx = 8.0;
 constexpr int kReadoutX = 268, kReadoutWidth = 368, kFirstReadoutY = 54, kReadoutStep = 17;
 
 // The stopping voltage chart below both.
-const ExplorerChart kChart{70, 252, 600, 344, 0.0, 3000.0, 0.0, 11.0};
+const Chart kChart{70, 344, 530, 92, 0.0, 3000.0, 0.0, 11.0};
+constexpr int kChartTop = 252;
 
 struct Settings {
   int metal = kStartMetal;
@@ -94,10 +104,7 @@ void BeamEdge(int x1, int y1, int x2, int y2, int colour, bool seen) {
     Line(x1, y1, x2, y2);
     return;
   }
-  const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-  for (int k = 0; k <= steps; k += 3) {
-    PutPixel(x1 + (x2 - x1) * k / steps, y1 + (y2 - y1) * k / steps, colour);
-  }
+  DashedLine(x1, y1, x2, y2, colour, 0, 3);
 }
 
 void DrawBeamEdges() {
@@ -109,13 +116,11 @@ void DrawBeamEdges() {
 }
 
 void DrawLamp() {
-  DrawDisc(kLampX, kLampY, 8, settings.intensity == 0 ? 7 : LightColour(settings.wavelength_nm));
+  Disc(kLampX, kLampY, 8, settings.intensity == 0 ? 7 : LightColour(settings.wavelength_nm));
   SetColor(15);
   SetLineStyle(SolidLn, 0, NormWidth);
   Circle(kLampX, kLampY, 8);
-  SetTextStyle(SmallFont, HorizDir, 4);
-  SetTextJustify(LeftText, CenterText);
-  OutTextXY(kLampX + 14, kLampY - 8, "lamp");
+  FineLabel(kLampX + 14, kLampY - 8, "lamp", 15);
 }
 
 void DrawTube() {
@@ -125,12 +130,9 @@ void DrawTube() {
   SetFillStyle(SolidFill, 8);
   Bar(kCathodeLeft, kPlateTop, kCathodeFace, kPlateBottom);
   Bar(kAnodeFace, kPlateTop, kAnodeRight, kPlateBottom);
-  SetColor(15);
-  SetTextStyle(SmallFont, HorizDir, 4);
-  SetTextJustify(CenterText, CenterText);
-  OutTextXY(kCathodeLeft + 3, kTubeBottom + 10,
-            std::string("cathode: ") + std::string(CurrentMetal().name));
-  OutTextXY(kAnodeFace + 3, kTubeBottom + 10, "anode");
+  FineLabel(kCathodeLeft + 3, kTubeBottom + 10,
+            std::string("cathode: ") + std::string(CurrentMetal().name), 15, CenterText);
+  FineLabel(kAnodeFace + 3, kTubeBottom + 10, "anode", 15, CenterText);
 }
 
 void DrawApparatus() {
@@ -216,7 +218,7 @@ void AnimateFrame() {
 
 // ---- Readouts --------------------------------------------------------------
 
-constexpr char kLambda[] = "\xA2", kPhi[] = "\xED";
+constexpr char kLambda[] = "λ", kPhi[] = "φ";
 
 int PhotonsPerSecond() { return settings.intensity * kFramesPerSecond / kRoundFrames; }
 
@@ -229,19 +231,18 @@ void DrawReadouts() {
   const bool frees = FreesElectrons(nm, phi);
   const double ke = MaxKineticEnergyEv(nm, phi);
   Readout(0, "Metal: " + std::string(CurrentMetal().name) + ",  work function " + kPhi + " = " +
-                 Decimals(phi, 2) + " eV");
+                 Fixed(phi, 2) + " eV");
   Readout(1, std::string("Light: ") + kLambda + " = " + std::to_string(settings.wavelength_nm) +
                  " nm,  " + std::string(LightName(nm)));
-  Readout(2, std::string("Frequency: f = c / ") + kLambda + " = " + Decimals(FrequencyThz(nm), 0) +
+  Readout(2, std::string("Frequency: f = c / ") + kLambda + " = " + Fixed(FrequencyThz(nm), 0) +
                  " THz");
-  Readout(3, "Photon energy: E = h f = " + Decimals(PhotonEnergyEv(nm), 2) + " eV");
-  Readout(4, std::string("Threshold: ") + kLambda +
-                 "0 = " + Decimals(ThresholdWavelengthNm(phi), 0) +
-                 " nm,  f0 = " + Decimals(ThresholdFrequencyThz(phi), 0) + " THz");
-  Readout(5, frees ? std::string("Fastest electrons: KE = h f - ") + kPhi + " = " +
-                         Decimals(ke, 2) + " eV"
-                   : std::string("Fastest electrons: none, as h f < ") + kPhi);
-  Readout(6, "Stopping voltage: V = KE / e = " + Decimals(ke, 2) + " V");
+  Readout(3, "Photon energy: E = h f = " + Fixed(PhotonEnergyEv(nm), 2) + " eV");
+  Readout(4, std::string("Threshold: ") + kLambda + "0 = " + Fixed(ThresholdWavelengthNm(phi), 0) +
+                 " nm,  f0 = " + Fixed(ThresholdFrequencyThz(phi), 0) + " THz");
+  Readout(
+      5, frees ? std::string("Fastest electrons: KE = h f - ") + kPhi + " = " + Fixed(ke, 2) + " eV"
+               : std::string("Fastest electrons: none, as h f < ") + kPhi);
+  Readout(6, "Stopping voltage: V = KE / e = " + Fixed(ke, 2) + " V");
   Readout(7, "Intensity " + std::to_string(25 * settings.intensity) +
                  " %:  " + std::to_string(PhotonsPerSecond()) + " photons/s,  " +
                  std::to_string(frees ? PhotonsPerSecond() : 0) + " electrons/s");
@@ -267,29 +268,25 @@ void DrawVisibleBand() {
 
 void DrawMetalLine(const Metal& metal, int colour) {
   const double phi = metal.work_function_ev;
-  DrawChartCurve(
-      kChart, {{ThresholdFrequencyThz(phi), 0.0}, {kChart.x_max, StoppingLineV(kChart.x_max, phi)}},
-      colour);
+  Plot(
+      kChart, [phi](double f) { return StoppingLineV(f, phi); }, ThresholdFrequencyThz(phi),
+      kChart.x1, colour);
 }
 
 void DrawChart() {
   chart_point.Hide();
   SetFillStyle(EmptyFill, 0);
-  Bar(0, kChart.top - 18, GetMaxX(), 372);
-  DrawChartAxes(kChart, 500, 0, 2, 0, "frequency f (THz)", "stopping voltage (V)");
+  Bar(0, kChartTop - 24, GetMaxX(), 376);
+  Axes(kChart, 500, 0, 2, 0, "frequency f (THz)", "stopping voltage (V)");
   DrawVisibleBand();
   for (const Metal& metal : kMetals) {
     if (&metal != &CurrentMetal()) DrawMetalLine(metal, 7);
   }
   DrawMetalLine(CurrentMetal(), 1);
-  SetTextStyle(SmallFont, HorizDir, 4);
-  SetTextJustify(LeftText, CenterText);
   const std::string name = std::string(CurrentMetal().name) + " (blue),  ";
-  SetColor(1);
-  OutTextXY(kChart.left + 12, kChart.top + 4, name);
-  SetColor(15);
-  OutTextXY(kChart.left + 12 + TextWidth(name), kChart.top + 4,
-            "the other metals (grey): all of slope h / e");
+  FineLabel(kChart.left + 12, kChartTop + 4, name, 1);
+  FineLabel(kChart.left + 12 + FineLabelWidth(name), kChartTop + 4,
+            "the other metals (grey): all of slope h / e", 15);
 }
 
 void PlaceChartPoint() {

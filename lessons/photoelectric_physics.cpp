@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr double kHcEvNm = 1239.841984;             // h c in eV nm
-constexpr double kPlanckEvPerThz = 4.135667696e-3;  // h in eV per THz
+using constants::kHcEvNm;
+constexpr double kPlanckEvPerThz = constants::kPlanckEv * 1e12;  // h in eV per THz
 
 struct Band {
   double below_nm;  // the band ends here

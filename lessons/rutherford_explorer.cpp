@@ -17,9 +17,19 @@
 #include "lessons/explorer_frame.h"
 #include "lessons/rutherford_physics.h"
 #include "platform/graph.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
 
 namespace {
+
+using drawing_kit::Axes;
+using drawing_kit::Chart;
+using drawing_kit::Disc;
+using drawing_kit::Fixed;
+using drawing_kit::kGrey;
+using drawing_kit::kInk;
+using drawing_kit::Label;
+using drawing_kit::Plot;
 
 enum : int16_t {
   kWider = 1,
@@ -40,7 +50,7 @@ constexpr int kLowestMeV = 1, kHighestMeV = 10;
 constexpr int kTargetsByMass[] = {2, 1, 0};
 constexpr int kShotsKept = 6;
 
-constexpr int kInk = 15, kGrey = 8, kCurrentColour = 4, kTouchColour = 4;
+constexpr int kCurrentColour = 4, kTouchColour = 4;
 constexpr int kKeptColours[] = {1, 2, 5, 6, 3, 9};
 
 struct Shot {
@@ -168,7 +178,7 @@ void DrawScene(const RutherfordState& s) {
   DrawPath(now, true);
   DrawClosestCircle(p.closest_fm, kCurrentColour);
   const ScatteringTarget& target = TargetOf(now.target_by_mass);
-  DrawDisc(kNucleusX, kNucleusY, std::max(2, Px(NuclearRadiusFm(target.A) * kPixelsPerFm)), kInk);
+  Disc(kNucleusX, kNucleusY, std::max(2, Px(NuclearRadiusFm(target.A) * kPixelsPerFm)), kInk);
 
   // The impact parameter, measured at the left edge.
   const int b_px = Px(p.b_fm * kPixelsPerFm);
@@ -179,17 +189,17 @@ void DrawScene(const RutherfordState& s) {
     Line(bx - 3, kNucleusY, bx + 3, kNucleusY);
     Line(bx - 3, kNucleusY - b_px, bx + 3, kNucleusY - b_px);
   }
-  DrawLabel(bx + 6, kNucleusY - b_px / 2 - (b_px < 12 ? 10 : 0), "b", kInk);
+  Label(bx + 6, kNucleusY - b_px / 2 - (b_px < 12 ? 10 : 0), "b", kInk);
   // Labels last, over the paths.
-  DrawLabel(kSceneLeft + 18 + bar, kSceneBottom - 12, "100 fm", kGrey);
-  DrawLabel(kSceneRight - 6, kSceneBottom - 12, "alpha paths to scale", kGrey, RightText);
+  Label(kSceneLeft + 18 + bar, kSceneBottom - 12, "100 fm", kGrey);
+  Label(kSceneRight - 6, kSceneBottom - 12, "alpha paths to scale", kGrey, RightText);
 }
 
 // ---- Readouts and the curve ---------------------------------------------------------
 
 constexpr int kReadoutX = 400, kReadoutWidth = 236, kFirstReadoutY = 56, kReadoutStep = 17;
 
-std::string Fm(double v) { return Decimals(v, v < 10 ? 2 : 1) + " fm"; }
+std::string Fm(double v) { return Fixed(v, v < 10 ? 2 : 1) + " fm"; }
 
 void DrawReadouts(const Shot& now, const ShotPhysics& p) {
   const ScatteringTarget& target = TargetOf(now.target_by_mass);
@@ -198,7 +208,7 @@ void DrawReadouts(const Shot& now, const ShotPhysics& p) {
       "Alpha energy:  " + std::to_string(now.mev) + " MeV",
       "Impact parameter b:  " + std::to_string(kImpactsFm[now.impact_index]) + " fm",
       "Head-on distance d:  " + Fm(p.head_on_fm),
-      "Deflection \xE9:  " + Decimals(p.angle_rad * 180 / std::numbers::pi, 1) + "\xF8",
+      "Deflection θ:  " + Fixed(p.angle_rad * 180 / std::numbers::pi, 1) + "°",
       "Closest approach:  " + Fm(p.closest_fm),
       "Nuclear radius:  " + Fm(NuclearRadiusFm(target.A)),
   };
@@ -213,26 +223,23 @@ void DrawReadouts(const Shot& now, const ShotPhysics& p) {
               kReadoutWidth, kTouchColour);
 }
 
-constexpr ExplorerChart kAngleChart{432, 225, 620, 340, 0.0, 200.0, 0.0, 180.0};
+constexpr Chart kAngleChart{432, 340, 188, 115, 0.0, 200.0, 0.0, 180.0};
+constexpr int kAngleChartTop = 225;
 
 void DrawAngleChart(const RutherfordState& s) {
-  const ExplorerChart& c = kAngleChart;
+  const Chart& c = kAngleChart;
   SetFillStyle(SolidFill, 0);
-  Bar(c.left - 34, c.top - 20, GetMaxX(), c.bottom + 30);
-  DrawChartAxes(c, 50, 0, 45, 0, "impact parameter b (fm)", "deflection \xE9 (\xF8)");
+  Bar(c.left - 34, kAngleChartTop - 24, GetMaxX(), c.bottom + 30);
+  Axes(c, 50, 0, 45, 0, "impact parameter b (fm)", "deflection θ (°)");
   const Shot& now = s.shots.back();
   const double d = Compute(now).head_on_fm;
-  std::vector<std::pair<double, double>> curve;
-  for (int px = 0; px <= c.right - c.left; ++px) {
-    const double b = c.x_max * px / (c.right - c.left);
-    curve.push_back({b, ScatteringAngleRad(b, d) * 180 / std::numbers::pi});
-  }
-  DrawChartCurve(c, curve, 1);
+  Plot(
+      c, [d](double b) { return ScatteringAngleRad(b, d) * 180 / std::numbers::pi; }, 0, c.x1, 1);
   for (size_t i = 0; i < s.shots.size(); ++i) {
     const bool current = i + 1 == s.shots.size();
     const ShotPhysics p = Compute(s.shots[i]);
-    DrawDisc(c.X(p.b_fm), c.Y(p.angle_rad * 180 / std::numbers::pi), current ? 3 : 2,
-             current ? kCurrentColour : s.shots[i].colour);
+    Disc(c.X(p.b_fm), c.Y(p.angle_rad * 180 / std::numbers::pi), current ? 3 : 2,
+         current ? kCurrentColour : s.shots[i].colour);
   }
 }
 

@@ -14,9 +14,11 @@ namespace drawing_kit {
 int Round(double value) { return static_cast<int>(std::lround(value)); }
 
 std::string Fixed(double value, int decimals) {
-  char text[32];
+  char text[48];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
+  std::string out = text;
+  if (out[0] == '-' && out.find_first_not_of("-0.") == std::string::npos) out.erase(0, 1);
+  return out;
 }
 
 std::string Scientific(double value, int digits) {
@@ -29,33 +31,45 @@ std::string Scientific(double value, int digits) {
 // ---- Text -----------------------------------------------------------------------
 
 namespace {
-// The small font's sizes: the label's own, and its raised and lowered runs'.
-constexpr int kLabelSize = 5, kShiftedSize = 4;
+// The small font's sizes for a label and a fine one: the text's own, its
+// raised and lowered runs', and how far those sit off the centre line.
+struct LabelSize {
+  int base, shifted, raise, lower;
+};
+constexpr LabelSize kLabel{5, 4, 5, 4}, kFine{4, 3, 4, 3};
 
 int Placed(int x, int width, int justify) {
   return justify == CenterText ? x - width / 2 : justify == RightText ? x - width : x;
 }
 }  // namespace
 
-int LabelWidth(std::string_view text) {
+namespace {
+int SizedWidth(std::string_view text, const LabelSize& size) {
   int width = 0;
   for (const TextRun& run : ParseRowMarkup(text)) {
-    SetTextStyle(SmallFont, HorizDir, run.shift == RunShift::Base ? kLabelSize : kShiftedSize);
+    SetTextStyle(SmallFont, HorizDir, run.shift == RunShift::Base ? size.base : size.shifted);
     width += TextWidth(run.text);
   }
   return width;
 }
+}  // namespace
+
+int LabelWidth(std::string_view text) { return SizedWidth(text, kLabel); }
+int FineLabelWidth(std::string_view text) { return SizedWidth(text, kFine); }
 
 namespace {
 std::vector<HeldText>* held = nullptr;  // where texts go while a LabelHold lives
 
-void DrawLabel(int x, int y, std::string_view text, int colour, int justify) {
+void DrawLabel(int x, int y, std::string_view text, int colour, int justify,
+               const LabelSize& size = kLabel) {
   SetColor(colour);
   SetTextJustify(LeftText, CenterText);
-  int left = Placed(x, LabelWidth(text), justify);
+  int left = Placed(x, SizedWidth(text, size), justify);
   for (const TextRun& run : ParseRowMarkup(text)) {
-    SetTextStyle(SmallFont, HorizDir, run.shift == RunShift::Base ? kLabelSize : kShiftedSize);
-    const int dy = run.shift == RunShift::Raised ? -5 : run.shift == RunShift::Lowered ? 4 : 0;
+    SetTextStyle(SmallFont, HorizDir, run.shift == RunShift::Base ? size.base : size.shifted);
+    const int dy = run.shift == RunShift::Raised    ? -size.raise
+                   : run.shift == RunShift::Lowered ? size.lower
+                                                    : 0;
     OutTextXY(left, y + dy, run.text);
     left += TextWidth(run.text);
   }
@@ -85,6 +99,12 @@ bool Held(const HeldText& text) {
 void Label(int x, int y, std::string_view text, int colour, int justify) {
   if (!Held({x, y, std::string(text), colour, justify, false, false, false}))
     DrawLabel(x, y, text, colour, justify);
+}
+
+void FineLabel(int x, int y, std::string_view text, int colour, int justify) {
+  HeldText held_text{x, y, std::string(text), colour, justify, false, false, false};
+  held_text.fine = true;
+  if (!Held(held_text)) DrawLabel(x, y, text, colour, justify, kFine);
 }
 
 void LabelLines(int x, int y, int step, int colour, std::initializer_list<std::string_view> lines) {
@@ -123,7 +143,7 @@ void DrawHeld(const HeldText& t) {
   if (t.caption)
     DrawCaption(t.x, t.y, t.text, t.colour, t.justify, t.bold);
   else
-    DrawLabel(t.x, t.y, t.text, t.colour, t.justify);
+    DrawLabel(t.x, t.y, t.text, t.colour, t.justify, t.fine ? kFine : kLabel);
 }
 
 // ---- Charts ---------------------------------------------------------------------
@@ -172,10 +192,14 @@ void Axes(const Chart& c, double x_step, int x_decimals, double y_step, int y_de
 
 // ---- Shapes ---------------------------------------------------------------------
 
+int DiscHalfWidth(int radius, int dy) {
+  return Round(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
+}
+
 void Disc(int x, int y, int radius, int colour) {
   SetColor(colour);
   for (int dy = -radius; dy <= radius; ++dy) {
-    const int half = Round(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
+    const int half = DiscHalfWidth(radius, dy);
     Line(x - half, y + dy, x + half, y + dy);
   }
 }
@@ -218,15 +242,19 @@ void Arrowhead(int x, int y, double dx, double dy) {
   }
 }
 
+void Wave(int x, int y, double ux, double uy, int length, double period, double amplitude) {
+  MoveTo(x, y);
+  for (int s = 1; s <= length; ++s) {
+    const double off = amplitude * std::sin(2 * std::numbers::pi * s / period);
+    LineTo(Round(x + ux * s - uy * off), Round(y + uy * s + ux * off));
+  }
+}
+
 void WavyArrow(int x1, int y1, int x2, int y2, double period, int colour, int head) {
   const double length = std::hypot(x2 - x1, y2 - y1);
   const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
   SetColor(colour);
-  MoveTo(x1, y1);
-  for (int s = 1; s <= Round(length) - 6; ++s) {
-    const double off = 4 * std::sin(2 * std::numbers::pi * s / period);
-    LineTo(Round(x1 + ux * s - uy * off), Round(y1 + uy * s + ux * off));
-  }
+  Wave(x1, y1, ux, uy, Round(length) - 6, period, 4);
   Arrow(Round(x2 - ux * head), Round(y2 - uy * head), x2, y2, colour);
 }
 
@@ -235,11 +263,7 @@ void WavyLine(int x1, int y1, int x2, int y2, int colour) {
   const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
   const int waves = std::max(2, Round(length / 16));
   SetColor(colour);
-  MoveTo(x1, y1);
-  for (int s = 1; s <= Round(length); ++s) {
-    const double off = 4 * std::sin(2 * std::numbers::pi * waves * s / length);
-    LineTo(Round(x1 + ux * s - uy * off), Round(y1 + uy * s + ux * off));
-  }
+  Wave(x1, y1, ux, uy, Round(length), length / waves, 4);
 }
 
 }  // namespace drawing_kit

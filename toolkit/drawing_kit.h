@@ -1,8 +1,8 @@
-// The one drawing kit of the topic pages' pictures: labels and captions in the
-// row markup, charts with axes and ticks, plots, discs, dashed lines, arrows,
-// wavy photon lines and numbers as text. Graphics library only.
+// The one drawing kit of the topic pages' pictures and the explorers: labels
+// and captions in the row markup, charts with axes and ticks, plots, discs,
+// dashed lines, arrows, waves and numbers as text. Graphics library only.
 //
-// Every drawing keeps to the page's drawing part (y 235 to 445), below the rows,
+// Every topic page's drawing keeps to the page's drawing part (y 235 to 445), below the rows,
 // and uses only what is here and the graphics library: the page renderer saves
 // and restores the drawing state around it, so it must not call the saving
 // helpers itself.
@@ -25,7 +25,8 @@ inline constexpr int kInk = 15, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kVio
 // ---- Numbers as text -----------------------------------------------------------
 
 int Round(double value);
-// value with the given number of decimals ("3.40").
+// value with the given number of decimals ("3.40"); a value that rounds to
+// zero is written without a sign ("0.00", not "-0.00").
 std::string Fixed(double value, int decimals);
 // value with its power of ten in the row markup, to the given significant
 // digits: "2.5×10^{-18}" (no power for values from 1 to 10).
@@ -38,6 +39,10 @@ std::string Scientific(double value, int digits);
 // its centre line.
 void Label(int x, int y, std::string_view text, int colour, int justify = LeftText);
 int LabelWidth(std::string_view text);
+// A fine label: the same a size smaller (4), for the crowded parts of a
+// diagram.
+void FineLabel(int x, int y, std::string_view text, int colour, int justify = LeftText);
+int FineLabelWidth(std::string_view text);
 // Labels one under the other, step pixels apart, the first centred on y.
 void LabelLines(int x, int y, int step, int colour, std::initializer_list<std::string_view> lines);
 
@@ -60,6 +65,7 @@ struct HeldText {
   std::string text;
   int colour, justify;
   bool caption, bold, on;  // on: set on what it names (LabelOn, CaptionOn)
+  bool fine = false;       // a FineLabel
 };
 class LabelHold {
  public:
@@ -124,8 +130,10 @@ void Plot(const Chart& c, F f, double from, double to, int colour) {
 
 // ---- Shapes ---------------------------------------------------------------------
 
-// A filled disc, drawn as rows so it needs no closed border to flood.
+// A filled disc, drawn as rows so it needs no closed border to flood: the row
+// dy from the centre reaches DiscHalfWidth to either side.
 void Disc(int x, int y, int radius, int colour);
+int DiscHalfWidth(int radius, int dy);
 // An arc of a circle from one angle to another in whole degrees,
 // counter-clockwise from the right as the screen shows it.
 void Arc(int cx, int cy, int from_degrees, int to_degrees, int radius);
@@ -135,6 +143,10 @@ void DashedLine(int x1, int y1, int x2, int y2, int colour, int dash = 4, int pe
 void Arrow(int x1, int y1, int x2, int y2, int colour);
 // A head alone at (x, y), pointing along (dx, dy), in the current colour.
 void Arrowhead(int x, int y, double dx, double dy);
+// A sine wave of the given period and amplitude (pixels) from (x, y) along the
+// unit vector (ux, uy), length pixels long, in the current colour and line
+// style; it starts at (x, y) on its axis.
+void Wave(int x, int y, double ux, double uy, int length, double period, double amplitude);
 // A light ray or photon: a sine wave of the given period (pixels) along the
 // segment, ending in an arrow whose shaft is head pixels long.
 void WavyArrow(int x1, int y1, int x2, int y2, double period, int colour, int head = 6);

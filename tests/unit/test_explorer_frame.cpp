@@ -1,6 +1,6 @@
-// The explorers' frame: limited steps and their sounds, numbers as text,
-// chart mapping, the marker that puts back what it covered, the screen's
-// values for the dumps, and the poll's status line after Ctrl+S.
+// The explorers' frame: limited steps and their sounds, the marker that puts
+// back what it covered, the screen's values for the dumps, and the poll's
+// status line after Ctrl+S.
 #include "lessons/explorer_frame.h"
 #include "platform/keyboard.h"
 #include "test_toolkit_fixture.h"
@@ -37,33 +37,6 @@ TEST_F(ExplorerFrameTest, StepsHoldAtTheEndsWithTheLimitSounds) {
     EXPECT_EQ(value, c.after);
     EXPECT_EQ(Tones(), c.changed ? std::vector<int>{} : kTickLimit) << c.value;
   }
-}
-
-TEST_F(ExplorerFrameTest, DecimalsRoundAndDropTheSignOfZero) {
-  EXPECT_EQ(Decimals(3.104, 2), "3.10");
-  EXPECT_EQ(Decimals(2.4263, 3), "2.426");
-  EXPECT_EQ(Decimals(-0.001, 2), "0.00");
-  EXPECT_EQ(Decimals(-1.5, 1), "-1.5");
-  EXPECT_EQ(Decimals(71.1, 0), "71");
-}
-
-TEST_F(ExplorerFrameTest, ChartMapsItsRangesOntoItsBox) {
-  const ExplorerChart c{100, 50, 300, 250, 0.0, 10.0, -1.0, 1.0};
-  EXPECT_EQ(c.X(0.0), 100);
-  EXPECT_EQ(c.X(10.0), 300);
-  EXPECT_EQ(c.X(2.5), 150);
-  EXPECT_EQ(c.Y(-1.0), 250);
-  EXPECT_EQ(c.Y(1.0), 50);
-  EXPECT_EQ(c.Y(0.0), 150);
-}
-
-TEST_F(ExplorerFrameTest, CurvesLiftThePenOutsideTheChart) {
-  const ExplorerChart c{100, 50, 300, 250, 0.0, 10.0, 0.0, 10.0};
-  DrawChartCurve(c, {{0, 5}, {2, 5}, {4, 50}, {6, 5}, {8, 5}}, 4);
-  EXPECT_EQ(Pixel(c.X(1), c.Y(5)), 4);
-  EXPECT_EQ(Pixel(c.X(7), c.Y(5)), 4);
-  EXPECT_EQ(Pixel(c.X(4), c.Y(5)), 0) << "no line through the point outside";
-  EXPECT_EQ(Count(4, 0, 0, 639, 49), 0);
 }
 
 TEST_F(ExplorerFrameTest, AMarkerPutsBackWhatItCovered) {
