@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Faulting in a surface rectangle's pages with one madvise a row, which
 // populates the pages for writing and leaves their contents as they are (a
 // write of each page would race with the presents drawing into them). Relies
@@ -20,13 +21,11 @@ bool FaultInRows(const SurfacePixels& out, const WindowRect& rect, const std::at
   const auto row_bytes =
       static_cast<std::uintptr_t>(rect.w) * static_cast<std::uintptr_t>(out.bytes_per_pixel);
   for (int y = rect.y; y < rect.y + rect.h && !stop.load(std::memory_order_relaxed); ++y) {
-    const auto start =
-        reinterpret_cast<std::uintptr_t>(out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch +
-                                         static_cast<std::ptrdiff_t>(rect.x) * out.bytes_per_pixel);
-    const std::uintptr_t first = start & ~(page - 1);
-    if (madvise(reinterpret_cast<void*>(first), start + row_bytes - first, MADV_POPULATE_WRITE) !=
-        0)
-      return false;
+    uint8_t* start = out.pixels + static_cast<std::ptrdiff_t>(y) * out.pitch +
+                     static_cast<std::ptrdiff_t>(rect.x) * out.bytes_per_pixel;
+    // The row's first page begins this many bytes before it.
+    const std::uintptr_t into_page = reinterpret_cast<std::uintptr_t>(start) & (page - 1);
+    if (madvise(start - into_page, into_page + row_bytes, MADV_POPULATE_WRITE) != 0) return false;
   }
   return true;
 #else
