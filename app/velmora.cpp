@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // velmora: the courseware in a real window. Parses the few window options,
 // installs the SDL backend and runs the program's main routine.
 #include "shell/velmora.h"

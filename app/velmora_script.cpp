@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // velmora-script: runs the whole program with the scripted headless backend.
 // Parses the command line and the script, checks the files apart, opens the
 // logs, runs VelmoraMain and returns the program's exit code or the driver's own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The web page's program: the courseware with the browser backend. The page
 // (index.html) turns ?seed=N and ?open=DIGITS into --seed and --open; the end
 // of the runtime (main's return or ExitProgram) reaches the page's onExit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The benchmark backend's frame clock and typed keys.
 #include "bench/bench_backend.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The backend the benchmarks run on: nothing is shown and nothing ever waits,
 // so a job runs at the speed of its drawing. It notes the clock at every frame
 // (pacing call) and can type a key at a chosen frame to end an animation, or

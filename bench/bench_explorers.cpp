@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The explorers' steps with pacing off: each explorer is worked through a tour
 // of its buttons, one key at each idle point (none where the decay sample is
 // left to tick), and the time from one idle point to the next is one step: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The graphics library's operations timed one by one, beside the machine's
 // limit for the same bytes (memset) and a peer library's fills (pixman) on a
 // buffer of the same size and depth.
@@ -41,8 +42,7 @@ BENCHMARK(BM_Memset);
 // An 8-bit image of the screen's size, its rows 32-bit aligned as pixman wants them.
 struct PeerScreen {
   std::vector<uint32_t> bits = std::vector<uint32_t>(kBytes / 4);
-  pixman_image_t* image =
-      pixman_image_create_bits(PIXMAN_a8, kW, kH, bits.data(), kW);
+  pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8, kW, kH, bits.data(), kW);
   ~PeerScreen() { pixman_image_unref(image); }
 };
 
@@ -64,8 +64,8 @@ void BM_PixmanTile(benchmark::State& state) {
   std::array<uint8_t, 64> tile_bits;
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 8; ++c) tile_bits[r * 8 + c] = ((kPattern[r] >> (7 - c)) & 1) ? 14 : 0;
-  pixman_image_t* tile = pixman_image_create_bits(PIXMAN_a8, 8, 8,
-                                                  reinterpret_cast<uint32_t*>(tile_bits.data()), 8);
+  pixman_image_t* tile =
+      pixman_image_create_bits(PIXMAN_a8, 8, 8, reinterpret_cast<uint32_t*>(tile_bits.data()), 8);
   pixman_image_set_repeat(tile, PIXMAN_REPEAT_NORMAL);
   for (auto _ : state) {
     pixman_image_composite32(PIXMAN_OP_SRC, tile, nullptr, peer.image, 0, 0, 0, 0, 0, 0, kW, kH);
@@ -172,7 +172,8 @@ BENCHMARK(BM_Circle)->ArgName("thickness")->Arg(NormWidth)->Arg(ThickWidth);
 void BM_PutImage(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(0));
   std::vector<uint8_t> image(ImageSize(0, 0, 199, 149));
-  for (size_t i = 0; i < image.size(); ++i) platform::Screen().pixels[i] = static_cast<uint8_t>(i % 13);
+  for (size_t i = 0; i < image.size(); ++i)
+    platform::Screen().pixels[i] = static_cast<uint8_t>(i % 13);
   GetImage(0, 0, 199, 149, image.data());
   for (auto _ : state) PutImage(220, 160, image.data(), mode);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 200 * 150);
@@ -188,7 +189,8 @@ void BM_OutTextXY(benchmark::State& state) {
   static constexpr struct {
     int font, size;
     const char* name;
-  } kFonts[] = {{TriplexFont, 2, "triplex 2"}, {SmallFont, 6, "small 6"}, {SansSerifFont, 1, "sans-serif 1"}};
+  } kFonts[] = {
+      {TriplexFont, 2, "triplex 2"}, {SmallFont, 6, "small 6"}, {SansSerifFont, 1, "sans-serif 1"}};
   const auto& f = kFonts[state.range(0)];
   SetTextStyle(f.font, HorizDir, f.size);
   SetTextJustify(LeftText, TopText);

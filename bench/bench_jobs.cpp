@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whole jobs of the courseware with pacing off: the procedures the screens
 // call, run directly on a backend that never waits, so each figure is the
 // drawing and computing alone.

@@ -1,15 +1,15 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The benchmark run: one graphics session on the never-waiting backend, every
 // benchmark, then a summary that sets the figures beside the machine's limit
 // (memset), the peer library (pixman) and the targets the program keeps to.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "bench/bench_backend.h"
 #include "platform/backend.h"
@@ -58,10 +58,12 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     missed += Target("heaviest cloud sweep", HeaviestSweep() * 1e3, 2, "ms");
     missed += Target("whole fission animation", Seconds("BM_FissionAnimation") * 1e3, 20, "ms");
     missed += Target("slowest explorer step", SlowestExplorerStep() * 1e3, 16, "ms");
-    missed += Target("present one frame, scale 1", Seconds("BM_PresentFrame/scale:1") * 1e3, 0.5, "ms");
-    missed += Target("present one frame, scale 2", Seconds("BM_PresentFrame/scale:2") * 1e3, 0.5, "ms");
-    missed += Target("present a title frame, scale 2", Seconds("BM_PresentTitleFrame/scale:2") * 1e3, 0.1,
-                     "ms");
+    missed +=
+        Target("present one frame, scale 1", Seconds("BM_PresentFrame/scale:1") * 1e3, 0.5, "ms");
+    missed +=
+        Target("present one frame, scale 2", Seconds("BM_PresentFrame/scale:2") * 1e3, 0.5, "ms");
+    missed += Target("present a title frame, scale 2",
+                     Seconds("BM_PresentTitleFrame/scale:2") * 1e3, 0.1, "ms");
     std::printf("%d target(s) missed\n", missed);
     return missed;
   }
@@ -110,7 +112,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       return 0;
     }
     const bool met = value < limit || (value <= limit && std::string(unit) == "x");
-    std::printf("  %-28s %10.3f %-5s  target %-6g %s\n", what, value, unit, limit, met ? "met" : "MISSED");
+    std::printf("  %-28s %10.3f %-5s  target %-6g %s\n", what, value, unit, limit,
+                met ? "met" : "MISSED");
     return met ? 0 : 1;
   }
 

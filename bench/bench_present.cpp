@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Presenting in the window: the screen's changed rectangles turned into the
 // window surface's 32-bit pixels through the palette, with the arrow, scaled,
 // at scales 1 to 4 (what the window does before it hands the rectangles to

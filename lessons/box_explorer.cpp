@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The particle in a box explorer: an electron between two walls; the student
 // steps the state n and the box's width and chooses what the picture shows:
 // psi, |psi|^2, or an equal mix of two states whose |psi|^2 sloshes from wall
@@ -73,7 +74,9 @@ double WidthNm() { return settings.width_tenths / 10.0; }
 // The mixed states: n and the one below it, or 1 and 2 from the ground state.
 int MixLower() { return settings.n > 1 ? settings.n - 1 : 1; }
 int MixUpper() { return settings.n > 1 ? settings.n : 2; }
-double MixPhase() { return 2.0 * std::numbers::pi * static_cast<double>(motion.frame) / kFramesPerPeriod; }
+double MixPhase() {
+  return 2.0 * std::numbers::pi * static_cast<double>(motion.frame) / kFramesPerPeriod;
+}
 double MixTimeFs() {
   return SloshPeriodFs(MixLower(), MixUpper(), WidthNm()) * static_cast<double>(motion.frame) /
          kFramesPerPeriod;

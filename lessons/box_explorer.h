@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The particle in a box explorer: the student steps the state n and the box's
 // width, and sees psi, |psi|^2 or a sloshing mix of two states, with the levels.
 #pragma once

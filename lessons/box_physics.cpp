@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The particle in a box's numbers. Constants: lessons/physical_constants.h.
 #include "lessons/box_physics.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A particle (an electron) in a box with infinitely high walls: the energy
 // levels, the wave functions, the photon of a jump down one level, and a
 // superposition of two states whose probability sloshes from side to side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The electron cloud renderer: the probability density of a hydrogen state in
 // a vertical plane through the nucleus, shaded in seven colour classes column by
 // column outward from the nucleus with a counting status line, and the n, l, m

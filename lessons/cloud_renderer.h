@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The electron cloud renderer: the probability density of a hydrogen state
 // shaded column by column, and the n, l, m readout.
 #pragma once

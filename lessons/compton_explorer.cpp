@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Compton scattering explorer: an X-ray photon hits a free electron; the
 // scattered wave leaves at the chosen angle with its longer wavelength (the
 // change drawn to a stated exaggeration) and the electron recoils at its

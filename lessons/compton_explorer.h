@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Compton scattering explorer: the student steps the scattering angle and
 // the incoming wavelength and watches the shift, the energies and the recoil.
 #pragma once

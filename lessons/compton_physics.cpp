@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Compton scattering's numbers. Constants: lessons/physical_constants.h.
 #include "lessons/compton_physics.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Compton scattering as numbers: the wavelength shift at a scattering angle,
 // the photon energies before and after, the recoiling electron's kinetic energy
 // and direction. Pure functions, no drawing; angles in degrees.

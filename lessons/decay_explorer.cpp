@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The radioactive decay explorer: a grid of 400 nuclei, each decaying in every
 // tick with the chance its half-life gives (the program's random generator,
 // seeded at every reset, so a fixed seed repeats a run), drawn grey once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The radioactive decay explorer of the DECAY RATE EQUATIONS page: 400 nuclei
 // that decay at random with the chosen half-life, started, paused and reset
 // by the student, with the count plotted live against the exponential law.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Radioactive decay of a small sample: the chance that one nucleus decays in a
 // tick of the given length, the expected number left, and a sample of nuclei
 // that decay one by one at random. Pure computation, no drawing; the random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The liquid-drop model behind the nucleus animation: where the particles of
 // the intact nucleus and of each of the eleven drop frames may lie, and the
 // random placing of them. Drawing is left to nucleus_animation.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The electron clouds lesson: the intro page on the navigation bar and the
 // explorer, in which the control panel steps n, l and m within their rules and
 // the renderer draws the cloud of each new state. n is kept in the choice

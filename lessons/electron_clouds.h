@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The electron clouds lesson: its intro page and the explorer in which the
 // user steps n, l and m. n lives in the choice variable the HYDROGEN ATOMS
 // menu hands in, which also carries the intro page's bar results.

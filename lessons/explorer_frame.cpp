@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The explorers' shared frame: the screen with its control panel and status
 // line, the poll with the sound toggle shown, limited steps, readouts and
 // markers. Relies on the control panel, the session's helpers and sounds, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The frame every explorer shares: its screen with a title, the control panel
 // at the bottom with the status line under it, the poll, stepping a setting
 // within its range, readouts, a moving marker, and the values the dumps list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The uranium fission lesson: the liquid drop page with the nucleus animation,
 // the fission reaction, and the breeder reaction, paged with the navigation
 // bar. Results are kept in the REACTORS menu's choice variable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rules of the quark and gluon animation, apart from its drawing: how the
 // quark pair jitters and is kept in bounds, and how a gluon flies, is caught,
 // is drawn back and is sent out again. Offsets are from the meson's centre point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The hydrogen transitions explorer: the upper level (2 to 7), the lower
 // level (1 to upper - 1) and emission or absorption, stepped on the explorer
 // panel; the jump on Bohr's levels drawn to scale, the photon's readouts, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The hydrogen transitions explorer of the BOHR'S MODEL OF HYDROGEN page: the
 // student picks the upper and lower level and emission or absorption, and sees
 // the jump on the level diagram, the photon's energy, wavelength and series,

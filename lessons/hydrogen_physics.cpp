@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Hydrogen's levels and lines from the Rydberg constant with the proton's
 // recoil and the fine structure, and the refractive index of air for the
 // wavelengths spectrometers measure in air.

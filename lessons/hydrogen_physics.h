@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Hydrogen's levels and lines: Bohr's energies and radii, the wavelength of a
 // jump between two levels (with the proton's recoil and the fine structure),
 // its series, and the wavelength in air. Pure functions, no drawing.

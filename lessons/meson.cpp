@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The meson structure page: a quark and an antiquark, three examples with Greek
 // letters, raised charges and barred antiquarks, the gluon bond, and the running
 // quark and gluon animation until "OK". Results go to the choice variable handed

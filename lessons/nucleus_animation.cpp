@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The nucleus animation of the first fission page: sprites, the random nucleus,
 // the legend, the slow neutron flying in and the eleven frames of the drop
 // splitting. Relies on screen_box, the sprite buffers, random numbers and pacing.

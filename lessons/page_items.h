@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Lesson page contents as data: styled texts and thin or thick rules at fixed
 // places, drawn in the order listed. Relies on the session's drawing helpers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The photoelectric effect explorer: a lamp shines on the metal cathode of a
 // vacuum tube; photons fly to it and, above the threshold only, free electrons
 // that fly to the anode, at a rate set by the intensity. Readouts of the

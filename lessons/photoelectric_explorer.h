@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The photoelectric effect explorer: the student picks the metal, the light's
 // wavelength and its intensity, and watches photons free electrons (or not).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The photoelectric effect's numbers. Constants: lessons/physical_constants.h; work
 // functions: the handbook's polycrystalline values (H. B. Michaelson, J. Appl.
 // Phys. 48, 4729 (1977)); colour bands as usually given for the visible range.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The photoelectric effect as numbers: the metals with their work functions,
 // a photon's energy and frequency, the threshold, the electrons' greatest
 // kinetic energy and the stopping voltage, and the colour of the light.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The physical constants the topic pages compute with, each written once:
 // CODATA 2018 values (exact where the SI defines them) and Particle Data Group
 // masses. The lessons' physics, the topic pages' physics (shell/topics/physics_*.h)

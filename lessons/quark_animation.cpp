@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The quark and gluon animation of the meson page: a jittering quark pair in a
 // meson circle, joined by thirteen gluon paths. Polls the navigation bar once a
 // frame and returns the button that answered. Relies on screen_box and random.
@@ -64,7 +65,8 @@ Gluon StartGluon() {
 }
 
 QuarkOffset KeepQuarkInBounds(QuarkOffset q) {
-  int d = static_cast<int>(std::lround(std::sqrt(static_cast<double>(q.x) * q.x + static_cast<double>(q.y) * q.y)));
+  int d = static_cast<int>(
+      std::lround(std::sqrt(static_cast<double>(q.x) * q.x + static_cast<double>(q.y) * q.y)));
   if (d > kQuarkBound) return {TowardsZero(q.x, 4), TowardsZero(q.y, 4)};
   if (d < 8) return {static_cast<int16_t>(2 * q.x), static_cast<int16_t>(2 * q.y)};
   return q;

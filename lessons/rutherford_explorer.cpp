@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Rutherford scattering explorer: impact parameter b from 0 to 200 fm,
 // kinetic energy 1 to 10 MeV and a gold, silver or aluminium nucleus, stepped
 // on the explorer panel. Every change fires a shot along the hyperbola of the

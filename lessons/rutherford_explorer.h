@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Rutherford scattering explorer of the SCATTERING ANGLE page: the student
 // sets the impact parameter, the alpha's energy and the target nucleus, and
 // each setting fires a shot whose Coulomb path, deflection and closest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Rutherford scattering of an alpha particle by a nucleus held fixed: the
 // head-on distance, the deflection for an impact parameter, the distance of
 // closest approach and the hyperbola the alpha follows. Pure functions, no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawing on a ScreenBox: the circle a box stands for, filled particles,
 // protons and neutrons, clearing a box and the inside test. Relies on the
 // graphics library only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Boxes on the screen and the particles drawn in them: the circle of a box,
 // a filled particle, protons, neutrons, clearing, and the inside test.
 #pragma once

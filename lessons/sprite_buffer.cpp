@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Sprite buffers for the animations: allocation, capture, drawing and release.
 // A failed allocation ends the program silently with exit code 0.
 #include "lessons/sprite_buffer.h"

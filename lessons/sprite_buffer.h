@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A captured screen rectangle held in an image buffer, as the animations keep
 // their sprites. Relies on platform/image_memory.h and the graphics library.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The energy-versus-wavelength chart of thermal radiation: axes, tick labels
 // and the curve of Planck's radiation law for one temperature, drawn straight
 // onto the screen with the graphics library. Keeps no state between calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The motion of the title screen apart from its drawing: the two particle
 // pairs gliding in from the edges, turning and gliding back, and the colour
 // cycle of the prompt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The animated title screen: the title with its shadow, the publisher box, the
 // legend and two particle pairs gliding to and fro above a colour-cycling
 // prompt, until a key is waiting. Relies on screen_box, sprite buffers, pacing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Wien's law lesson: an introduction with three overlaid radiation curves,
 // an explorer that raises and lowers the temperature between 2200 and 3000 K,
 // and a worked example. The pages are states of one loop, so going back and

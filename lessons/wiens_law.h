@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The three-page Wien's law lesson: introduction, temperature explorer, and a
 // worked example.
 #pragma once

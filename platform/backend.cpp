@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The active backend, set once by the entry point before the program runs.
 #include "platform/backend.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The boundary between the portable program and a machine: one small interface
 // with two implementations, the SDL window (platform/sdl) and the scripted
 // headless twin (platform/headless). Everything in platform/ talks to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The arrow as a small picture: 'X' outline, '.' fill, blank transparent.
 #include "platform/cursor.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse driver's arrow cursor, drawn by every backend over a converted copy
 // of the picture at presentation time so that it never enters the framebuffer.
 // Black and white read the same as ARGB words and as RGBA bytes in memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Dirty rectangles: a change joins a rectangle it lies close to (the two
 // together waste few unchanged pixels), else it starts one of its own; when
 // all are taken, it joins the one that grows least.

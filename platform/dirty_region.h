@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What changed on the screen since a backend last showed it: a few rectangles
 // that the graphics operations widen as they draw, for backends that present
 // only what changed (the window, the browser). Pure, no backend.

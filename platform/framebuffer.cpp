@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one screen, and EGA colour values as RGB.
 #include "platform/framebuffer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screen the graphics library draws on: 640 x 480 palette indices and the
 // 16-entry palette of 6-bit EGA values. Backends read it to present or snapshot.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The graphics library's operations (all but text): session, colours, lines,
 // shapes, fills, images and settings. Each counts as one operation; the pixel
 // work is done by the primitives of raster.h, which count nothing.

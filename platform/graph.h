@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The graphics library: a classic procedural 2-D interface over one 640 x 480
 // framebuffer of 16 palette indices. Both backends show exactly these pixels.
 // Every operation counts as one graphics operation for the backend (pacing of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Image buffers from the heap, counted against an optional limit. The blocks
 // held are recorded, so that a program ended in the middle of a screen (the
 // end of a script, a closed window) can give back what that screen held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Heap memory for short-lived image buffers (help boxes, sprites), with an
 // optional limit on what can be held at once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard codes as the program reads them from the buffer, the same for
 // every backend: a plain key is its character code, an extended key is a 0
 // followed by its scan code. Backends translate into these, the polls act on them.

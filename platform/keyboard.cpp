@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard buffer: 15 keystrokes, an extended key stored as its two codes.
 #include "platform/keyboard.h"
 

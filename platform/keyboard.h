@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard buffer as a PC BIOS keeps it: 15 keystrokes, an extended key
 // being one keystroke read as 0 followed by its scan code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one machine record, on the heap so that a reset builds a fresh one
 // instead of assigning a screen-sized temporary.
 #include "platform/machine.h"

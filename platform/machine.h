@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Everything the platform remembers between calls, in one owned record: the
 // screen, the drawing state, the keyboard buffer, the mouse driver, a touch tap,
 // the random generator, image memory, the event logs and the active backend. ResetMachine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse driver: a hide counter that starts hidden after reset, a position
 // clamped to the ranges set, and the buttons with the press rule. In scripted
 // runs every call goes to the mouse log.

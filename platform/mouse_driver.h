@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse driver with its classic interrupt interface: functions 0 reset,
 // 1 show, 2 hide, 3 status, 4 set position, 7 horizontal and 8 vertical range.
 // The cursor is hidden after reset; every hide needs a show. Buttons follow the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rates at which animations and the cloud sweep are shown, in one place.
 #include "platform/pacing.h"
 

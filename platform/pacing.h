@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pacing of animations and long computations: one call per frame or column.
 // The rates live together in pacing.cpp so they can be tuned in one place.
 #pragma once

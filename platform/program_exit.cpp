@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Running the program from a fresh machine to its exit code.
 #include "platform/program_exit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Running the program and ending it from anywhere (a closed window, a failed
 // allocation, the end of a script): ExitProgram unwinds to RunToExit, which
 // returns the code. Every run starts on a fresh machine and fresh courseware.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A linear congruential generator, seeded from the clock or a fixed seed.
 #include "platform/random.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Random numbers: a generator seeded from the clock, or from a fixed seed for
 // repeatable runs.
 #pragma once

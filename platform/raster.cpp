@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The drawing state and the clipped pixel primitives: lines walked only along
 // their on-screen part, circles row by row, fills by whole rows of a screen-
 // aligned 8 x 8 tile, and a scanline flood fill with a visited mask.
@@ -252,8 +253,9 @@ void DrawPatternLine(i64 x1, i64 y1, i64 x2, i64 y2, int color, int thickness, u
     }
   }
   const i64 side = thickness < 3 ? 0 : 1;
-  if (touched) MarkChanged(std::min(x1, x2) - side, std::min(y1, y2) - side, std::max(x1, x2) + side,
-                           std::max(y1, y2) + side);
+  if (touched)
+    MarkChanged(std::min(x1, x2) - side, std::min(y1, y2) - side, std::max(x1, x2) + side,
+                std::max(y1, y2) + side);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, int color, int thickness) {

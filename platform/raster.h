@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Inside the graphics library: the drawing state and the clipped pixel, line,
 // circle, fill and flood primitives that the shapes, fills, images and stroked
 // text are built from. None of these counts an operation; the public calls do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker: tones go to the backend and, in scripted runs, to the sound log.
 #include "platform/speaker.h"
 

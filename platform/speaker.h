@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PC speaker and time: a square tone, silence, and a wait in milliseconds.
 #pragma once
 

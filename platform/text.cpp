@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text in the graphics library: the 8 x 8 bitmap font and the three stroke fonts,
 // their sizes, justification and measuring, and the text log of scripted runs.
 // Relies on the generated font tables (platform/fonts) and the clipped pixel and
@@ -36,10 +37,14 @@ constexpr int kScaleDen[kSizes] = {5, 3, 4, 1, 3, 3, 1, 1, 1, 1};
 
 const StrokeFont* StrokeFontOf(int font) {
   switch (font) {
-    case TriplexFont: return &platform::fonts::kTriplexFont;
-    case SmallFont: return &platform::fonts::kSmallFont;
-    case SansSerifFont: return &platform::fonts::kSansSerifFont;
-    default: return nullptr;
+    case TriplexFont:
+      return &platform::fonts::kTriplexFont;
+    case SmallFont:
+      return &platform::fonts::kSmallFont;
+    case SansSerifFont:
+      return &platform::fonts::kSansSerifFont;
+    default:
+      return nullptr;
   }
 }
 
@@ -106,7 +111,8 @@ const ScaledFont& Scaled(int font, int size) {
   if (sf.font == nullptr) {
     sf.font = StrokeFontOf(font);
     sf.unit = sf.font->unit * kScaleNum[size - 1] / kScaleDen[size - 1];
-    sf.height = Px(sf.font->cap_height, sf.unit) + 1;  // rows from the capitals' top to the baseline
+    sf.height =
+        Px(sf.font->cap_height, sf.unit) + 1;  // rows from the capitals' top to the baseline
     for (int code = 0; code < 256; ++code) ScaleGlyph(sf, code);
   }
   return sf;
@@ -140,17 +146,23 @@ int Height() {
 // The first row of the text box for a text drawn at y.
 long long BoxTop(long long y, int height, int vert) {
   switch (vert) {
-    case TopText: return y;
-    case CenterText: return y - height / 2;
-    default: return y - height + 1;
+    case TopText:
+      return y;
+    case CenterText:
+      return y - height / 2;
+    default:
+      return y - height + 1;
   }
 }
 
 long long LeftEdge(long long x, int width, int horiz) {
   switch (horiz) {
-    case CenterText: return x - width / 2;
-    case RightText: return x - width;
-    default: return x;
+    case CenterText:
+      return x - width / 2;
+    case RightText:
+      return x - width;
+    default:
+      return x;
   }
 }
 
@@ -180,8 +192,8 @@ void DrawBitmapText(long long left, long long top, std::string_view text, int si
   }
 }
 
-void DrawStrokeText(const ScaledFont& sf, long long left, long long baseline,
-                    std::string_view text, int color) {
+void DrawStrokeText(const ScaledFont& sf, long long left, long long baseline, std::string_view text,
+                    int color) {
   long long pen_units = 0;
   for (char c : text) {
     const ScaledGlyph& g = sf.glyphs[Code(c)];

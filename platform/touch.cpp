@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Touch gestures and the tap that a screen waiting for a key reads as Space.
 // The tap waits in one flag between the backend (or script) that made it and
 // the mouse status call or keyboard test that takes it.

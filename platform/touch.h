@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Touch input, shared by every backend with a touch screen and by the script
 // driver: a tap is a left click at its point (or Space on a screen that looks
 // at no mouse), a drag moves the pointer, a long press is F1. Relies on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Event logs of a scripted run, stamped with the backend's clock.
 #include "platform/trace.h"
 

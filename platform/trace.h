@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Event logs of a scripted run: speaker events, mouse driver calls and text
 // drawn, one line each, starting with the time in milliseconds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The topic catalogue: the twenty submenus below the area menus as one table
 // (titles, items, item fonts, what each item opens) and the one submenu loop
 // that runs any of them on the shared menu table and menu widget.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The topic catalogue below the area menus: the twenty submenus, the topic
 // pages they lead to and the four lesson entries, kept as one table.
 #pragma once

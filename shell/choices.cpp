@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The choice variables shared between menus and the lessons they open.
 #include "shell/choices.h"
 

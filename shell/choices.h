@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The choice variables of the menus that open lessons. A lesson keeps its
 // navigation results (and the cloud explorer its n) in the choice variable of
 // the menu that opened it.

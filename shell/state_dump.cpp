@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The state dump: the courseware's globals (toolkit/, shell/choices.h, the
 // lessons) and the mouse driver and image memory of the platform, as JSON.
 #include "shell/state_dump.h"

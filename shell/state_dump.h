@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's state as the scripted driver dumps it: one JSON object with
 // the screen shown, the menu table, the bar and panel selections, the mouse,
 // sound and image memory, plus the fields of the screen shown. app/ hands

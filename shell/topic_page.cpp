@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The topic page renderer: lays the rows out in the row markup
 // (toolkit/row_markup.h), draws the title, rows, drawing and return hint (or
 // the start line of what the page starts on Enter), then waits for a key or

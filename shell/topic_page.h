@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Topic pages as data: a title, rows of text and formulas written in a small
 // markup, and an optional drawing procedure. One renderer lays out and shows
 // every page, then waits for a key or click.

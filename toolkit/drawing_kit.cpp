@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures' drawing kit: text in the row markup (parsed and measured by
 // toolkit/row_markup.h), charts, shapes and numbers, drawn with the graphics
 // library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one drawing kit of the topic pages' pictures and the explorers: labels
 // and captions in the row markup, charts with axes and ticks, plots, discs,
 // dashed lines, arrows, waves and numbers as text. Graphics library only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help box shared by the menu widget, the navigation bar and the panel. Relies on the
 // graphics library's image operations and the session's SoundRefuse.
 #include "toolkit/help_box.h"

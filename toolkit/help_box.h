@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The light blue help box shared by the menu widget, the navigation bar and the
 // control panel:
 // it saves the screen under itself, waits for one key and puts the screen back.

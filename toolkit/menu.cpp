@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The menu widget: layout, drawing, the poll, the closing wipe and the help box.
 // Relies on the drawing helpers, sounds and mouse wrappers of the session
 // (toolkit/session.h) and the graphics library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The menu widget: one shared menu table shown as a column of framed items at
 // the bottom of the screen with a status line, worked by keyboard and mouse.
 #pragma once

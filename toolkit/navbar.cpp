@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page navigation bar, its help box and status line, and the plain wait
 // for a key or click. Relies on the session's helpers, sounds and mouse
 // wrappers (toolkit/session.h) and shares the status line with the menu widget.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page navigation bar: a row of push buttons ("Back", "Escape", "Ahead",
 // "OK" or a page's own captions) above a status line, its help box, and the
 // plain wait for a key or click of the topic pages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The control panel of the electron cloud explorer: eight button slots in two
 // rows, their three looks and the poll; its F1 help box is the bar's. Built on
 // the session helpers (save/restore, rounded frame, sounds, mouse) and shares

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The control panel of the electron cloud explorer: up to eight push buttons
 // in two rows of four with two caption lines each, and its help box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The row markup: its signs and their font codes, parsing a text into runs,
 // and placing and drawing the runs in a row kind's styles. Relies on the
 // session's text styles and the graphics library's TextWidth.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The row markup the topic pages' rows and the pictures' labels are written in,
 // and how a row of it is set: "^{...}" raised and "_{...}" lowered in a smaller
 // style, Greek letters and signs written as themselves. Relies on the session's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the user is looking at, for the scripted driver's dumps: the screen's
 // name, a topic page's title and the values a screen lists.
 #include "toolkit/screen_state.h"

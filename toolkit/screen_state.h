@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the user is looking at, for the scripted driver's dumps: the name of the
 // screen shown and, on a topic page, its title. Screens set these as they open.
 // Screens with settings and readouts of their own (the explorers) list them as

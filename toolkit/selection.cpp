@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The shared hit test and selection steps of the menu, bar and panel polls.
 // Relies on the session's mouse wrappers (toolkit/session.h).
 #include "toolkit/selection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the menu widget, the navigation bar and the control panel share in
 // their polls: the mouse hit test over a table of rectangles and the steps the
 // arrow and page keys make over the entries a key may stop on. Tables are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The graphics session, the style records and their instances, the fill
 // patterns, and the drawing helpers shared by every screen. Relies on the
 // graphics library (platform/graph.h), the keyboard, speaker and mouse driver.

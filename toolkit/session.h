@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The graphics session, the shared style records and their named instances,
 // the fill patterns, and the small drawing helpers every screen uses: banner,
 // styled text, rounded frame, arrows, clearing, lines, sounds, keyboard flush,

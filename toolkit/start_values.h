@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The courseware's globals go back to their start values when a program run
 // begins. A file that defines globals registers them once, after their
 // definitions: StartValues keeps a copy of each value as the program loaded it.

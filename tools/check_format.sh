@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Checks that C++ sources match the root .clang-format, changing nothing.
 # Usage: tools/check_format.sh [FILE...]; without files, every C++ file of the
-# project but the generated ones (platform/fonts/, *_pixels.cpp). Lists each
+# project but the generated ones (platform/fonts/, the window icon). Lists each
 # file that differs. Exit 0 all formatted, 1 some differ, 77 without clang-format.
 # Fix a file with `clang-format -i FILE`.
 set -euo pipefail
@@ -14,7 +15,7 @@ if [ $# -gt 0 ]; then
   files=("$@")
 else
   mapfile -t files < <(git ls-files '*.cpp' '*.h' |
-                       grep -Ev '^platform/fonts/|_pixels\.cpp$')
+                       grep -Ev '^platform/fonts/|^platform/sdl/window_icon_pixels\.cpp$')
 fi
 unformatted=()
 for f in "${files[@]}"; do

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The layer rules, checked on the sources: platform < toolkit < lessons < shell < app,
 and nothing includes a layer above its own. Also: only platform/sdl includes SDL and only
 platform/web emscripten; the portable platform includes no backend and a backend no other

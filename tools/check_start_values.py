@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Every writable global of the courseware goes back to its start value when a run
 begins: each one the courseware library defines must be named in a StartValues
 registration (toolkit/start_values.h) in the file that defines it. Read from the

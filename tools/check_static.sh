@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Static analysis of the program's code: clang-tidy with the checks in
 # .clang-tidy, and cppcheck. Usage: tools/check_static.sh BUILD_DIR (a configured
 # build, for its compile_commands.json). Exit 0 clean, 1 findings, 77 when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // velmora-make-icons: draws the program's icon, the neutron and proton pair of
 // the title screen, with the courseware's own DrawParticle at each hicolor size,
 // and writes them as paletted PNGs whose unpainted pixels are transparent.
@@ -114,6 +115,7 @@ bool WriteWindowIconSource(const std::string& path, int size) {
     return false;
   }
   std::fprintf(out.file,
+               "// SPDX-License-Identifier: GPL-2.0-or-later\n"
                "// The window's icon, %d x %d ARGB, drawn by tools/make_icons.cpp; do not edit.\n"
                "#include \"platform/sdl/window_icon.h\"\n\n"
                "namespace platform::sdl {\n\n"

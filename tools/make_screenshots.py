@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Makes the README's screenshots with velmora-script, so that they show the
 program as it is: one short session a picture, snapped where it waits for input.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Measures what the window's presentation costs on a 3840 x 2160 virtual desktop
 (Xvfb with openbox): CPU of the program and of the X server during the title
 screen's animation at scales 1 to 4 and in full screen, and in full screen the time

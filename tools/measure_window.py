@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Measures the real window under a private virtual X server (Xvfb): CPU use
 while the program idles in the main menu, in a topic page, in the Wien's law
 explorer and in the cloud explorer after its sweep; the time from the start of

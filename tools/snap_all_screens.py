@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Snaps every screen the menus reach, with its dump, for before/after comparisons.
 
     tools/snap_all_screens.py OUTDIR [VELMORA_SCRIPT]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scripted backend: idle points play the script, graphics operations count
 // towards delayed keys, the hang guard and the timeout.
 #include "platform/headless/headless_backend.h"

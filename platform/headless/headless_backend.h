@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scripted backend: the quiet machine with its input from a parsed script,
 // played at the program's idle points by the input player. Snapshots and dumps
 // go to the output folder. It ends the program (ExitProgram) when the script is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The input commands carried out at idle points, mouse polls and graphics
 // operations, with the turn rule of the scripts.
 #include "platform/headless/input_player.h"

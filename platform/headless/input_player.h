@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the script's input commands mean, in one place for every driver of the
 // headless program (velmora-script, the soak, the byte-stream fuzzer), so that
 // what one of them finds replays in the others: keys put in at idle points, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The output file writer, on POSIX calls: lstat to refuse what must not be
 // replaced, an exclusive, non-following, non-blocking create of the temporary
 // file, and rename, which replaces a directory entry and never writes through it.

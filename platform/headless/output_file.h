@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writing one output file (a snapshot or a dump) into the output folder without
 // following links or blocking: what exists at the name must be a plain regular
 // file; the bytes go to a new hidden file in the folder, renamed over the name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The quiet machine's mouse driver and clock.
 #include "platform/headless/quiet_backend.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The quiet machine every headless driver and test builds on: no window, no
 // sound, a virtual clock that only Delay moves, pacing that never waits, and a
 // graphics driver, 640 x 480 mode and mouse driver that are there or not as

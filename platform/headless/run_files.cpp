@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The logs and the clash check of a velmora-script run, on stdio and POSIX
 // stat/realpath. Files are told apart by their canonical paths and, when they
 // exist, by device and inode (which also finds hard links).

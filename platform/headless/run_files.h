@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The files of one velmora-script run besides its outputs' contents: the three
 // logs (opened, written through platform/trace.h and closed with every error
 // reported) and the check, before anything runs, that no output would replace

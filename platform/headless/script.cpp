@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Parsing of velmora-script scenario scripts: key names, numbers and the nine
 // commands, read line by line into the compact form of Script. Nothing here
 // touches the program; the backend carries the commands out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scenario scripts of velmora-script: one command a line, parsed as a whole
 // before the program starts into a compact byte form (a few bytes a command), so
 // that scripts of millions of lines stay small. A bad line is a ScriptError

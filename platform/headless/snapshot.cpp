@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The PNG snapshot encoder, on libpng: colour type 3 (palette), bit depth 8,
 // PLTE holding the sixteen EGA colours in force as RGB, written to memory.
 #include "platform/headless/snapshot.h"

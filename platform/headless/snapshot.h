@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Snapshots of the screen: the framebuffer as an 8-bit paletted PNG whose pixel
 // values are the palette indices and whose palette is the one in force. The
 // mouse cursor is never part of the framebuffer, so never part of a snapshot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Palette indices to the window surface's pixels, scaled, with the cursor, for
 // one rectangle at a time. A screen row's part is looked up once into a row of
 // pixel values, the cursor laid over it, then widened into the window row;

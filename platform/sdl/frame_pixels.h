@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture as the window's surface takes it: a rectangle of palette indices
 // turned into the surface's own pixels (16, 24 or 32 bits) through the palette
 // in force, the mouse cursor drawn over it, and scaled to the window, in one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Key translation tables. The keypad is read by its scan codes: with NumLock on
 // its digits arrive as text, with NumLock off it is the cursor block.
 #include "platform/sdl/keys.h"

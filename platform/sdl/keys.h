@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keys of the window as the PC BIOS codes the courseware reads: printable
 // characters come from text input (so the user's layout decides), the rest
 // from key-down events. Relies on SDL's key codes only; no window needed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures folder as the XDG user directories name it, the file name from
 // the clock, the file written whole or not at all, and the note drawn in the
 // 8 x 8 font, the palette's brightest colour on its darkest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // F12 in the window: the screen saved as a PNG in the user's pictures folder
 // (XDG), named with the date and time, and the one-line note that says so over
 // the status line. The PNG encoder comes from the entry point. No SDL.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window backend: presentation on a frame clock of what changed (at most
 // once a display frame, and never later than the next one), event collection
 // at every poll, wait, frame and batch of drawing, blocking waits when nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The real window: the framebuffer shown in an SDL2 window with the mouse
 // driver's cursor over it, keyboard and mouse events into the keyboard buffer
 // and the mouse driver, and the speaker on the sound card. Only platform/sdl

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Faults in the memory of a new window surface's picture rectangle on a
 // thread of its own: the first writes to fresh shared memory cost a page fault
 // every 4 KB (a full screen's picture is some 5 000 of them, tens of

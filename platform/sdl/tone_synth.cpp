@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Square wave with a short linear envelope, and the mapping from wall-clock
 // stamps to sample positions.
 #include "platform/sdl/tone_synth.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The speaker's square wave as audio samples. Tone changes are stamped with the
 // wall clock when the program makes them and placed at the same distances in
 // the sample stream, so a 15 ms beep lasts 15 ms whatever the audio buffer
@@ -41,10 +42,10 @@ class ToneSynth {
   bool anchored_ = false;
   double anchor_wall_ms_ = 0;
   uint64_t anchor_sample_ = 0;
-  int hz_ = 0;         // the tone asked for
-  int sounding_ = 0;   // the frequency heard (kept while fading out)
-  double phase_ = 0;   // 0..1 within a period
-  double gain_ = 0;    // 0..1 envelope
+  int hz_ = 0;        // the tone asked for
+  int sounding_ = 0;  // the frequency heard (kept while fading out)
+  double phase_ = 0;  // 0..1 within a period
+  double gain_ = 0;   // 0..1 envelope
 };
 
 }  // namespace platform::sdl

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Scaling and letterboxing of the picture, and the mapping of pointer
 // positions between window and screen pixels.
 #include "platform/sdl/viewport.h"
@@ -38,8 +39,10 @@ void WindowToScreen(const Viewport& view, int wx, int wy, int& sx, int& sy) {
   long long dy = static_cast<long long>(wy - view.y) * kScreenHeight;
   // Floor division so that points left of or above the picture clamp to 0.
   auto floor_div = [](long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
-  sx = static_cast<int>(std::clamp<long long>(floor_div(dx, std::max(view.w, 1)), 0, kScreenWidth - 1));
-  sy = static_cast<int>(std::clamp<long long>(floor_div(dy, std::max(view.h, 1)), 0, kScreenHeight - 1));
+  sx = static_cast<int>(
+      std::clamp<long long>(floor_div(dx, std::max(view.w, 1)), 0, kScreenWidth - 1));
+  sy = static_cast<int>(
+      std::clamp<long long>(floor_div(dy, std::max(view.h, 1)), 0, kScreenHeight - 1));
 }
 
 void ScreenToWindow(const Viewport& view, int sx, int sy, int& wx, int& wy) {

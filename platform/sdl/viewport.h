@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the 640 x 480 picture sits in the window: the largest whole scale that
 // fits (a fraction only when the window is smaller than the picture), centred,
 // with the rest left as black borders. Pure arithmetic, no SDL.

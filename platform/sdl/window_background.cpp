@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The X window's background set and painted through the window library's
 // window handle. The X library is looked up where the window library has
 // loaded it, as in x_errors.cpp; its types come with the window library's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Lets the X server paint the window's borders: a window with a background
 // colour is cleared to it by the server wherever it is exposed or resized, so
 // the window surface needs to hold the picture alone.

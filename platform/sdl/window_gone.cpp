@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The X server's DestroyNotify for the window, seen through the window
 // library's system messages. Kept apart: the X headers' names (None, Status,
 // Bool ...) must not reach the rest of the backend.

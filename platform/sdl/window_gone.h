@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Whether the window has been destroyed by another program (a window
 // manager's kill, a session tool): the window library reports no such event of
 // its own, so the system's window messages are looked at. Only for X.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's icon: the title screen's particle pair, generated as data by
 // tools/make_icons.cpp (platform/sdl/window_icon_pixels.cpp).
 #pragma once

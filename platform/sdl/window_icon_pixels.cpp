@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's icon, 48 x 48 ARGB, drawn by tools/make_icons.cpp; do not edit.
 #include "platform/sdl/window_icon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The X library's default error handler prints the error and exits with code 1.
 // Now and then (about one start in thirty under a virtual X server) the window
 // library sends a message over its second X connection that the server refuses
@@ -33,7 +34,8 @@ int ReportAndGoOn(void*, XErrorHead* error) {
   static int reported = 0;
   if (reported < 3) {
     ++reported;
-    std::fprintf(stderr, "velmora: X error %d on request %d.%d (resource 0x%lx, serial %lu) ignored\n",
+    std::fprintf(stderr,
+                 "velmora: X error %d on request %d.%d (resource 0x%lx, serial %lu) ignored\n",
                  error->error_code, error->request_code, error->minor_code, error->resource_id,
                  error->serial);
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keeps a stray X protocol error from ending the program with the X library's
 // default exit.
 #pragma once

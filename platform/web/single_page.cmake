@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Writes OUT: the page PAGE with its program script replaced by the single-file
 # build PROGRAM written inline, so one file holds everything.
 file(READ ${PAGE} page)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page side of the browser backend (linked with --js-library): the canvas
 // fitted to whole device pixels, the picture put on it, the pointer mapped to
 // screen pixels, the square-wave speaker on Web Audio, and waits that end at

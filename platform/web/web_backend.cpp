@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The browser backend: presentation on change (and at least once a frame while
 // the program draws), events through html5 callbacks whenever the program gives
 // the page back (at polls, waits, frames and every 16 ms of drawing), idle

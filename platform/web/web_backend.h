@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The browser: the framebuffer put on a canvas with the mouse driver's arrow
 // over it, keyboard, mouse and touch events from emscripten's html5 callbacks,
 // the speaker on Web Audio, and waits that give the page back to the browser

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The browser key table. F5, F11, F12, Meta and Alt combinations stay the
 // browser's; of Ctrl+letter only Ctrl+S, which the program uses, is taken.
 #include "platform/web/web_keys.h"

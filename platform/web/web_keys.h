@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Browser keys to the keyboard buffer's codes: KeyboardEvent.key (which follows
 // the user's layout and NumLock) and, for Ctrl+letter on layouts without Latin
 // letters, KeyboardEvent.code. Pure, no emscripten: tested natively.

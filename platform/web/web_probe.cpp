@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the page's tests read: the framebuffer's palette indices and its
 // palette as 6-bit EGA values, compared with velmora-script's snapshots, and
 // whether the program waits at a poll (so that a key sent now is not flushed),

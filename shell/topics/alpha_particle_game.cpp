@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The alpha particle game: hiding the nucleus, aiming and firing with keys or
 // the mouse, each path stepped from the Coulomb force (StepAlpha) and drawn as
 // it flies with its deflection beside it, then the guess, the reveal with each

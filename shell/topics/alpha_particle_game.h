@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The alpha particle game of the RUTHERFORD SCATTERING pages: a gold nucleus
 // hidden in the target area, shots aimed and fired by keyboard or mouse whose
 // paths follow the Coulomb force, a guess and its score. Played as the page's

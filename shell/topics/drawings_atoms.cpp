@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The drawings of the ATOMS pages: field waves, the dipole, the spectrum,
 // hydrogen's lines, levels and orbitals, shells and configurations, transitions
 // and the helium-neon laser, computed from shell/topics/physics_atoms.h and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The NUCLEUS drawings: Rutherford's apparatus and alpha paths integrated from
 // the Coulomb force, the Coulomb and nuclear potentials, the density profile,
 // the binding-energy curve and valley of stability of the semi-empirical mass

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The drawings of the ELEMENTARY PARTICLES pages, each computed from what it
 // shows: particle data (Particle Data Group), the quark potential, the beta
 // spectrum and the reaction tallies of shell/topics/physics_particles.h. Labels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The QUANTUM MECHANICS drawings: the photoelectric and X-ray apparatus, the
 // X-ray and Compton spectra, Moseley's line, the two-slit dots and the wave
 // functions of a box and an oscillator, computed from shell/topics/physics_quantum.h.
@@ -208,7 +209,8 @@ void DrawSchrodingerBending() {
   Label(30, e_y, "E", kBlue, RightText);
   SetColor(kRed);
   for (int x = 40; x <= 420; ++x) {
-    const double psi = quantum::FiniteWellGroundPsi((x - kCentre) / static_cast<double>(kHalfWidth), kZ0);
+    const double psi =
+        quantum::FiniteWellGroundPsi((x - kCentre) / static_cast<double>(kHalfWidth), kZ0);
     const int y = e_y - Round(kPsi * psi);
     if (x == 40)
       MoveTo(x, y);

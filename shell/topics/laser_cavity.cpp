@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The laser cavity's steps: photons along the tube, stimulated twins,
 // spontaneous decay, the output mirror and the discharge's pumping.
 #include "shell/topics/laser_cavity.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The helium-neon laser between its mirrors as the laser animation runs it: a
 // small simulation of atoms and photons along the tube, driven by a random
 // number source so that tests can replay it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The physics of the ATOMS pages as pure functions: hydrogen's orbitals, the
 // filling of shells and the helium-neon laser's levels. Constants from
 // lessons/physical_constants.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The NUCLEUS pages' physics: velocity Verlet steps of an alpha past a nucleus,
 // the semi-empirical mass formula and its valley, the density profile, a model
 // nucleon potential and the decay laws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The physics of the NUCLEUS pages and the alpha particle game as pure
 // functions: alpha paths under the Coulomb force, the semi-empirical mass
 // formula, the nuclear density profile, potentials and decay.

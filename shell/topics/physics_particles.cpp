@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The ELEMENTARY PARTICLES pages' physics, from CODATA and Particle Data Group
 // values (lessons/physical_constants.h), and the table of conserved numbers each
 // particle carries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The physics of the ELEMENTARY PARTICLES pages as pure functions: quark
 // charges, the quark potential, ranges and strengths of the forces, the beta
 // spectrum, spin angles and the tallies of conserved numbers in reactions.

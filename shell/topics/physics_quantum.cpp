@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The QUANTUM MECHANICS pages' formulas. Constants from lessons/physical_constants.h;
 // the X-ray lines and levels the drawings use are from the NIST tables.
 #include "shell/topics/physics_quantum.h"

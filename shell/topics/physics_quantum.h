@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The physics of the QUANTUM MECHANICS pages as pure functions: the
 // photoelectric effect, X-ray spectra, Moseley's law, the Compton effect, two
 // slits, electron diffraction and the wave functions of a box and an oscillator.

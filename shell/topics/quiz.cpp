@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The quiz screen: one question at a time with its choices in framed boxes,
 // the verdict and its why once a choice is made, and the score at the end.
 // Relies on the row markup of the topic pages (DrawMarkup), the session's

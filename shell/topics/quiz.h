@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The quizzes of the QUIZ topic pages: each question offers three or four
 // choices (picked by digit, arrows and Enter, or a click), says right or wrong
 // with a one-line why, and the quiz ends on the score with a key to try again.

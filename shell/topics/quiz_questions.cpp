@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The questions of the two quizzes, with their choices, the right one and the
 // line that says why. The numbers follow from hc = 1240 eV·nm and the Compton
 // wavelength h/mc = 2.43 pm (CODATA 2018: 1239.84 eV·nm, 2.426 pm); the unit

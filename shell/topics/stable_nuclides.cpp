@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The stable nuclides as tabulated by the NUBASE2020 evaluation (and the
 // nuclear wallet cards of the National Nuclear Data Center): for each element
 // the mass numbers of its isotopes with no observed decay. Technetium (43) and

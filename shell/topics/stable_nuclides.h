@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The stable nuclides: every nucleus in which no decay has been seen, by its
 // proton number Z and neutron number N, for the chart of the valley of
 // stability. Data, no drawing.

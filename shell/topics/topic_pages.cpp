@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The seventy topic pages, gathered from the four areas' tables
 // (shell/topics/topics_*.cpp), looked up by their place in the catalogue.
 #include "shell/topic_page.h"

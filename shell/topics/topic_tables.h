@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The topic pages of each area, one table a file: shell/topics/topics_quantum.cpp,
 // topics_atoms.cpp, topics_nucleus.cpp and topics_particles.cpp.
 #pragma once

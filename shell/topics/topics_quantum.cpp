@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The topic pages under QUANTUM MECHANICS as data: each page's exact title, its rows
 // of text and formulas in the row markup of shell/topic_page.h, and, where the
 // subject is visual, a drawing procedure (shell/topics/drawings_quantum.h).
@@ -167,8 +168,7 @@ const std::vector<TopicPage>& QuantumTopicPages() {
         {Tx, "The unshifted peak comes from electrons held tightly: the"},
         {Tx, "whole atom recoils, and its mass makes the shift negligible."}},
        DrawComptonSpectra},
-      {Topic::ComptonQuiz, "QUIZ", QuizPageRows(ComptonQuiz()), nullptr,
-       QuizStart(RunComptonQuiz)},
+      {Topic::ComptonQuiz, "QUIZ", QuizPageRows(ComptonQuiz()), nullptr, QuizStart(RunComptonQuiz)},
       // ---- PARTICLES AND WAVES
       {Topic::PhotonsParticleOrWave,
        "PHOTONS: Particle or Wave?",

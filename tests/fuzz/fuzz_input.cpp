@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzz target that plays arbitrary bytes as a user of the whole program: at
 // each idle point the next bytes become a key, a mouse state or a touch tap or
 // long press (often on a menu item, button, quiz choice or page start line), a

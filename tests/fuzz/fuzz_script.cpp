@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzz target for the velmora-script script parser: any bytes either parse or
 // raise a ScriptError naming the file and a line. What parses is written back
 // as a script and parsed again, which must give the same commands.

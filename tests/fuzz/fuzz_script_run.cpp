@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzz target for velmora-script's whole path: any bytes are parsed as a script
 // and, when they parse, run through the program with the headless backend, whose
 // snap and dump commands write into a scratch folder laid with traps (a symbolic

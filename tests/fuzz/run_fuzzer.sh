@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs one fuzz target for a bounded time:
 #   FUZZER FOUND_DIR ARTIFACT_DIR CORPUS_DIR SECONDS [FUZZER OPTIONS...]
 # Every input of the kept corpus runs first; a crash, leak or timeout fails the

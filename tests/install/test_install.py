@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The installable program: the icons are the icon tool's current output, `cmake
 --install` lays out the program, desktop entry, metainfo, icons, manual pages and
 documents, those files are valid, and the Debian package from `cpack -G DEB`

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """tools/check_layers.py on small trees: each rule it enforces is broken once by a file
 of its own and must be named; a tree that keeps the rules passes. Comments, strings and
 permitted includes raise nothing."""

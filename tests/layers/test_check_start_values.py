@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """tools/check_start_values.py on a small library built here: a global registered in
 its own file passes, constants and function-local tables are no state, and a global
 left out, or registered only in another file under the same name, is named.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """What the explorers' end-to-end scripts share: reaching an explorer from its topic page
 by key and by click, the keys and clicks that return from the page instead, pressing the
 control panel's buttons, the limit sounds, the help box and the ways back to the menu.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Scenario tests of VELMORA: run velmora-script on a script, read what it wrote.
 
 Standard library only. A test file tests/scenarios/test_NAME.py defines functions

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The alpha particle game page: the start line, a game played with keys and one
 with the mouse, keys the game does not use, each path's deflection and impact parameter,
 the score with the cost of the shots, and the replay key after it."""

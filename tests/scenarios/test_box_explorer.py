@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The particle in a box explorer: reached from its page by key and by click, n, the
 width and the view stepped to both ends, the readouts against values worked out here,
 the mix of two states sloshing with its period (the picture mirrored after half a

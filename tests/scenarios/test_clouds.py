@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The electron clouds lesson end to end: from the main menu through the intro page
 into the explorer, a tour of the hydrogen states by the panel's buttons, the pointer
 held to the panel's band, the help box, and Escape straight back to HYDROGEN ATOMS."""

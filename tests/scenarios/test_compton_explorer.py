@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The Compton scattering explorer: reached from its page by key and by click, the angle
 stepped from 0 to 180 degrees and the three wavelengths, the readouts in the dump against
 values worked out here, the picture at the ends and in the middle, help and ways back."""

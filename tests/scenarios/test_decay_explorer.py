@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The radioactive decay explorer: reached from DECAY RATE EQUATIONS by key and by click,
 the half-life stepped to both ends, Start, Pause and Reset, a run that follows the law
 within its statistics and repeats exactly with the same seed, the grid's colours against

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Faults the program must survive: image memory one byte short of each help box
 (refused, screen unchanged) and of the animations' sprite buffers (exit code 0, no
 message), no mouse, a mouse that answers late, and no display."""

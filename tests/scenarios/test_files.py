@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """velmora-script's files: snapshots and dumps never write through a link or into a
 pipe, logs that cannot be written and outputs that would replace the script or
 each other are refused with exit 2, every output error names its script line; and

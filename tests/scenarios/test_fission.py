@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The uranium fission lesson: its three pages and their moves, the nucleus
 animation on page 1 (replayed on every visit), keys during it, its picture, and the
 exit when its sprites cannot be had."""

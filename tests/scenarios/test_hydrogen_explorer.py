@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The hydrogen transitions explorer: reached from BOHR'S MODEL OF HYDROGEN by key and by
 click, both levels stepped to their ends, the photon of every jump against the Rydberg
 formula, emission and absorption, the lines kept on the wavelength axis until cleared,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The animated LASER OPERATION page: the avalanche runs all its frames, also when a
 key is typed while it runs, ends on its last picture with the beam out of the tube,
 and then waits like every topic page."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The main and area menus end to end: the picture of the main menu, item fonts of the
 area menus, the highlight coming back after a lower menu, the status line's sound switch,
 the help box, and keys typed while a menu closes."""

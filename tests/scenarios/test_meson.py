@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The meson structure page: its examples with Greek letters and bars, the running
 quark and gluon animation, the mouse kept in the bar's row while it runs, and the
 OK button that ends it."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The navigation bar end to end on the Wien's law intro page (Escape/Ahead): its picture
 and captions, a click, Esc, the sound switch and the help box."""
 

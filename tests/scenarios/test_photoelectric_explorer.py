@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The photoelectric effect explorer: reached from its page by key and by click, each
 control stepped to both ends, photons at a rate that follows the intensity and electrons
 only above the threshold, the readouts in the dump, help, sound and the ways back."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The press rule end to end: a button held down acts once, on the screen where it was
 pressed, whatever comes up under it; within one screen a held button goes on pressing."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The two QUIZ pages: the page lists the questions and Enter or a click on its line starts
 the quiz; a question is answered by digit, by arrows and Enter, or by a click; each answer
 says right or wrong with its why; the score ends the quiz, with R (or a click) to try

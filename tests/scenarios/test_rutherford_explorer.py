@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The Rutherford scattering explorer: reached from SCATTERING ANGLE by key and by click,
 impact parameter, energy and target stepped to their ends, the deflection and closest
 approach of each shot against the formulas, the last six shots kept until cleared, the

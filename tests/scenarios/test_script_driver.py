@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """velmora-script itself: its command line, script errors, exit codes, the snapshot and
 dump formats and the log lines, on the program's start-up and main menu."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Start-up and shutdown end to end: the failure paths and their exit codes, mouse
 detection with a late or missing driver, keys typed on the title screen, quitting."""
 

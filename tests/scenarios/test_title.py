@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The title screen: its picture, the prompt's colour cycle, the key that ends it
 (which never reaches the main menu), and the exit when its sprites cannot be had."""
 

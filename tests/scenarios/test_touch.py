@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Touch alone carries a student through the program: a tap ends the title screen
 and closes a help box (where the screen waits only for a key it is Space), a long
 press opens the help box, and a tap on a menu item chooses it exactly once."""

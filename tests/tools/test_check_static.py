@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """tools/check_static.sh on a build given by its absolute path: the tests and the
 benchmarks in its compile database are left out, so a finding there (cppcheck
 cannot parse the test macros) does not fail the check, and the program's files

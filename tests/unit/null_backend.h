@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A backend for unit tests: no window, no script; keys and the clock are set by
 // the test itself. Installed by NullBackendTest fixtures, on a fresh machine.
 #pragma once

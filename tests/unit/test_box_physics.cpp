@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The particle in a box against values worked out independently from h, c,
 // e and the electron's mass (CODATA 2018): levels, the photon of a drop, the
 // sloshing period, and the left-half chance of a mix by numerical integration.

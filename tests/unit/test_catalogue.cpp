@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The topic catalogue walked as a user walks it: every submenu's title, items,
 // item font and highlight recall, every topic page's title, and the fonts
 // after leaving the own-triplex submenus. Also the topic page data and markup.

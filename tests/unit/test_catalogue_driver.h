@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A scripted null backend for the catalogue and lesson tests: at every idle
 // point it runs the next step, which may look at the screen state and then
 // types one key, as a user would. Tones are recorded for the sound checks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The electron cloud explorer's rules: which panel buttons each of the fourteen
 // legal states hides, and how each step puts back values that leave their
 // ranges (with how many ticks, and whether the cloud is drawn again).

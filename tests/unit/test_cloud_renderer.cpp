@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The electron cloud renderer: where each legal state's sweep ends and how its
 // column limit moves (read from the status line's texts), the mirror symmetry
 // in m, the darkening toward the densest ring, the nucleus mark and the readout.

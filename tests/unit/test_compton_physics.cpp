@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Compton scattering against values worked out independently from h, c and
 // the electron's mass (CODATA 2018): the shift, the scattered wavelength, the
 // electron's energy, and its direction from the momenta along and across the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Radioactive decay as the decay explorer runs it: the chance per tick against
 // values worked out by hand from 1 - 2^(-tick/T½), and samples driven by the
 // program's generator with a fixed seed, whose mean life and survivors after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screen's changed rectangles: every graphics operation marks at least the
 // pixels it changed (a window presenting only these never shows a stale pixel),
 // and the rectangles stay few and tight.

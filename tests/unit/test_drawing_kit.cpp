@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The drawing kit the topic pages and the explorers draw with: numbers as
 // text, a chart's mapping of its ranges onto its box, plots that lift the pen
 // outside the chart, and labels in their two sizes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The explorers' frame: limited steps and their sounds, the marker that puts
 // back what it covered, the screen's values for the dumps, and the poll's
 // status line after Ctrl+S.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every program run starts as a fresh process: ResetMachine puts the platform's
 // state back, ResetCourseware the courseware's globals, and RunToExit does both
 // and frees what a run left in image memory. Checked against velmora-script in
@@ -10,13 +11,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "lessons/cloud_renderer.h"
 #include "lessons/electron_clouds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The graphics library's drawing operations on the null backend: clipping at
 // and beyond every edge, lines, circles, fills, flood fills, images, settings,
 // the session, operation counting and the framebuffer version.

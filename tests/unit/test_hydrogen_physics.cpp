@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Hydrogen's lines as the hydrogen explorer shows them, against measured
 // wavelengths (NIST Atomic Spectra Database: vacuum wavelengths of the lines
 // of all six series, air wavelengths of the visible Balmer lines).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Image memory: the limit counts the blocks held, a wrong size or a second
 // free cannot corrupt the count, and what is left is released at the end.
 #include <gtest/gtest.h>

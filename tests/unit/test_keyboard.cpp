@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keys typed for the user (a link's or --open's menu digits): none before the
 // program has read its first key, then one at each keyboard test that finds
 // the buffer empty, each in place of that test's idle point.

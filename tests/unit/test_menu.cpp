@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The menu widget: item geometry, the keys with wrap-around, digits and Esc,
 // the mouse hit rules, the closing wipe, the status line's sound switch, and
 // the help box with and without memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse driver's press rule: what status calls report for presses,
 // releases and screens that start waiting. Relies on the null backend.
 #include <string>

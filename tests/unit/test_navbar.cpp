@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The navigation bar: slot geometry, the button sets, keyboard stepping over
 // the slots keys may stop on, the mouse hit rules and held-button repeat, Esc,
 // the wait for a key or click, and the help box with and without memory.

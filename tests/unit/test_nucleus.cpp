@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Nucleus animation: the box operations, the drop frame table, where particles
 // may be placed and how many, the free neutrons, what is cleared, and the
 // sprite buffers.

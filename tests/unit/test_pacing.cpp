@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The frame deadlines of the backends on a real clock: steady frames one
 // period apart, and a fresh count after a pause, a change of rate or a lag.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The control panel: keyboard moves that skip hidden buttons, presses by key
 // and mouse (strictly inside, left or right button only), the keys that do
 // nothing, the redraw's selection, and the help box with and without memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The photoelectric effect's numbers against values worked out independently
 // (E = h c / lambda with h, c and e of CODATA 2018; f = c / lambda), the
 // threshold's edge, and the colour names at the band edges.

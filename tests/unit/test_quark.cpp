@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Quark and gluon rules: the quark pair's bounds, a gluon's flight, capture by
 // either quark, the pull back, its bound, and the send-out velocities.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two quizzes as data: every question well formed (three or four choices,
 // one right, a why) and set within its box on the quiz screen, known signs
 // only, and the numbers of the right answers recomputed from the constants.

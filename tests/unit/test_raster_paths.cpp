@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rasterizer's quick paths against the rules they stand in for: lines
 // wholly on the screen against the rounding rule of the clipped walk, in every
 // direction and with a style; flood-filled spans against a patterned Bar at
@@ -34,7 +35,8 @@ std::vector<uint8_t> ExpectedLine(int x1, int y1, int x2, int y2, int colour, un
   for (int i = 0; i <= da; ++i) {
     const int minor = da == 0 ? 0 : (2 * i * db + da) / (2 * da);
     const int x = x1 + sx * (steep ? minor : i), y = y1 + sy * (steep ? i : minor);
-    if ((pattern >> (15 - i % 16)) & 1) px[static_cast<size_t>(y) * platform::kScreenWidth + x] = colour;
+    if ((pattern >> (15 - i % 16)) & 1)
+      px[static_cast<size_t>(y) * platform::kScreenWidth + x] = colour;
   }
   return px;
 }
@@ -55,7 +57,8 @@ TEST_F(RasterPathTest, OnScreenLinesFollowTheRoundingRuleInEveryDirection) {
       SetColor(6);
       Line(l.x1, l.y1, l.x2, l.y2);
       EXPECT_EQ(Picture(), ExpectedLine(l.x1, l.y1, l.x2, l.y2, 6, pattern))
-          << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2 << " pattern " << std::hex << pattern;
+          << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2 << " pattern " << std::hex
+          << pattern;
     }
   }
 }
@@ -88,9 +91,7 @@ TEST_F(RasterPathTest, FullWidthPatternedBarsKeepTheTileOnEveryRow) {
   const FillPattern stairs{0x80, 0xC1, 0x62, 0x34, 0x18, 0x0C, 0x86, 0x03};
   SetBkColor(0);
   SetFillPattern(stairs, 12);
-  const struct {
-    int top, bottom;
-  } bars[] = {{0, 479}, {3, 300}, {5, 9}, {470, 479}, {17, 17}};
+  const struct { int top, bottom; } bars[] = {{0, 479}, {3, 300}, {5, 9}, {470, 479}, {17, 17}};
   for (const auto& b : bars) {
     ClearDevice();
     SetBkColor(0);
@@ -100,7 +101,8 @@ TEST_F(RasterPathTest, FullWidthPatternedBarsKeepTheTileOnEveryRow) {
       for (int x = 0; x < platform::kScreenWidth; ++x) {
         const bool inside = y >= b.top && y <= b.bottom;
         const int expected = inside && ((stairs[y & 7] >> (7 - (x & 7))) & 1) ? 12 : 0;
-        ASSERT_EQ(Pixel(x, y), expected) << x << "," << y << " in bar " << b.top << ".." << b.bottom;
+        ASSERT_EQ(Pixel(x, y), expected)
+            << x << "," << y << " in bar " << b.top << ".." << b.bottom;
       }
   }
 }

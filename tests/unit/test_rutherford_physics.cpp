@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Rutherford scattering as the explorer computes it: head-on distances,
 // angles and closest approaches against values worked out by hand from
 // d = 2Z k e²/E, θ = 2 atan(d/2b) and r = d/2 (1 + √(1 + (2b/d)²)), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The soak's and the input fuzzer's knowledge of the screens
 // (tools/soak/screen_checks.h) against the program's own tables: every screen
 // a topic page's start opens is known and passes the screen checks when it

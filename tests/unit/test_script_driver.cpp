@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The scripted backend driven directly, as the program's polls drive it: idle
 // points, polls N, mouse states with a key in the same poll, key-after, memory,
 // the hang guard, the end of the script, the virtual clock, and the outputs.

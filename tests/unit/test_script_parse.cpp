@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Script parsing of velmora-script: key names, each command's arguments, and
 // errors that name the file and the line (blank and comment lines counted).
 #include <gtest/gtest.h>

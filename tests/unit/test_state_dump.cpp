@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The state dump the scripted driver writes: JSON strings of single-byte text,
 // the fields every dump has, and the fields that come with the screen shown.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text of the graphics library: size scaling, justification, the current
 // position, clipping, the special codes, the text log and the operation count.
 // Uses the null backend and reads the framebuffer directly.
@@ -81,7 +82,8 @@ TEST_F(TextTest, JustificationPlacesTheTextBox) {
   struct Case {
     int font, size;
   };
-  for (Case c : {Case{DefaultFont, 2}, Case{SansSerifFont, 2}, Case{SmallFont, 6}, Case{TriplexFont, 4}}) {
+  for (Case c :
+       {Case{DefaultFont, 2}, Case{SansSerifFont, 2}, Case{SmallFont, 6}, Case{TriplexFont, 4}}) {
     SetTextStyle(c.font, HorizDir, c.size);
     const int w = TextWidth("H"), h = TextHeight("H");
     SetTextJustify(LeftText, TopText);
@@ -101,8 +103,8 @@ TEST_F(TextTest, JustificationPlacesTheTextBox) {
       }
     }
     if (c.font != DefaultFont) {
-      EXPECT_EQ(ref.top, 0) << c.font;           // capitals start on the box's first row
-      EXPECT_EQ(ref.bottom, h - 1) << c.font;    // and sit on its last
+      EXPECT_EQ(ref.top, 0) << c.font;         // capitals start on the box's first row
+      EXPECT_EQ(ref.bottom, h - 1) << c.font;  // and sit on its last
     }
   }
 }
@@ -157,10 +159,10 @@ TEST_F(TextTest, SpecialCodesHaveGlyphs) {
     int font;
     std::vector<int> codes;
   };
-  const std::vector<int> extra = {22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  158, 162,
-                                  167, 171, 224, 225, 226, 227, 228, 229, 230, 231, 233, 234,
-                                  235, 236, 237, 238, 239, 240, 241, 242, 243, 244, 245, 247,
-                                  248, 249, 250, 251, 252};
+  const std::vector<int> extra = {22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  158,
+                                  162, 167, 171, 224, 225, 226, 227, 228, 229, 230, 231,
+                                  233, 234, 235, 236, 237, 238, 239, 240, 241, 242, 243,
+                                  244, 245, 247, 248, 249, 250, 251, 252};
   for (Case c : {Case{SmallFont, extra}, Case{SansSerifFont, extra}}) {
     SetTextStyle(c.font, HorizDir, 4);
     for (int code : c.codes) {

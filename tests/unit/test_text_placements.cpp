@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The font metrics against the courseware's fixed placements: raised figures,
 // Greek letters and help-box arrows drawn at fixed coordinates must land in the
 // blank runs of their strings, and rows, titles and status lines must fit their
@@ -80,7 +81,8 @@ std::string Shared(const Columns& a, const Columns& b) {
 
 Columns Range(int first, int last) {
   Columns c(platform::kScreenWidth, false);
-  for (int x = std::max(first, 0); x <= std::min(last, platform::kScreenWidth - 1); ++x) c[x] = true;
+  for (int x = std::max(first, 0); x <= std::min(last, platform::kScreenWidth - 1); ++x)
+    c[x] = true;
   return c;
 }
 
@@ -123,8 +125,8 @@ TEST_F(PlacementTest, HelpBoxArrowsFallInTheGapsOfTheirLines) {
     const char* line = "Keys  ,  ,  ,   - to select button.";
     const int xl = 319 - TextWidth(line) / 2;
     Columns text = Ink(kBody, 319 - TextWidth(line) / 2, 200, line);
-    for (const Columns& arrow : {VerticalArrow(xl + 50), LeftArrow(xl + 85), VerticalArrow(xl + 110),
-                                 RightArrow(xl + 135)})
+    for (const Columns& arrow : {VerticalArrow(xl + 50), LeftArrow(xl + 85),
+                                 VerticalArrow(xl + 110), RightArrow(xl + 135)})
       EXPECT_EQ(Shared(text, arrow), "") << line;
   }
   // Menu help: arrows measured from the left end of another string centred at 319.
@@ -136,10 +138,11 @@ TEST_F(PlacementTest, HelpBoxArrowsFallInTheGapsOfTheirLines) {
     Columns (*second)(int);
     int second_dx;
   };
-  for (Case c : {Case{"Keys  ,   -  to select next menu item.", " - to select next menu item.",
-                      VerticalArrow, 5, RightArrow, 31},
-                 Case{"Keys  ,   - to select previous menu item.",
-                      "Keys      - to select previous menu item.", VerticalArrow, 50, LeftArrow, 89}}) {
+  for (Case c :
+       {Case{"Keys  ,   -  to select next menu item.", " - to select next menu item.",
+             VerticalArrow, 5, RightArrow, 31},
+        Case{"Keys  ,   - to select previous menu item.",
+             "Keys      - to select previous menu item.", VerticalArrow, 50, LeftArrow, 89}}) {
     SetTextStyle(SmallFont, HorizDir, 6);
     const int base = 319 - TextWidth(c.measured) / 2;
     const int left = 319 - TextWidth(c.line) / 2;
@@ -214,10 +217,10 @@ TEST_F(PlacementTest, WiensLawSymbolsFallInTheirBlanks) {
     Style p_style;
     int px, py;
   };
-  for (Case c : {Case{kFormulaBold, 32, 345, kBodyBold, 8, 346, "      T  =  .002898 meters.Kelvins",
-                      kSmallBold, 44, 349},
-                 Case{kFormula, 90, 386, kBody, 16, 388, "where      is the peak wavelength", kSmall,
-                      101, 392},
+  for (Case c : {Case{kFormulaBold, 32, 345, kBodyBold, 8, 346,
+                      "      T  =  .002898 meters.Kelvins", kSmallBold, 44, 349},
+                 Case{kFormula, 90, 386, kBody, 16, 388, "where      is the peak wavelength",
+                      kSmall, 101, 392},
                  Case{kFormulaBold, 31, 64, kBodyBold, 12, 67, "      T  =  .002898 meters*Kelvins",
                       kBodyBold, 44, 69}}) {
     Columns lambda = Ink(c.lambda_style, c.lx, c.ly, "\xa2 ");
@@ -244,16 +247,30 @@ TEST_F(PlacementTest, FissionMassNumbersFallInTheirBlanks) {
     std::vector<Figure> figures;
   };
   const std::vector<Case> cases = {
-      {"n (slow) +   U ->    U  ->  X + Y + neutrons + energy", 70, 122,
+      {"n (slow) +   U ->    U  ->  X + Y + neutrons + energy",
+       70,
+       122,
        {{"235", 169, 117}, {"236", 247, 117}, {"1", 62, 119}}},
-      {"n (slow) +   U ->    U  ->   Ba +   Kr + 3  n + energy", 70, 184,
-       {{"235", 169, 178}, {"236", 245, 178}, {"141", 325, 178}, {"92", 400, 178},
-        {"1", 490, 181}, {"1", 61, 182}}},
-      {"n +   U   ->    U  (half-life  23.5 minutes)", 30, 120,
+      {"n (slow) +   U ->    U  ->   Ba +   Kr + 3  n + energy",
+       70,
+       184,
+       {{"235", 169, 178},
+        {"236", 245, 178},
+        {"141", 325, 178},
+        {"92", 400, 178},
+        {"1", 490, 181},
+        {"1", 61, 182}}},
+      {"n +   U   ->    U  (half-life  23.5 minutes)",
+       30,
+       120,
        {{"1", 20, 116}, {"238", 63, 114}, {"239", 159, 116}}},
-      {"      U   ->    Np + e  + neutrino ( half-life 2.35 days)", 30, 140,
+      {"      U   ->    Np + e  + neutrino ( half-life 2.35 days)",
+       30,
+       140,
        {{"239", 63, 136}, {"239", 160, 136}, {"-", 250, 137}}},
-      {"      Np  ->    Pu + e  + neutrino ( half-life 24,400 years)", 30, 160,
+      {"      Np  ->    Pu + e  + neutrino ( half-life 24,400 years)",
+       30,
+       160,
        {{"239", 63, 156}, {"239", 160, 156}, {"-", 250, 157}}},
   };
   for (const Case& c : cases) {

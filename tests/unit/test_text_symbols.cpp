@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The relation signs and the product dot of the small and sans-serif fonts, and
 // the topic pages' signs: every code the row markup turns them into has a glyph.
 // Uses the null backend and reads the framebuffer back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The thermal spectrum chart: where its curve peaks and starts, the cut-off
 // that breaks a curve too tall for the chart, and the axis and tick labels.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Title screen: the gliding pairs' frame sequence, the prompt colours, the key
 // test once per frame and once per pass, and the sprite buffers.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The graphics session and drawing helpers: start-up and its failure paths,
 // the one save slot, the sounds, arrow heads, frames, lines, styled text and
 // the mouse wrappers without a driver.

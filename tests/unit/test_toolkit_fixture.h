@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A fixture for the toolkit's unit tests: a null backend that records the
 // speaker's tones with their times, counts mouse resets and can type keys at
 // the program's idle points; each test starts on a fresh machine and courseware.

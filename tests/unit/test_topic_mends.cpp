@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The numbers the physics review mended on the topic pages, each recomputed
 // from the constants and the pages' own physics and looked for, to the figures
 // shown, in the page's rows.

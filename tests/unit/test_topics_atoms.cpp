@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The physics behind the ATOMS pages' drawings, checked against measured
 // values (NIST hydrogen and neon lines in air) and the exact results of
 // quantum mechanics, and the laser animation's bookkeeping.

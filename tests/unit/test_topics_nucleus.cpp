@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The physics behind the NUCLEUS pages' drawings and the alpha particle game:
 // Coulomb paths against the Rutherford angle, the mass formula against measured
 // binding energies, the density profile, the nuclear potential, carbon-14 decay

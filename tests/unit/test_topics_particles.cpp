@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tests of the ELEMENTARY PARTICLES pages' physics: quark charges, the quark
 // potential, force ranges and strengths, the beta spectrum, the spin angle,
 // the reaction tallies, the markup of the antineutrino, capital lambda and

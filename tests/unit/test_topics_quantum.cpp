@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The QUANTUM MECHANICS pages: the formulas their graphs plot against known
 // values and conservation laws, and every drawing kept to its part of the screen.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Touch gestures: a finger told apart as tap, drag and long press, and the tap
 // that becomes Space where no mouse status call takes it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The browser's key table: KeyboardEvent.key and code to the keyboard buffer's
 // codes, which keys stay the browser's, and Ctrl+letter on non-Latin layouts.
 #include <gtest/gtest.h>

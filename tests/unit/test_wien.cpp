@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Wien's law lesson driven through its pages: the explorer's temperature
 // steps with their clamps and limit sounds, and the page machine's paths,
 // whose call depth must not grow however often the user goes back and forth.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the browser tests share: headless chromium through puppeteer-core, the
 // build served on loopback, velmora-script runs to compare with, and reading
 // the page's framebuffer. A missing tool is a skip (exit 77), never a pass.

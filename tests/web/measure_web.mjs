@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The web page's figures for docs/performance.md: the size of what a browser
 // loads (raw and gzipped), load to the first picture on loopback and over a
 // throttled 10 Mbit/s link with 40 ms latency, CPU of the whole browser idle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PNG decoding for the browser tests: velmora-script's 8-bit paletted
 // snapshots and chromium's RGB(A) screenshots. Node's zlib only.
 import zlib from 'node:zlib';

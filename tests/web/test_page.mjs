@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The web page's own behaviour in headless chromium: a crisp canvas at device
 // pixel ratios 1 and 1.5, keys typed while the program loads, touch (a tap
 // chooses once, a long press is F1, taps alone reach a topic page), the tones

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every topic page in headless chromium equals velmora-script's snapshot of it,
 // and so does every screen on the walk from one to the next (walk.mjs).
 //   node test_pages.mjs BUILD_WEB VELMORA_SCRIPT

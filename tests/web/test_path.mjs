@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One path through the program walked twice, in velmora-script and in headless
 // chromium with the same seed: menus, a help box, a click, a topic page, the
 // Wien's law explorer and the electron-cloud explorer. At every step the page's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The walk through every topic page, for the page test and the measurements:
 // the pages found by walking the menus in velmora-script, then one session
 // that visits them all in menu order (up a menu with Esc, down by digits) with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window's picture conversion: a screen rectangle into the surface's
 // pixels of 2, 3 or 4 bytes, through the palette, with the arrow over it, at
 // whole and fractional scales; nothing outside its window rectangle touched.

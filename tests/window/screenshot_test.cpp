@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // F12's pure parts: the XDG pictures folder, the file name from the clock, the
 // file written (and the reason when it is not), and the note over the status
 // line that never enters the framebuffer.

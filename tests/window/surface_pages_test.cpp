@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Faulting in a window surface's picture rectangle ahead of its writes: on
 // shared memory as the display's surfaces are, the pages of the rectangle's
 // rows become resident with their contents kept, the pages wholly outside it

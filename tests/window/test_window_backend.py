@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The window backend end to end under a private X server, driven through
 window_probe (the backend without the courseware): the window and its
 picture, key codes as the program reads them, the mouse mapping, closing the

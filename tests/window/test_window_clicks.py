@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Clicks as hands make them, in the real window under a window manager (openbox):
 held 0, 30, 100, 200 and 500 ms (xdotool) on every kind of target, each click does
 exactly one thing, the thing velmora-script's one click does, on the screen where

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Closing the window while the program is busy: during the title screen, the
 fission animation, the quark and gluon animation and the cloud sweep the program
 must end with exit code 0 within 100 ms of the close. Each run reaches its screen

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The real window against velmora-script, pixel for pixel: one path through the
 main menu, its F1 help box, an area menu opened by a click, and the Wien's law
 explorer after "Higher", walked in both; at every step the window (scale undone,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """velmora --open DIGITS: after the title screen the page those menu digits lead to
 opens, as if they had been typed (1112: Stefan's law, as velmora-script shows it
 after the same keys); digits that lead nowhere are noted on standard error and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The window's presentation under a private X server: every display depth a
 window may meet (24, 16 and 15 bits, with and without shared-memory images)
 shows the picture and survives full redraws; on a 3840 x 2160 desktop the

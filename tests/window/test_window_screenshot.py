@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """F12 in the window: the screen is saved as a PNG in the pictures folder that the
 XDG user directories name (made when missing), with the date and time in its name;
 the file is velmora-script's snapshot of the same screen, and for a few seconds the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The velmora program in a real window under a private X server: its command
 line, the start-up failure without a display, the window and its first
 picture, the title screen and the main menu as shown, idle CPU in the menu,

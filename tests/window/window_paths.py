@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Walking one path through the program twice: in velmora-script, which writes a
 snapshot and a dump at every step, and in the real window, which is driven with
 XTest and read back with XGetImage until it shows each snapshot. Relies on xwin.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // window_probe: the window backend without the courseware, for its tests. It
 // paints colour bands, shows the mouse cursor and reports on standard output
 // every key code read ("key N"), mouse status change ("mouse X Y B") and each

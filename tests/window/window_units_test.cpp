@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window backend's pure parts: picture placement and pointer mapping, the
 // arrow cursor, key translation, the buttons held for a poll, and the timing of
 // the speaker's samples.
@@ -20,11 +21,11 @@ TEST(Viewport, WholeScaleWhenItFitsAndCentredBorders) {
   struct Case {
     int out_w, out_h, x, y, w, h;
   } cases[] = {
-      {640, 480, 0, 0, 640, 480},       // exact
-      {1280, 960, 0, 0, 1280, 960},     // exact double
-      {1920, 1080, 320, 60, 1280, 960}, // wide desktop: factor 2, borders all round
-      {1000, 480, 180, 0, 640, 480},    // wider than 1x but not 2x: no fractional stretch
-      {320, 480, 0, 120, 320, 240},     // smaller than the picture: shrunk, aspect kept
+      {640, 480, 0, 0, 640, 480},        // exact
+      {1280, 960, 0, 0, 1280, 960},      // exact double
+      {1920, 1080, 320, 60, 1280, 960},  // wide desktop: factor 2, borders all round
+      {1000, 480, 180, 0, 640, 480},     // wider than 1x but not 2x: no fractional stretch
+      {320, 480, 0, 120, 320, 240},      // smaller than the picture: shrunk, aspect kept
       {640, 200, 187, 0, 266, 200},
   };
   for (const Case& c : cases) {
@@ -136,7 +137,7 @@ TEST(Keys, KeyDownTable) {
       {SDLK_s, SDL_SCANCODE_S, KMOD_LCTRL, KeyAction::Code, 19},
       {SDLK_a, SDL_SCANCODE_Q, KMOD_RCTRL, KeyAction::Code, 1},  // by the layout's letter
       {SDLK_z, SDL_SCANCODE_Z, KMOD_LCTRL, KeyAction::Code, 26},
-      {SDLK_s, SDL_SCANCODE_S, 0, KeyAction::None, 0},             // letters come as text
+      {SDLK_s, SDL_SCANCODE_S, 0, KeyAction::None, 0},                       // letters come as text
       {SDLK_e, SDL_SCANCODE_E, KMOD_LCTRL | KMOD_LALT, KeyAction::None, 0},  // AltGr
       {SDLK_F1, SDL_SCANCODE_F1, 0, KeyAction::Extended, 59},
       {SDLK_F10, SDL_SCANCODE_F10, 0, KeyAction::Extended, 68},
@@ -146,7 +147,8 @@ TEST(Keys, KeyDownTable) {
       {SDLK_LEFT, SDL_SCANCODE_LEFT, 0, KeyAction::Extended, 75},
       {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0, KeyAction::Extended, 77},
       {SDLK_END, SDL_SCANCODE_END, 0, KeyAction::Extended, 79},
-      {SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_NUM, KeyAction::Extended, 80},  // NumLock leaves the arrows alone
+      {SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_NUM, KeyAction::Extended,
+       80},  // NumLock leaves the arrows alone
       {SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 0, KeyAction::Extended, 81},
       {SDLK_INSERT, SDL_SCANCODE_INSERT, 0, KeyAction::Extended, 82},
       {SDLK_DELETE, SDL_SCANCODE_DELETE, 0, KeyAction::Extended, 83},
@@ -175,9 +177,11 @@ TEST(Keys, TextKeepsPrintableAsciiOnly) {
   EXPECT_EQ(TranslateText(" "), " ");
   EXPECT_EQ(TranslateText("~"), "~");
   EXPECT_EQ(TranslateText("5"), "5");
-  EXPECT_EQ(TranslateText("ab"), "ab");             // several characters at once
-  EXPECT_EQ(TranslateText("\xc3\xa9" "1"), "1");    // an e-acute has no code
-  EXPECT_EQ(TranslateText("\xe2\x82\xac"), "");      // nor has the euro sign
+  EXPECT_EQ(TranslateText("ab"), "ab");  // several characters at once
+  EXPECT_EQ(TranslateText("\xc3\xa9"
+                          "1"),
+            "1");                                // an e-acute has no code
+  EXPECT_EQ(TranslateText("\xe2\x82\xac"), "");  // nor has the euro sign
   EXPECT_EQ(TranslateText("\x7f"), "");
   EXPECT_EQ(TranslateText(nullptr), "");
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Helpers for the window tests: a private virtual X server, and a small
 ctypes client of libX11/libXtst that finds windows, reads their pixels, types
 keys, moves the pointer and asks a window to close as a window manager would."""

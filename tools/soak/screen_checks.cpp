@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The screens the soak and the input fuzzer know, their idle-point invariants
 // and click targets. Relies on the screen name and values, the toolkit's
 // tables, the topic pages' starts, the quizzes and the lessons' state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the soak and the input fuzzer know of the program's screens: how each
 // takes its input, the invariants of the screen shown at an idle point, the
 // keys it knows and where a click can land. Relies on the courseware's globals

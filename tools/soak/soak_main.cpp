@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // velmora-soak: runs many seeds of random input through the whole program,
 // each seed in a child process of its own (a crash or a leak ends only that
 // child), gathers the screens reached and what was learned of the screen graph,

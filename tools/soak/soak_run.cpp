@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The soak backend: invents the user's input at the program's idle points as
 // velmora-script commands, played by the same input player (so the recorded
 // input replays exactly), and checks the invariants of every screen there.

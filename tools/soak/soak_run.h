@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One soak run: the whole program on a backend that invents the user's input
 // (random, or steered toward screens not yet seen), checks the program's
 // invariants at every idle point and records the input as a replayable script.
