@@ -210,22 +210,6 @@ void DrawStrokeText(const ScaledFont& sf, long long left, long long baseline, st
   }
 }
 
-std::string LogText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    uint8_t b = Code(c);
-    if (b >= 32 && b <= 126) {
-      out += c;
-    } else {
-      char esc[5];
-      std::snprintf(esc, sizeof esc, "\\x%02x", b);
-      out += esc;
-    }
-  }
-  return out;
-}
-
 void LogDraw(int x, int y, std::string_view text) {
   std::FILE* log = platform::Traces().text;
   if (log == nullptr) return;
@@ -234,7 +218,7 @@ void LogDraw(int x, int y, std::string_view text) {
   platform::TraceLine(log, std::to_string(x) + " " + std::to_string(y) + " " +
                                std::to_string(ts.Font) + " " + std::to_string(ts.CharSize) + " " +
                                std::to_string(ts.Horiz) + " " + std::to_string(ts.Vert) + " " +
-                               std::to_string(st.color) + " " + LogText(text));
+                               std::to_string(st.color) + " " + platform::EscapeBytes(text));
 }
 
 void Draw(int x, int y, std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -22,5 +23,8 @@ struct TraceFiles {
 TraceFiles& Traces();
 // Writes "T line\n" to the file when it is open; a failure is kept in Traces().
 void TraceLine(std::FILE* file, const std::string& line);
+// The text with every byte outside printable ASCII written as \xNN, so that a
+// log line or a message stays one readable line whatever the text holds.
+std::string EscapeBytes(std::string_view text);
 
 }  // namespace platform

@@ -10,9 +10,12 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
+#include "platform/trace.h"
 
 namespace headless {
 namespace {
+
+using platform::EscapeBytes;
 
 struct NamedKey {
   std::string_view name;
@@ -85,21 +88,6 @@ bool SafeOutputName(std::string_view name) {
     if (!ok) return false;
   }
   return true;
-}
-
-std::string EscapeBytes(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    auto b = static_cast<unsigned char>(c);
-    if (b >= 32 && b < 127) {
-      out += c;
-    } else {
-      char esc[5];
-      std::snprintf(esc, sizeof esc, "\\x%02x", b);
-      out += esc;
-    }
-  }
-  return out;
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
