@@ -25,10 +25,15 @@ trap 'rm -rf "$scratch"' EXIT
 mapfile -t files < <(python3 - "$db" "$scratch/compile_commands.json" <<'PY'
 import json, os, re, sys
 root = os.getcwd() + "/"
-kept = []
+kept, seen = [], set()
 for entry in json.load(open(sys.argv[1])):
     f = os.path.normpath(os.path.join(entry.get("directory", ""), entry["file"]))
     rel = f[len(root):] if f.startswith(root) else f
+    # A file built into two targets is analysed once (clang-tidy runs every
+    # entry it finds for a file).
+    if f in seen:
+        continue
+    seen.add(f)
     if re.match(r"(app|lessons|platform|shell|toolkit|tools)/", rel) and \
        not rel.startswith("platform/fonts/") and not rel.endswith("_pixels.cpp"):
         kept.append(dict(entry, file=f))
