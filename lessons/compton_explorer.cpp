@@ -137,6 +137,7 @@ void DrawScene() {
         std::clamp(end_y - 10, kSceneTop + 6, kSceneBottom - 20),
         std::string("scattered ") + kLambda + "'", kScatteredColour);
   // The electron: where it was hit, and where it recoils to (none at 0).
+  SetLineStyle(SolidLn, 0, NormWidth);
   Disc(kHitX, kHitY, 4, 8);
   if (settings.angle_deg > 0) {
     const double phi = RecoilAngleDeg(Lambda(), theta);

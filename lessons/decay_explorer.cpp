@@ -57,6 +57,7 @@ struct DecayRun {
 constexpr int kGridLeft = 30, kGridTop = 62, kPitch = 11, kRadius = 4;
 
 void DrawNucleus(int i, bool intact) {
+  SetLineStyle(SolidLn, 0, NormWidth);  // the discs' rows one pixel high: they stay apart
   Disc(kGridLeft + kPitch / 2 + kPitch * (i % kGridSide),
        kGridTop + kPitch / 2 + kPitch * (i / kGridSide), kRadius, intact ? kIntact : kDecayed);
 }
@@ -67,6 +68,7 @@ void DrawGrid(const DecaySample& sample) {
 
 void DrawGridLegend() {
   const int y = kGridTop + kGridSide * kPitch + 12;
+  SetLineStyle(SolidLn, 0, NormWidth);
   Disc(kGridLeft + 5, y, kRadius, kIntact);
   Label(kGridLeft + 14, y, "not yet decayed", kInk);
   Disc(kGridLeft + 150, y, kRadius, kDecayed);

@@ -117,9 +117,9 @@ void DrawBeamEdges() {
 }
 
 void DrawLamp() {
+  SetLineStyle(SolidLn, 0, NormWidth);
   Disc(kLampX, kLampY, 8, settings.intensity == 0 ? 7 : LightColour(settings.wavelength_nm));
   SetColor(15);
-  SetLineStyle(SolidLn, 0, NormWidth);
   Circle(kLampX, kLampY, 8);
   FineLabel(kLampX + 14, kLampY - 8, "lamp", 15);
 }

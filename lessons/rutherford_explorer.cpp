@@ -179,6 +179,7 @@ void DrawScene(const RutherfordState& s) {
   DrawPath(now, true);
   DrawClosestCircle(p.closest_fm, kCurrentColour);
   const ScatteringTarget& target = TargetOf(now.target_by_mass);
+  SetLineStyle(SolidLn, 0, NormWidth);  // after the current path's thick line
   Disc(kNucleusX, kNucleusY, std::max(2, Px(NuclearRadiusFm(target.A) * kPixelsPerFm)), kInk);
 
   // The impact parameter, measured at the left edge.
@@ -236,6 +237,7 @@ void DrawAngleChart(const RutherfordState& s) {
   const double d = Compute(now).head_on_fm;
   Plot(
       c, [d](double b) { return ScatteringAngleRad(b, d) * 180 / std::numbers::pi; }, 0, c.x1, 1);
+  SetLineStyle(SolidLn, 0, NormWidth);
   for (size_t i = 0; i < s.shots.size(); ++i) {
     const bool current = i + 1 == s.shots.size();
     const ShotPhysics p = Compute(s.shots[i]);

@@ -132,7 +132,8 @@ void Plot(const Chart& c, F f, double from, double to, int colour) {
 // ---- Shapes ---------------------------------------------------------------------
 
 // A filled disc, drawn as rows so it needs no closed border to flood: the row
-// dy from the centre reaches DiscHalfWidth to either side.
+// dy from the centre reaches DiscHalfWidth to either side. The rows take the
+// current line thickness: at ThickWidth the disc comes out a pixel larger.
 void Disc(int x, int y, int radius, int colour);
 int DiscHalfWidth(int radius, int dy);
 // An arc of a circle from one angle to another in whole degrees,

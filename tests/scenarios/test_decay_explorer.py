@@ -17,8 +17,16 @@ INTACT, DECAYED = 4, 7
 
 
 def nuclei_drawn(img):
-    """Intact and decayed nuclei counted at the centres of the 20 x 20 grid."""
-    colours = [img.px(35 + 11 * (i % 20), 67 + 11 * (i // 20)) for i in range(400)]
+    """Intact and decayed nuclei counted at the centres of the 20 x 20 grid; each nucleus's
+    11 x 11 cell must hold its own colour alone (no edge of a neighbour, no rest of the
+    colour it had before it decayed)."""
+    colours = []
+    for i in range(400):
+        x0, y0 = 30 + 11 * (i % 20), 62 + 11 * (i // 20)
+        centre = img.px(x0 + 5, y0 + 5)
+        inks = {img.px(x, y) for x in range(x0, x0 + 11) for y in range(y0, y0 + 11)}
+        check_eq(inks & {INTACT, DECAYED}, {centre}, "colours in the cell of nucleus %d" % i)
+        colours.append(centre)
     return colours.count(INTACT), colours.count(DECAYED)
 
 
