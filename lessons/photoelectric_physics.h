@@ -12,11 +12,15 @@ struct Metal {
   double work_function_ev;
 };
 
+// Sodium's, which the topic pages' problems use too.
+constexpr double kSodiumWorkFunctionEv = 2.75;
+
 // Polycrystalline surfaces, as the handbook tables list them (measured values
 // move by a few tenths of an eV with the surface).
 constexpr Metal kMetals[] = {
-    {"caesium", 2.14}, {"potassium", 2.30}, {"sodium", 2.75},   {"calcium", 2.87},
-    {"zinc", 4.33},    {"copper", 4.65},    {"platinum", 5.65},
+    {"caesium", 2.14},  {"potassium", 2.30}, {"sodium", kSodiumWorkFunctionEv},
+    {"calcium", 2.87},  {"zinc", 4.33},      {"copper", 4.65},
+    {"platinum", 5.65},
 };
 constexpr int kMetalCount = static_cast<int>(sizeof kMetals / sizeof kMetals[0]);
 

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <string>
 
+#include "lessons/photoelectric_physics.h"
 #include "lessons/physical_constants.h"
 #include "platform/graph.h"
 #include "shell/topics/physics_quantum.h"
@@ -312,12 +313,12 @@ void DrawPhotoelectricTube() {
 // into one atom's patch of sodium, (0.1 nm)^2, until it holds the work
 // function; a photon frees an electron at once.
 void DrawClassicalDelay() {
-  constexpr double kIntensity = 1e-3, kArea = 1e-20, kWorkFunction = 2.28;
+  constexpr double kIntensity = 1e-3, kArea = 1e-20, kWorkFunction = kSodiumWorkFunctionEv;
   // The patch: waves arriving on the metal's surface, one atom's square marked.
   for (int k = 0; k < 3; ++k) {
     WavyArrow(30, 290 + 30 * k, 190, 290 + 30 * k, 14, kViolet);
   }
-  Label(20, 266, "1 mW/m^{2}: very dim light", kViolet);
+  Label(12, 266, "1 mW/m^{2}: very dim light", kViolet);
   SetFillStyle(SolidFill, kGrey);
   Bar(200, 262, 240, 418);
   SetColor(kInk);
@@ -327,14 +328,15 @@ void DrawClassicalDelay() {
   Label(220, 430, "sodium", kGrey, CenterText);
   // Energy gathered against time.
   const double hours = quantum::ClassicalDelaySeconds(kWorkFunction, kIntensity, kArea) / 3600;
-  const Chart c{310, 410, 290, 140, 0, 12, 0, 3};
+  const Chart c{310, 410, 290, 140, 0, 14, 0, 3};
   Axes(c, "time (hours)", "energy gathered (eV)");
-  for (int h = 2; h <= 12; h += 2) TickX(c, h, std::to_string(h));
+  for (int h = 2; h <= 14; h += 2) TickX(c, h, std::to_string(h));
   for (int e = 1; e <= 3; ++e) TickY(c, e, std::to_string(e));
   Plot(
-      c, [&](double h) { return kWorkFunction * h / hours; }, 0, 12, kBlue);
-  DashedLine(c.X(0), c.Y(kWorkFunction), c.X(12), c.Y(kWorkFunction), kRed);
-  Label(c.X(0.3), c.Y(kWorkFunction) + 10, "work function 2.28 eV", kRed);
+      c, [&](double h) { return kWorkFunction * h / hours; }, 0, 14, kBlue);
+  DashedLine(c.X(0), c.Y(kWorkFunction), c.X(14), c.Y(kWorkFunction), kRed);
+  Label(c.X(0.3), c.Y(kWorkFunction) + 10, "work function " + Fixed(kWorkFunction, 2) + " eV",
+        kRed);
   Disc(c.X(hours), c.Y(kWorkFunction), 3, kBlue);
   Label(c.X(hours) - 8, c.Y(kWorkFunction) - 14, "wave: " + Fixed(hours, 1) + " hours", kBlue,
         RightText);
@@ -344,7 +346,7 @@ void DrawClassicalDelay() {
 // A 400 nm photon's energy on sodium: φ of it frees the electron, the rest is
 // the electron's kinetic energy, all on one scale of electronvolts.
 void DrawPhotonEnergySplit() {
-  constexpr double kNm = 400, kWorkFunction = 2.28;
+  constexpr double kNm = 400, kWorkFunction = kSodiumWorkFunctionEv;
   constexpr int kBase = 420, kPerEv = 50;
   const double photon = constants::kHcEvNm / kNm;
   const double ke = quantum::StoppingVoltage(constants::kLightSpeed / (kNm * 1e-9), kWorkFunction);
@@ -354,8 +356,8 @@ void DrawPhotonEnergySplit() {
   Bar(150, kBase, 330, kBase + 12);
   Label(240, kBase + 22, "sodium", kGrey, CenterText);
   SetColor(kInk);
-  Line(150, kBase, 400, kBase);
-  DashedLine(150, y_of(kWorkFunction), 400, y_of(kWorkFunction), kInk);
+  Line(150, kBase, 420, kBase);
+  DashedLine(150, y_of(kWorkFunction), 420, y_of(kWorkFunction), kInk);
   Label(144, kBase, "in the metal", kInk, RightText);
   Label(144, y_of(kWorkFunction), "free, at rest", kInk, RightText);
   Disc(196, kBase - 4, 4, kBlue);
@@ -363,19 +365,19 @@ void DrawPhotonEnergySplit() {
   WavyArrow(176, 256, 190, kBase - 10, 12, kViolet);
   Label(166, 246, Fixed(kNm, 0) + " nm photon", kViolet, RightText);
   Arrow(230, kBase - 2, 230, y_of(photon), kViolet);
-  Label(236, y_of(photon) + 20, "h f = " + Fixed(photon, 2) + " eV", kViolet);
+  Label(236, (kBase + y_of(photon)) / 2 + 30, "h f = " + Fixed(photon, 2) + " eV", kViolet);
   // Its two parts.
-  Arrow(300, kBase - 2, 300, y_of(kWorkFunction) + 2, kRed);
-  Arrow(300, y_of(kWorkFunction) + 2, 300, kBase - 2, kRed);
-  Label(308, (kBase + y_of(kWorkFunction)) / 2, "φ = " + Fixed(kWorkFunction, 2) + " eV", kRed);
-  Arrow(360, y_of(kWorkFunction) - 2, 360, y_of(photon), kBlue);
-  Label(366, (y_of(kWorkFunction) + y_of(photon)) / 2, "KE = " + Fixed(ke, 2) + " eV", kBlue);
+  Arrow(340, kBase - 2, 340, y_of(kWorkFunction) + 2, kRed);
+  Arrow(340, y_of(kWorkFunction) + 2, 340, kBase - 2, kRed);
+  Label(348, (kBase + y_of(kWorkFunction)) / 2, "φ = " + Fixed(kWorkFunction, 2) + " eV", kRed);
+  Arrow(400, y_of(kWorkFunction) - 2, 400, y_of(photon), kBlue);
+  Label(406, (y_of(kWorkFunction) + y_of(photon)) / 2, "KE = " + Fixed(ke, 2) + " eV", kBlue);
   SetColor(kViolet);
-  Line(220, y_of(photon), 370, y_of(photon));
-  Label(440, 300, "h f = φ + KE:", kInk);
-  Label(440, 318, Fixed(photon, 2) + " = " + Fixed(kWorkFunction, 2) + " + " + Fixed(ke, 2) + " eV",
+  Line(220, y_of(photon), 410, y_of(photon));
+  Label(460, 300, "h f = φ + KE:", kInk);
+  Label(460, 318, Fixed(photon, 2) + " = " + Fixed(kWorkFunction, 2) + " + " + Fixed(ke, 2) + " eV",
         kInk);
-  Label(440, 346, "so V_{stop} = " + Fixed(ke, 2) + " V", kInk);
+  Label(460, 346, "so V_{stop} = " + Fixed(ke, 2) + " V", kInk);
 }
 
 void DrawXRayTube() {
@@ -519,7 +521,7 @@ void DrawStoppingVoltages() {
     double work_function;
     int colour;
   };
-  constexpr Metal kMetals[] = {{"sodium, φ = 2.28 eV", 2.28, kBlue},
+  constexpr Metal kMetals[] = {{"sodium, φ = 2.75 eV", kSodiumWorkFunctionEv, kBlue},
                                {"zinc, φ = 4.3 eV", 4.3, kRed}};
   int y = 300;
   for (const Metal& m : kMetals) {
@@ -533,11 +535,12 @@ void DrawStoppingVoltages() {
   }
   // The worked problem: 400 nm light on sodium.
   const double f400 = constants::kLightSpeed / 400e-9 / 1e14;
-  const int px = c.X(f400), py = c.Y(quantum::StoppingVoltage(f400 * 1e14, 2.28));
+  const int px = c.X(f400), py = c.Y(quantum::StoppingVoltage(f400 * 1e14, kSodiumWorkFunctionEv));
   SetColor(kInk);
   Circle(px, py, 3);
   // Above and left of the point, clear of the rising line.
-  const std::string volts = Fixed(quantum::StoppingVoltage(f400 * 1e14, 2.28), 2) + " V";
+  const std::string volts =
+      Fixed(quantum::StoppingVoltage(f400 * 1e14, kSodiumWorkFunctionEv), 2) + " V";
   Label(px - 8 - LabelWidth("400 nm"), py - 26, "400 nm", kInk);
   Label(px - 8 - LabelWidth(volts), py - 12, volts, kInk);
   Label(450, y + 10, "slope h/e =", kInk);

@@ -34,11 +34,11 @@ const Quiz& PhotoelectricQuiz() {
             "The number of electrons per second."},
            2,
            "e V_{stop} = h f − φ, so V_{stop} rises by h/e per unit of f."},
-          {"5. 300 nm light on sodium (φ = 2.28 eV): what is V_{stop}?",
+          {"5. 300 nm light on sodium (φ = 2.75 eV): what is V_{stop}?",
            4,
-           {"4.13 V", "2.28 V", "1.85 V", "6.41 V"},
+           {"4.13 V", "2.75 V", "1.38 V", "6.88 V"},
            3,
-           "h f = 4.13 eV; KE_{max} = 4.13 − 2.28 = 1.85 eV, so 1.85 V."},
+           "h f = 4.13 eV; KE_{max} = 4.13 − 2.75 = 1.38 eV, so 1.38 V."},
       }};
   return quiz;
 }

@@ -80,7 +80,7 @@ TEST(QuizAnswers, TheNumbersFollowFromTheConstants) {
     std::string in_why;     // and its why
   };
   const double photon_500 = kHcEvNm / 500;
-  const double stop_300_sodium = kHcEvNm / 300 - 2.28;
+  const double stop_300_sodium = kHcEvNm / 300 - 2.75;
   const double shift_60 = kComptonPm * (1 - std::cos(60 * std::numbers::pi / 180));
   const Case cases[] = {
       {PhotoelectricQuiz(), 3, Fixed(photon_500, 2) + " eV", Fixed(photon_500, 2) + " eV"},

@@ -17,9 +17,9 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kPlanckEv = 4.135667696e-15;
 
 TEST(QuantumFormulas, PhotoelectricStoppingVoltage) {
-  EXPECT_NEAR(quantum::StoppingVoltage(299792458.0 / 400e-9, 2.28), 0.82, 0.005);
-  EXPECT_NEAR(quantum::StoppingVoltage(299792458.0 / 300e-9, 2.28), 1.85, 0.005);
-  EXPECT_EQ(quantum::StoppingVoltage(5.0e14, 2.28), 0.0);  // below sodium's 5.51×10^14 Hz
+  EXPECT_NEAR(quantum::StoppingVoltage(299792458.0 / 400e-9, 2.75), 0.35, 0.005);
+  EXPECT_NEAR(quantum::StoppingVoltage(299792458.0 / 300e-9, 2.75), 1.38, 0.005);
+  EXPECT_EQ(quantum::StoppingVoltage(6.5e14, 2.75), 0.0);  // below sodium's 6.65×10^14 Hz
 }
 
 TEST(QuantumFormulas, BremsstrahlungEndsAtTheCutOffAndPeaksAtOneAndAHalfTimesIt) {
