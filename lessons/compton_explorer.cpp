@@ -133,8 +133,11 @@ void DrawScene() {
   const Direction ds = AtAngle(theta);
   const int end_x = kHitX + static_cast<int>(std::lround((kScatteredLength + 8) * ds.x));
   const int end_y = kHitY + static_cast<int>(std::lround((kScatteredLength + 8) * ds.y));
+  // Nearly straight back the scattered wave runs along the incoming one, and
+  // its label goes below the two.
+  const bool back = theta > 90 && end_y - 10 > kHitY - 24;
   Label(std::clamp(end_x, kSceneLeft + 4, kSceneRight - 70),
-        std::clamp(end_y - 10, kSceneTop + 6, kSceneBottom - 20),
+        std::clamp(back ? kHitY + 14 : end_y - 10, kSceneTop + 6, kSceneBottom - 20),
         std::string("scattered ") + kLambda + "'", kScatteredColour);
   // The electron: where it was hit, and where it recoils to (none at 0).
   SetLineStyle(SolidLn, 0, NormWidth);
