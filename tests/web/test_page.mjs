@@ -2,16 +2,16 @@
 // The web page's own behaviour in headless chromium: a crisp canvas at device
 // pixel ratios 1 and 1.5, keys typed while the program loads, touch (a tap
 // chooses once, a long press is F1, taps alone reach a topic page), the tones
-// of a button press on the oscillator and silence after Ctrl+S, ?open=, the
-// end of the program, the single-file build from file://, and a page without
-// its canvas.
+// of a button press on the oscillator and silence after Ctrl+S, a held button
+// let go when the page loses the focus, ?open=, the end of the program, the
+// single-file build from file://, and a page without its canvas.
 //   node test_page.mjs BUILD_WEB VELMORA_SCRIPT
 import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {H, W, args, canvasPixels, check, finish, headless, idlePoints, launch, openPage, serve,
-        waitForPicture} from './browser.mjs';
+import {H, W, args, canvasPixels, check, finish, frame, headless, idlePoints, launch, openPage,
+        serve, waitForPicture} from './browser.mjs';
 import {decodePng} from './png.mjs';
 
 const {buildWeb, script} = args();
@@ -28,6 +28,9 @@ const touchWant = headless(script, [
   'polls 1', 'snap t-help', 'touch 300 314', 'polls 2', 'snap t-thermal-again',
 ]);
 const atomsWant = headless(script, [...START, 'touch 300 314', 'polls 5', 'snap atoms']);
+const wienWant = headless(script, [...START, 'key 1', 'polls 2', 'key 1', 'polls 2', 'key 1', 'polls 2',
+                                   'key 1', 'polls 2', 'snap intro', 'key Enter', 'polls 2',
+                                   'snap wien']);
 // The tones of choosing "1. QUANTUM MECHANICS" with Enter: those after the title screen's.
 const enterTones = headless(script, [...START, 'key Enter', 'polls 3']).sound
     .slice(headless(script, START).sound.length);
@@ -143,10 +146,11 @@ async function checkTouch() {
   await menu.close();
 }
 
-async function checkSound() {
+// A page that keeps in window.tones what the oscillator is told: its type and
+// every frequency set on it.
+async function openWithTones(query) {
   const page = await browser.newPage();
   await page.setViewport({width: 800, height: 600});
-  // What the oscillator is told: its type and every frequency set on it.
   await page.evaluateOnNewDocument(() => {
     window.tones = [];
     const create = AudioContext.prototype.createOscillator;
@@ -160,8 +164,13 @@ async function checkSound() {
       return osc;
     };
   });
-  await page.goto(`${server.url}index.html?seed=1`);
+  await page.goto(`${server.url}index.html${query}`);
   await page.waitForFunction(() => Module.calledRun, {timeout: 10000});
+  return page;
+}
+
+async function checkSound() {
+  const page = await openWithTones('?seed=1');
   await press(page, 'Space', want.main);
   const before = (await page.evaluate(() => window.tones)).length;
   await press(page, 'Enter');  // presses "1. QUANTUM MECHANICS"
@@ -181,6 +190,34 @@ async function checkSound() {
   await new Promise((resolve) => setTimeout(resolve, 300));
   const after = (await page.evaluate(() => window.tones)).slice(quiet);
   check(after.length === 0, `after Ctrl+S a button press is silent: ${JSON.stringify(after)}`);
+  await page.close();
+}
+
+// A button held over Wien's "Higher" presses it on every poll: at 3000 K each
+// press sounds the limit. When the page loses the focus (the release then
+// happens elsewhere and never arrives) the program lets the button go, and
+// the presses and their sounds stop.
+async function checkBlurReleases() {
+  const page = await openWithTones('?seed=1&open=1111');
+  const intro = await press(page, 'Space', wienWant.intro);
+  const shown = intro || await press(page, 'Enter', wienWant.wien);
+  const r = await page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
+  await page.mouse.move(r.left + 515.5 * r.width / W, r.top + 451.5 * r.height / H);
+  await page.mouse.down();
+  const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const tonesDuring = async (ms) => {
+    const before = (await page.evaluate(() => window.tones)).length;
+    await pause(ms);
+    return (await page.evaluate(() => window.tones)).length - before;
+  };
+  await pause(1000);  // up to 3000 K
+  const held = await tonesDuring(600);
+  await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+  await pause(300);
+  const released = await tonesDuring(600);
+  await page.mouse.up();
+  check(shown === '' && held > 0, `a held Higher at 3000 K sounds its limit on and on: ${held} tones ${shown}`);
+  check(released === 0, `once the page loses the focus the held button is let go: ${released} tones`);
   await page.close();
 }
 
@@ -238,6 +275,7 @@ try {
   await checkEarlyKeys();
   await checkTouch();
   await checkSound();
+  await checkBlurReleases();
   await checkOpenAndEnd();
   await checkSingleFile();
   await checkNoScreen();
