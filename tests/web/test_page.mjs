@@ -3,8 +3,9 @@
 // pixel ratios 1 and 1.5, keys typed while the program loads, touch (a tap
 // chooses once, a long press is F1, taps alone reach a topic page), the tones
 // of a button press on the oscillator and silence after Ctrl+S, a held button
-// let go when the page loses the focus, ?open=, the end of the program, the
-// single-file build from file://, and a page without its canvas.
+// let go when the page loses the focus, Alt+Enter's full screen, ?open=, the
+// end of the program, the single-file build from file://, and a page without
+// its canvas.
 //   node test_page.mjs BUILD_WEB VELMORA_SCRIPT
 import fs from 'node:fs';
 import path from 'node:path';
@@ -221,6 +222,26 @@ async function checkBlurReleases() {
   await page.close();
 }
 
+// Alt+Enter puts the page in full screen and takes it out again, and the
+// program does not see an Enter: the main menu stays as it was.
+async function checkFullScreen() {
+  const page = await open();
+  await press(page, 'Space', want.main);
+  const altEnter = async () => {
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    return page.evaluate(() => document.fullscreenElement !== null);
+  };
+  const entered = await altEnter();
+  const left = !(await altEnter());
+  const menu = await waitForPicture(page, want.main, -1, 1000);
+  check(entered && left && menu === '',
+        `Alt+Enter enters full screen and leaves it, the menu untouched ${menu}`);
+  await page.close();
+}
+
 async function checkOpenAndEnd() {
   const page = await open('?seed=1&open=1112');
   const diff = await press(page, 'Space', want.stefan);
@@ -276,6 +297,7 @@ try {
   await checkTouch();
   await checkSound();
   await checkBlurReleases();
+  await checkFullScreen();
   await checkOpenAndEnd();
   await checkSingleFile();
   await checkNoScreen();
