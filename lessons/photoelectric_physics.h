@@ -24,6 +24,14 @@ constexpr Metal kMetals[] = {
 };
 constexpr int kMetalCount = static_cast<int>(sizeof kMetals / sizeof kMetals[0]);
 
+// The table's work function of the metal of that name (0 for one not in it).
+constexpr double WorkFunctionEv(std::string_view metal) {
+  for (const Metal& m : kMetals) {
+    if (m.name == metal) return m.work_function_ev;
+  }
+  return 0;
+}
+
 double PhotonEnergyEv(double wavelength_nm);
 double FrequencyThz(double wavelength_nm);
 // The longest wavelength, and the lowest frequency, that still free an electron.

@@ -310,10 +310,10 @@ void DrawPhotoelectricTube() {
 }
 
 // The wave picture's delay: very dim light, 1 mW per square metre, pouring
-// into one atom's patch of sodium, (0.1 nm)^2, until it holds the work
+// into one atom's patch of potassium, (0.1 nm)^2, until it holds the work
 // function; a photon frees an electron at once.
 void DrawClassicalDelay() {
-  constexpr double kIntensity = 1e-3, kArea = 1e-20, kWorkFunction = kSodiumWorkFunctionEv;
+  constexpr double kIntensity = 1e-3, kArea = 1e-20, kWorkFunction = WorkFunctionEv("potassium");
   // The patch: waves arriving on the metal's surface, one atom's square marked.
   for (int k = 0; k < 3; ++k) {
     WavyArrow(30, 290 + 30 * k, 190, 290 + 30 * k, 14, kViolet);
@@ -325,16 +325,16 @@ void DrawClassicalDelay() {
   Rectangle(196, 336, 204, 344);
   Label(20, 396, "one atom's patch,", kInk);
   Label(20, 412, "(0.1 nm)^{2} = 10^{-20} m^{2}", kInk);
-  Label(220, 430, "sodium", kGrey, CenterText);
+  Label(220, 430, "potassium", kGrey, CenterText);
   // Energy gathered against time.
   const double hours = quantum::ClassicalDelaySeconds(kWorkFunction, kIntensity, kArea) / 3600;
-  const Chart c{310, 410, 290, 140, 0, 14, 0, 3};
+  const Chart c{310, 410, 290, 140, 0, 12, 0, 3};
   Axes(c, "time (hours)", "energy gathered (eV)");
-  for (int h = 2; h <= 14; h += 2) TickX(c, h, std::to_string(h));
+  for (int h = 2; h <= 12; h += 2) TickX(c, h, std::to_string(h));
   for (int e = 1; e <= 3; ++e) TickY(c, e, std::to_string(e));
   Plot(
-      c, [&](double h) { return kWorkFunction * h / hours; }, 0, 14, kBlue);
-  DashedLine(c.X(0), c.Y(kWorkFunction), c.X(14), c.Y(kWorkFunction), kRed);
+      c, [&](double h) { return kWorkFunction * h / hours; }, 0, 12, kBlue);
+  DashedLine(c.X(0), c.Y(kWorkFunction), c.X(12), c.Y(kWorkFunction), kRed);
   Label(c.X(0.3), c.Y(kWorkFunction) + 10, "work function " + Fixed(kWorkFunction, 2) + " eV",
         kRed);
   Disc(c.X(hours), c.Y(kWorkFunction), 3, kBlue);

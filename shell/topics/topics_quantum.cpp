@@ -72,7 +72,7 @@ const std::vector<TopicPage>& QuantumTopicPages() {
         {Bd, "2. Dim light, a delay. Found: electrons within 10^{-9} s."},
         {Bd, "3. Any frequency, if bright. Found: none below a threshold."},
         {Tx, "Every prediction fails. Below: the wave's delay for dim light"},
-        {Tx, "on sodium. The energy must arrive in lumps."}},
+        {Tx, "on potassium. The energy must arrive in lumps."}},
        DrawClassicalDelay},
       {Topic::PhotonsPhotoelectric,
        "PHOTONS and the PHOTOELECTRIC EFFECT",

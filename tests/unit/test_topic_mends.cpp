@@ -102,7 +102,7 @@ TEST_F(TopicMendsInPictures, QuantumAndAtomsNumbers) {
   using namespace constants;
   const double kt = kBoltzmannEv * 3000, step = kHcEvNm / 500;
   const double ke = quantum::StoppingVoltage(kLightSpeed / 400e-9, 2.75);
-  const double delay_hours = quantum::ClassicalDelaySeconds(2.75, 1e-3, 1e-20) / 3600;
+  const double delay_hours = quantum::ClassicalDelaySeconds(2.30, 1e-3, 1e-20) / 3600;
   struct Case {
     Topic topic;
     std::string text;
@@ -127,10 +127,10 @@ TEST_F(TopicMendsInPictures, QuantumAndAtomsNumbers) {
     EXPECT_TRUE(Shows(k.topic, k.text)) << TopicPageFor(k.topic).title << ": " << k.text;
   }
   // The worked numbers worked out by hand: 2.48 eV against 0.26 eV, a factor
-  // of about 7×10^-5; a (0.1 nm)^2 sodium atom (2.75 eV = 4.41×10^-19 J) in
-  // 1 mW/m^2, which gathers 10^-23 W, needs 44 060 s, 12.24 hours.
+  // of about 7×10^-5; a (0.1 nm)^2 potassium atom (2.30 eV = 3.68×10^-19 J) in
+  // 1 mW/m^2, which gathers 10^-23 W, needs 36 850 s, 10.24 hours.
   EXPECT_NEAR(std::exp(-step / kt), 7e-5, 0.5e-5);
-  EXPECT_NEAR(delay_hours, 12.24, 0.01);
+  EXPECT_NEAR(delay_hours, 10.24, 0.01);
 }
 
 // On the Stefan's law chart, cut off at 6000 nm, the drawn areas stand within
