@@ -516,15 +516,15 @@ void DrawStoppingVoltages() {
   SetLineStyle(SolidLn, 0, NormWidth);
   const Chart c{110, 420, 330, 158, 4, 16, 0, 5};
   Axes(c, 2, 0, 1, 0, "frequency f (10^{14} Hz)", "V_{stop} (V)");
-  struct Metal {
+  struct MetalLine {
     const char* name;
     double work_function;
     int colour;
   };
-  constexpr Metal kMetals[] = {{"sodium, φ = 2.75 eV", kSodiumWorkFunctionEv, kBlue},
-                               {"zinc, φ = 4.3 eV", 4.3, kRed}};
+  constexpr MetalLine kShown[] = {{"sodium, φ = 2.75 eV", kSodiumWorkFunctionEv, kBlue},
+                                  {"zinc, φ = 4.3 eV", 4.3, kRed}};
   int y = 300;
-  for (const Metal& m : kMetals) {
+  for (const MetalLine& m : kShown) {
     const double threshold = m.work_function / constants::kPlanckEv / 1e14;
     Plot(
         c, [&](double f) { return quantum::StoppingVoltage(f * 1e14, m.work_function); }, threshold,
