@@ -3,12 +3,15 @@
 // each seed in a child process of its own (a crash or a leak ends only that
 // child), gathers the screens reached and what was learned of the screen graph,
 // and reports the figures. Exit 1 on any violation, crash, leak or screen left
-// unreached. Relies on soak_run.h.
+// unreached; 2 on bad options or an --out that is not a folder it can write.
+// Relies on soak_run.h.
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -226,8 +229,8 @@ void Finish(const Child& child, int status, const Options& o, const soak::Univer
                    WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
       std::fclose(file);
     }
-    std::printf("seed %u: child %s %d (crash, leak or timeout); replay: %s\n", child.seed,
-                WIFSIGNALED(status) ? "killed by signal" : "exit",
+    std::printf("seed %u: child %s %d (crash, leak, timeout or no result written); replay: %s\n",
+                child.seed, WIFSIGNALED(status) ? "killed by signal" : "exit",
                 WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status), script.c_str());
   } else if (o.long_run && !kSanitized && !soak::MemoryFlat(r.rss_kb, kFlatToleranceKb)) {
     ++totals.failures;
@@ -251,12 +254,35 @@ void Finish(const Child& child, int status, const Options& o, const soak::Univer
   std::fflush(stdout);
 }
 
+// A child whose result cannot be written exits 3: the parent counts it failed
+// rather than as a seed that ran no events.
 [[noreturn]] void RunChild(const Options& o, uint32_t seed, const std::string& result_path,
                            const soak::ScreenGraph& graph) {
   soak::RunResult r = soak::RunSeed(SeedOptions(o, seed), graph);
-  std::ofstream(result_path) << Serialise(r);
+  std::ofstream out(result_path);
+  out << Serialise(r);
+  out.close();
+  if (!out) std::fprintf(stderr, "velmora-soak: cannot write %s\n", result_path.c_str());
   std::fflush(nullptr);
-  std::exit(r.violation.empty() ? 0 : 1);  // exit, not _exit: the leak check runs at exit
+  // exit, not _exit: the leak check runs at exit
+  std::exit(!out ? 3 : r.violation.empty() ? 0 : 1);
+}
+
+// The folder for the scripts and results: made when missing; anything else
+// there, or a folder that cannot be made, ends the soak before it starts.
+bool OutFolderReady(const std::string& path) {
+  if (mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
+    std::fprintf(stderr, "velmora-soak: cannot make --out %s: %s\n", path.c_str(),
+                 std::strerror(errno));
+    return false;
+  }
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || access(path.c_str(), W_OK) != 0) {
+    std::fprintf(stderr, "velmora-soak: --out %s is not a folder that can be written\n",
+                 path.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -267,6 +293,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s", kUsage);
     return 2;
   }
+  if (!OutFolderReady(o.out)) return 2;
   const soak::Universe universe = soak::ExpectedScreens();
   Totals totals;
   std::vector<Child> running;
