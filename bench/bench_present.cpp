@@ -17,8 +17,8 @@
 
 namespace {
 
+using platform::CursorSpot;
 using platform::ScreenRect;
-using platform::sdl::CursorSpot;
 
 platform::sdl::SurfaceColours Colours() {
   platform::sdl::SurfaceColours c;
@@ -106,7 +106,7 @@ void BM_PresentPointerMove(benchmark::State& state) {
   std::vector<CursorSpot> cursors;
   for (int k = 0; k < 16; ++k) {
     const CursorSpot was{true, 300 + 3 * k, 200 + 2 * k}, now{true, 303 + 3 * k, 202 + 2 * k};
-    frames.push_back({platform::sdl::CursorBox(was), platform::sdl::CursorBox(now)});
+    frames.push_back({platform::CursorBox(was), platform::CursorBox(now)});
     cursors.push_back(now);
   }
   PresentEach(state, frames, cursors);

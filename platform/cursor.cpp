@@ -40,6 +40,26 @@ static_assert(sizeof kArrow / sizeof kArrow[0] == kCursorHeight);
 
 const char* CursorRow(int row) { return row >= 0 && row < kCursorHeight ? kArrow[row] : ""; }
 
+ScreenRect CursorBox(const CursorSpot& cursor) {
+  return Intersection({cursor.x, cursor.y, kCursorWidth, kCursorHeight},
+                      {0, 0, kScreenWidth, kScreenHeight});
+}
+
+bool CursorMoved(const CursorSpot& was, const CursorSpot& now) {
+  return was.shown != now.shown || (now.shown && (was.x != now.x || was.y != now.y));
+}
+
+std::size_t ChangedRects(const DirtyRegion& changed, const CursorSpot& was, const CursorSpot& now,
+                         PresentRects& out) {
+  std::size_t n = 0;
+  for (const ScreenRect& r : changed) out[n++] = r;
+  if (CursorMoved(was, now)) {
+    if (was.shown) out[n++] = CursorBox(was);
+    if (now.shown) out[n++] = CursorBox(now);
+  }
+  return n;
+}
+
 void DrawCursor(uint32_t* argb, int x, int y) {
   int row = 0;
   for (const char* line : kArrow) {

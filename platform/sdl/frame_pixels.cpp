@@ -148,11 +148,6 @@ WindowRect WindowRectOf(const Viewport& view, const ScreenRect& r) {
   return {view.x + x1, view.y + y1, x2 - x1, y2 - y1};
 }
 
-ScreenRect CursorBox(const CursorSpot& cursor) {
-  return Intersection({cursor.x, cursor.y, kCursorWidth, kCursorHeight},
-                      {0, 0, kScreenWidth, kScreenHeight});
-}
-
 void FillSurface(SurfacePixels out, int w, int h, uint32_t value) {
   if (w <= 0 || h <= 0) return;
   // One row pixel by pixel, the others copies of it.

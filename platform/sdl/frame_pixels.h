@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/cursor.h"
 #include "platform/dirty_region.h"
 #include "platform/framebuffer.h"
 #include "platform/sdl/viewport.h"
@@ -28,19 +29,10 @@ struct SurfacePixels {
   int bytes_per_pixel = 4;
 };
 
-// Where the arrow is drawn, if it is.
-struct CursorSpot {
-  bool shown = false;
-  int x = 0, y = 0;  // the hot spot, in screen pixels
-};
-
 // The window pixels that show screen rectangle r: those that cover a screen
 // pixel of r. Empty (w or h 0) when a picture smaller than the screen shows
 // none of r.
 WindowRect WindowRectOf(const Viewport& view, const ScreenRect& r);
-
-// The arrow's box on the screen, clipped.
-ScreenRect CursorBox(const CursorSpot& cursor);
 
 // Writes the window pixels of screen rectangle r: every one takes the colour
 // of the screen pixel it covers, or the arrow's where the arrow is shown.

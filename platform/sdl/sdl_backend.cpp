@@ -265,11 +265,7 @@ CursorSpot SdlBackend::CursorNow() const {
 
 bool SdlBackend::HasNewPicture() const {
   if (surface_ == nullptr) return false;
-  const CursorSpot cursor = CursorNow();
-  const bool cursor_changed =
-      cursor.shown != shown_cursor_.shown ||
-      (cursor.shown && (cursor.x != shown_cursor_.x || cursor.y != shown_cursor_.y));
-  return needs_redraw_ || !Screen().changed.Empty() || cursor_changed;
+  return needs_redraw_ || !Screen().changed.Empty() || CursorMoved(shown_cursor_, CursorNow());
 }
 
 double SdlBackend::MsToFrame() const {
@@ -360,13 +356,8 @@ void SdlBackend::Present() {
     if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
     SDL_UpdateWindowSurface(window_);
   } else {
-    std::array<ScreenRect, DirtyRegion::kMaxRects + 2> rects;
-    size_t n = 0;
-    for (const ScreenRect& r : fb.changed) rects[n++] = r;
-    const bool moved = cursor.shown != shown_cursor_.shown || cursor.x != shown_cursor_.x ||
-                       cursor.y != shown_cursor_.y;
-    if (moved && shown_cursor_.shown) rects[n++] = CursorBox(shown_cursor_);
-    if (moved && cursor.shown) rects[n++] = CursorBox(cursor);
+    PresentRects rects;
+    const size_t n = ChangedRects(fb.changed, shown_cursor_, cursor, rects);
     std::array<SDL_Rect, DirtyRegion::kMaxRects + 2> window_rects;
     int sent = 0;
     for (size_t i = 0; i < n; ++i) {

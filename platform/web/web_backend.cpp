@@ -242,10 +242,8 @@ bool WebBackend::PresentIfChanged() {
   if (!open_) return false;
   Framebuffer& fb = Screen();
   const MouseState& mouse = Mouse();
-  const Spot cursor{MouseCursorVisible(), mouse.x, mouse.y};
-  const bool moved = cursor.shown != shown_cursor_.shown ||
-                     (cursor.shown && (cursor.x != shown_cursor_.x || cursor.y != shown_cursor_.y));
-  if (shown_any_ && fb.changed.Empty() && !moved) return false;
+  const CursorSpot cursor{MouseCursorVisible(), mouse.x, mouse.y};
+  if (shown_any_ && fb.changed.Empty() && !CursorMoved(shown_cursor_, cursor)) return false;
 
   if (!shown_any_ || fb.ega != colours_ega_) {
     for (size_t i = 0; i < colours_.size(); ++i) {
@@ -254,14 +252,12 @@ bool WebBackend::PresentIfChanged() {
     }
     colours_ega_ = fb.ega;
   }
-  std::array<ScreenRect, DirtyRegion::kMaxRects + 2> rects;
-  size_t n = 0;
-  if (!shown_any_) {
-    rects[n++] = ScreenRect{0, 0, kScreenWidth, kScreenHeight};
+  PresentRects rects;
+  size_t n = 1;
+  if (shown_any_) {
+    n = ChangedRects(fb.changed, shown_cursor_, cursor, rects);
   } else {
-    for (const ScreenRect& r : fb.changed) rects[n++] = r;
-    if (moved && shown_cursor_.shown) rects[n++] = CursorBox(shown_cursor_);
-    if (moved && cursor.shown) rects[n++] = CursorBox(cursor);
+    rects[0] = ScreenRect{0, 0, kScreenWidth, kScreenHeight};
   }
   for (size_t i = 0; i < n; ++i) ConvertRect(rects[i]);
   if (cursor.shown) DrawCursor(rgba_.data(), cursor.x, cursor.y);
@@ -281,12 +277,6 @@ void WebBackend::ConvertRect(const ScreenRect& r) {
     const size_t row = static_cast<size_t>(y) * kScreenWidth;
     for (int x = r.x; x < r.Right(); ++x) rgba_[row + x] = colours_[fb.pixels[row + x] & 15];
   }
-}
-
-// The arrow's box on the screen, clipped.
-ScreenRect WebBackend::CursorBox(const Spot& spot) {
-  return Intersection(ScreenRect{spot.x, spot.y, kCursorWidth, kCursorHeight},
-                      ScreenRect{0, 0, kScreenWidth, kScreenHeight});
 }
 
 void WebBackend::YieldToPage() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/cursor.h"
 #include "platform/dirty_region.h"
 #include "platform/touch.h"
 
@@ -53,15 +54,10 @@ class WebBackend : public Backend {
   double last_response_ms() const { return last_response_ms_; }
 
  private:
-  struct Spot {  // where the arrow is drawn
-    bool shown = false;
-    int x = 0, y = 0;
-  };
   double ClockMs() const;
   void Activity();
   bool PresentIfChanged();
   void ConvertRect(const ScreenRect& r);
-  static ScreenRect CursorBox(const Spot& spot);
   void WaitUntil(double deadline_ms);
   void YieldToPage();
 
@@ -71,7 +67,7 @@ class WebBackend : public Backend {
 
   // What the canvas shows now, to present only what changed.
   bool shown_any_ = false;
-  Spot shown_cursor_;
+  CursorSpot shown_cursor_;
   std::array<uint32_t, 16> colours_{};  // the palette as RGBA words
   std::array<uint8_t, 16> colours_ega_{};
 

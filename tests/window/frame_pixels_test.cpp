@@ -16,8 +16,8 @@
 
 namespace {
 
+using platform::CursorSpot;
 using platform::ScreenRect;
-using platform::sdl::CursorSpot;
 using platform::sdl::FitPicture;
 using platform::sdl::ShowScreenRect;
 using platform::sdl::SurfaceColours;
