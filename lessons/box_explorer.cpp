@@ -87,20 +87,17 @@ constexpr char kPsiSign[] = "ψ";
 // Light's name, with the soft X-rays that narrow boxes give off.
 std::string_view BandName(double nm) { return nm < 10 ? "soft X-rays" : LightName(nm); }
 
-void Label(int x, int y, const std::string& text, int colour, int justify = LeftText) {
-  FineLabel(x, y, text, colour, justify);
-}
-
 // ---- The box and its curve ------------------------------------------------
 
 void DrawWalls() {
   SetFillStyle(SolidFill, 8);
   Bar(kBoxLeft - 8, kBoxTop - 4, kBoxLeft - 1, kBoxBottom + 4);
   Bar(kBoxRight + 1, kBoxTop - 4, kBoxRight + 8, kBoxBottom + 4);
-  Label(kBoxLeft, kBoxBottom + 12, "x = 0", 15, CenterText);
+  FineLabel(kBoxLeft, kBoxBottom + 12, "x = 0", 15, CenterText);
   SetFillStyle(EmptyFill, 0);
   Bar(kBoxRight - 90, kBoxBottom + 6, kBoxRight + 8, kBoxBottom + 18);
-  Label(kBoxRight + 8, kBoxBottom + 12, "x = L = " + Fixed(WidthNm(), 1) + " nm", 15, RightText);
+  FineLabel(kBoxRight + 8, kBoxBottom + 12, "x = L = " + Fixed(WidthNm(), 1) + " nm", 15,
+            RightText);
 }
 
 // The curve's value at u for the view shown, and its baseline and scale.
@@ -149,7 +146,7 @@ void DrawCurve() {
                                : std::string("|") + kPsiSign + "(" + std::to_string(MixLower()) +
                                      ") + " + kPsiSign + "(" + std::to_string(MixUpper()) +
                                      ")|^{2} / 2";
-  Label(kBoxLeft + 6, kBoxTop + 8, name, colour);
+  FineLabel(kBoxLeft + 6, kBoxTop + 8, name, colour);
 }
 
 // ---- The levels -------------------------------------------------------------
@@ -167,17 +164,17 @@ void DrawLevels() {
   SetLineStyle(SolidLn, 0, NormWidth);
   Line(kLevelsLeft - 8, kLevelsBottom, kLevelsLeft - 8, kLevelsTop - 6);
   Line(kLevelsLeft - 8, kLevelsBottom, kLevelsRight, kLevelsBottom);
-  Label(kLevelsLeft - 4, kLevelsTop - 12, "energy, to scale", 15);
-  Label(kLevelsLeft - 20, kLevelsBottom, "0", 15);
+  FineLabel(kLevelsLeft - 4, kLevelsTop - 12, "energy, to scale", 15);
+  FineLabel(kLevelsLeft - 20, kLevelsBottom, "0", 15);
   for (int n = kLowestN; n <= kHighestN; ++n) {
     const bool current = n == settings.n;
     const int y = LevelY(n);
     SetColor(current ? 4 : 15);
     SetLineStyle(SolidLn, 0, current ? ThickWidth : NormWidth);
     Line(kLevelsLeft, y, kLevelsRight, y);
-    Label(kLevelLabelX, y,
-          "n = " + std::to_string(n) + ":  " + Fixed(BoxEnergyEv(n, WidthNm()), 3) + " eV",
-          current ? 4 : 15);
+    FineLabel(kLevelLabelX, y,
+              "n = " + std::to_string(n) + ":  " + Fixed(BoxEnergyEv(n, WidthNm()), 3) + " eV",
+              current ? 4 : 15);
   }
   SetLineStyle(SolidLn, 0, NormWidth);
   if (settings.n > kLowestN) {  // the photon of the drop to n - 1

@@ -97,10 +97,6 @@ void DrawWave(int x, int y, Direction d, int length, double wavelength_px, int c
   drawing_kit::Wave(x, y, d.x, d.y, length, wavelength_px, kAmplitudePx);
 }
 
-void Label(int x, int y, const std::string& text, int colour, int justify = LeftText) {
-  FineLabel(x, y, text, colour, justify);
-}
-
 // An arc about the hit point from the axis to the given angle in whole
 // degrees (negative: below).
 void AngleArc(double to_deg, int radius, int colour) {
@@ -127,18 +123,18 @@ void DrawScene() {
            kScatteredColour);
   AngleArc(theta, 26, kScatteredColour);
   const Direction dt = AtAngle(theta / 2);
-  Label(kHitX + static_cast<int>(34 * dt.x), kHitY + static_cast<int>(34 * dt.y) - 2, kTheta,
-        kScatteredColour, CenterText);
-  Label(kSceneLeft + 4, kHitY - 16, std::string("incoming ") + kLambda, kIncomingColour);
+  FineLabel(kHitX + static_cast<int>(34 * dt.x), kHitY + static_cast<int>(34 * dt.y) - 2, kTheta,
+            kScatteredColour, CenterText);
+  FineLabel(kSceneLeft + 4, kHitY - 16, std::string("incoming ") + kLambda, kIncomingColour);
   const Direction ds = AtAngle(theta);
   const int end_x = kHitX + static_cast<int>(std::lround((kScatteredLength + 8) * ds.x));
   const int end_y = kHitY + static_cast<int>(std::lround((kScatteredLength + 8) * ds.y));
   // Nearly straight back the scattered wave runs along the incoming one, and
   // its label goes below the two.
   const bool back = theta > 90 && end_y - 10 > kHitY - 24;
-  Label(std::clamp(end_x, kSceneLeft + 4, kSceneRight - 70),
-        std::clamp(back ? kHitY + 14 : end_y - 10, kSceneTop + 6, kSceneBottom - 20),
-        std::string("scattered ") + kLambda + "'", kScatteredColour);
+  FineLabel(std::clamp(end_x, kSceneLeft + 4, kSceneRight - 70),
+            std::clamp(back ? kHitY + 14 : end_y - 10, kSceneTop + 6, kSceneBottom - 20),
+            std::string("scattered ") + kLambda + "'", kScatteredColour);
   // The electron: where it was hit, and where it recoils to (none at 0).
   SetLineStyle(SolidLn, 0, NormWidth);
   Disc(kHitX, kHitY, 4, 8);
@@ -152,23 +148,23 @@ void DrawScene() {
     Disc(ex, ey, 4, kElectronColour);
     AngleArc(-phi, 40, kElectronColour);
     const Direction dp = AtAngle(-phi / 2);
-    Label(kHitX + static_cast<int>(48 * dp.x), kHitY + static_cast<int>(48 * dp.y) + 2, kPhi,
-          kElectronColour, CenterText);
-    Label(ex + 8, ey + 4, "electron", kElectronColour);
+    FineLabel(kHitX + static_cast<int>(48 * dp.x), kHitY + static_cast<int>(48 * dp.y) + 2, kPhi,
+              kElectronColour, CenterText);
+    FineLabel(ex + 8, ey + 4, "electron", kElectronColour);
   } else {
-    Label(kHitX - 20, kHitY + 16, "electron (no recoil)", kElectronColour);
+    FineLabel(kHitX - 20, kHitY + 16, "electron (no recoil)", kElectronColour);
   }
   // The two waves side by side, where the change of wavelength is easy to see.
   DrawWave(40, kCompareY, {1.0, 0.0}, kCompareLength, kDrawnWavelengthPx, kIncomingColour);
   DrawWave(40, kCompareY + 18, {1.0, 0.0}, kCompareLength, DrawnScatteredWavelength(),
            kScatteredColour);
-  Label(kSceneLeft + 4, kCompareY, kLambda, kIncomingColour);
-  Label(kSceneLeft + 4, kCompareY + 18, std::string(kLambda) + "'", kScatteredColour);
+  FineLabel(kSceneLeft + 4, kCompareY, kLambda, kIncomingColour);
+  FineLabel(kSceneLeft + 4, kCompareY + 18, std::string(kLambda) + "'", kScatteredColour);
   const std::string scale = Incoming().exaggeration == 1
                                 ? std::string("Wavelengths drawn to scale with each other.")
                                 : "The change of wavelength is drawn " +
                                       std::to_string(Incoming().exaggeration) + " times larger.";
-  Label(kSceneLeft + 4, kSceneBottom - 6, scale, 15);
+  FineLabel(kSceneLeft + 4, kSceneBottom - 6, scale, 15);
 }
 
 // ---- Readouts --------------------------------------------------------------

@@ -44,7 +44,7 @@ int16_t PollExplorer() {
 }
 
 void CloseExplorer() {
-  EscapeButton = 5;
+  EscapeButton = kEscapeSlot;
   ClearScreenValues();
 }
 

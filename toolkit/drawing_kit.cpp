@@ -130,13 +130,6 @@ int Caption(int x, int y, std::string_view text, int colour, int justify, bool b
   return DrawCaption(x, y, text, colour, justify, bold);
 }
 
-int CaptionOn(int x, int y, std::string_view text, int colour, int justify) {
-  if (Held({x, y, std::string(text), colour, justify, true, false, true})) {
-    return Placed(x, CaptionWidth(text), justify) + CaptionWidth(text);
-  }
-  return DrawCaption(x, y, text, colour, justify, false);
-}
-
 LabelHold::LabelHold() { held = &texts_; }
 LabelHold::~LabelHold() { held = nullptr; }
 

@@ -52,10 +52,9 @@ void LabelLines(int x, int y, int step, int colour, std::initializer_list<std::s
 int Caption(int x, int y, std::string_view text, int colour = kInk, int justify = LeftText,
             bool bold = false);
 int CaptionWidth(std::string_view text);
-// A label or caption set on the very thing it names (a quark's letter on its
+// A label set on the very thing it names (a quark's letter on its
 // disc, a band's name in its bar): allowed to lie over what is drawn there.
 void LabelOn(int x, int y, std::string_view text, int colour, int justify = LeftText);
-int CaptionOn(int x, int y, std::string_view text, int colour = kInk, int justify = LeftText);
 
 // ---- The layout test's view of the text -------------------------------------------
 
@@ -65,7 +64,7 @@ struct HeldText {
   int x, y;  // as given, with justify
   std::string text;
   int colour, justify;
-  bool caption, bold, on;  // on: set on what it names (LabelOn, CaptionOn)
+  bool caption, bold, on;  // on: set on what it names (LabelOn)
   bool fine = false;       // a FineLabel
 };
 class LabelHold {

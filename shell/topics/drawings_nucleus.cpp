@@ -67,7 +67,7 @@ void DrawRutherfordApparatus() {
   SetColor(4);
   Line(100, kBeamY, kFoilX, kBeamY);
   for (double aim : kAims) {
-    const double theta = 2.0 * std::atan(1.0 / (2.0 * std::abs(aim)));
+    const double theta = ScatteringAngleRad(std::abs(aim), 1.0);
     const double sign = aim > 0 ? -1.0 : 1.0;
     Line(kFoilX, kBeamY, kFoilX + static_cast<int>(std::lround(kRing * std::cos(theta))),
          kBeamY + static_cast<int>(std::lround(sign * kRing * std::sin(theta))));

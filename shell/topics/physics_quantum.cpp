@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "lessons/compton_physics.h"
 #include "lessons/physical_constants.h"
 
 namespace quantum {
@@ -53,14 +54,11 @@ double MoseleyRootFrequency(double atomic_number) {
   return std::sqrt(0.75 * kRydbergHz) * (atomic_number - 1);
 }
 
-double ComptonShiftPm(double angle_degrees) {
-  return kComptonWavelengthPm * (1 - std::cos(angle_degrees * kPi / 180));
-}
+// The Compton explorer's formulas, under the names the pages use.
+double ComptonShiftPm(double angle_degrees) { return ::ComptonShiftPm(angle_degrees); }
 
 double ComptonRecoilAngle(double angle_degrees, double wavelength_pm) {
-  const double photon_over_rest = kHcEvNm * 1000 / wavelength_pm / kElectronMassEv;
-  const double half = angle_degrees * kPi / 360;
-  return std::atan2(1.0, (1 + photon_over_rest) * std::tan(half)) * 180 / kPi;
+  return RecoilAngleDeg(wavelength_pm, angle_degrees);
 }
 
 double DoubleSlitIntensity(double x_in_fringes) {

@@ -10,6 +10,7 @@
 #include "platform/graph.h"
 #include "platform/key_codes.h"
 #include "platform/mouse_driver.h"
+#include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
@@ -19,11 +20,15 @@ const char kQuizRetryHint[] = "Press R or click here to try again. Any other key
 
 namespace {
 
+using drawing_kit::kBlue;
+using drawing_kit::kGreen;
+using drawing_kit::kInk;
+using drawing_kit::kRed;
+
 constexpr int kBoxLeft = 30, kBoxRight = 610;
 constexpr int kFirstBoxTop = 132, kBoxHeight = 34, kBoxPitch = 44;
 constexpr int kHeaderY = 66, kQuestionY = 100, kVerdictY = 326, kWhyY = 352;
 constexpr int kHintY = 466;
-constexpr int kInk = 15, kBlue = 1, kGreen = 2, kRed = 4;
 constexpr int kSelectedFill = 11, kRightFill = 10, kWrongFill = 12;
 
 constexpr char kNextHint[] = "Press a key or click for the next question.  Esc returns.";

@@ -241,7 +241,7 @@ void Finish(const Child& child, int status, const Options& o, const soak::Univer
   }
   if (o.long_run && !r.rss_kb.empty()) {
     std::printf("seed %u: resident memory (KB) every %lld events:", child.seed,
-                std::max(1000LL, o.events / 50));
+                soak::RssSampleEvery(o.events));
     for (long long kb : r.rss_kb) std::printf(" %lld", kb);
     std::printf("%s\n", kSanitized ? " (not checked under the sanitizers)" : "");
   }

@@ -323,7 +323,7 @@ class SoakBackend : public headless::QuietBackend {
 
   bool BudgetLeft() {
     if (options_.long_run) {
-      const long long every = std::max(1000LL, options_.events / 50);
+      const long long every = RssSampleEvery(options_.events);
       if (result_.events % every == 0) result_.rss_kb.push_back(ResidentKb());
       return result_.events < options_.events;
     }

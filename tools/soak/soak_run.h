@@ -76,4 +76,9 @@ size_t ScreensToReach(const Universe& universe, const std::set<std::string>& rea
 // is, until every screen is reached (or the steering budget is spent too).
 RunResult RunSeed(const RunOptions& options, const ScreenGraph& known);
 
+// A long run samples its resident memory once every this many events.
+constexpr long long RssSampleEvery(long long events) {
+  return events / 50 > 1000 ? events / 50 : 1000;
+}
+
 }  // namespace soak
