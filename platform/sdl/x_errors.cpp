@@ -8,11 +8,16 @@
 // the window library has already loaded it, so nothing here needs its headers.
 #include "platform/sdl/x_errors.h"
 
+#include <SDL_config.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
 #include <dlfcn.h>
 
 #include <cstdio>
+#endif
 
 namespace platform::sdl {
+#if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
 // The leading fields of the X library's error event, as its header lays them
@@ -52,5 +57,8 @@ void KeepGoingOnXErrors() {
   }
   dlclose(x11);  // the window library keeps its own reference
 }
+#else
+void KeepGoingOnXErrors() {}  // a window library without X: no X errors
+#endif
 
 }  // namespace platform::sdl
