@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The drawings of the ELEMENTARY PARTICLES pages, each computed from what it
 // shows: particle data (Particle Data Group), the quark potential, the beta
-// spectrum and the reaction tallies of shell/topics/physics_particles.h. Labels
+// spectrum and the reaction tallies of physics/particles.h. Labels
 // are captions in the row markup; all is drawn with the drawing kit.
 #include "shell/topics/drawings_particles.h"
 
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
+#include "physics/particles.h"
 #include "platform/graph.h"
-#include "shell/topics/physics_particles.h"
 #include "toolkit/drawing_kit.h"
 
 using namespace drawing_kit;

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "lessons/physical_constants.h"
+#include "physics/atoms.h"
+#include "physics/constants.h"
 #include "shell/topic_page.h"
 #include "shell/topics/laser_cavity.h"
-#include "shell/topics/physics_atoms.h"
 
 namespace {
 
