@@ -491,10 +491,10 @@ void DrawComptonCollision() {
   WavyArrow(kX + 8, kY - 5, kX + Round(kOut * std::cos(theta)), kY - Round(kOut * std::sin(theta)),
             17, kViolet);
   Label(kX + 80, kY - 122, "scattered photon, λ' > λ", kViolet);
-  Label(kX + 80, kY - 108,
-        "(change exaggerated: really " +
-            Fixed(100 * ComptonShiftPm(kTheta) / kWavelength, 1) + " %",
-        kViolet);
+  Label(
+      kX + 80, kY - 108,
+      "(change exaggerated: really " + Fixed(100 * ComptonShiftPm(kTheta) / kWavelength, 1) + " %",
+      kViolet);
   Label(kX + 80, kY - 94,
         "for " + Fixed(kWavelength, 1) + " pm X rays at " + Fixed(kTheta, 0) + "°)", kViolet);
   Arrow(kX + 4, kY + 4, kX + Round(70 * std::cos(recoil)), kY + Round(70 * std::sin(recoil)),
