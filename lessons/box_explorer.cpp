@@ -4,7 +4,7 @@
 // psi, |psi|^2, or an equal mix of two states whose |psi|^2 sloshes from wall
 // to wall at its true period, slowed down for the eye (paced per frame). The
 // energy levels to scale with the current one marked and the photon of the
-// drop to n - 1. Built on the explorer frame; physics in box_physics.h.
+// drop to n - 1. Built on the explorer frame; physics in physics/box.h.
 #include "lessons/box_explorer.h"
 
 #include <algorithm>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "lessons/box_physics.h"
 #include "lessons/explorer_frame.h"
-#include "lessons/photoelectric_physics.h"
+#include "physics/box.h"
+#include "physics/photoelectric.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "toolkit/drawing_kit.h"

@@ -4,7 +4,7 @@
 // change drawn to a stated exaggeration) and the electron recoils at its
 // computed angle. Readouts of the shift, the wavelengths, the energies and the
 // recoil, and the shift against the angle with the current point. Built on
-// the explorer frame; physics in compton_physics.h.
+// the explorer frame; physics in physics/compton.h.
 #include "lessons/compton_explorer.h"
 
 #include <algorithm>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "lessons/compton_physics.h"
 #include "lessons/explorer_frame.h"
-#include "lessons/physical_constants.h"
+#include "physics/compton.h"
+#include "physics/constants.h"
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"

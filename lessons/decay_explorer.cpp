@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "lessons/decay_physics.h"
 #include "lessons/explorer_frame.h"
+#include "physics/decay.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"

@@ -8,7 +8,7 @@
 // discs, arrows and numbers.
 //
 // Adding an explorer:
-//  1. lessons/NAME_physics.{h,cpp}: the physics as pure functions, with a
+//  1. physics/NAME.{h,cpp}: the physics as pure functions, with a
 //     table-driven test in tests/unit against independently computed values.
 //  2. lessons/NAME_explorer.{h,cpp}: one entry, void RunNameExplorer(int16_t&
 //     choice). It calls OpenExplorer (screen id "NAME-explorer", its title,

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "lessons/explorer_frame.h"
-#include "lessons/hydrogen_physics.h"
-#include "lessons/photoelectric_physics.h"
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
+#include "physics/hydrogen.h"
+#include "physics/photoelectric.h"
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"

@@ -4,7 +4,7 @@
 // that fly to the anode, at a rate set by the intensity. Readouts of the
 // photon's energy, the fastest electrons' energy and the stopping voltage, and
 // the stopping voltage against frequency for every metal with the current
-// point. Built on the explorer frame; physics in photoelectric_physics.h;
+// point. Built on the explorer frame; physics in physics/photoelectric.h;
 // the particles move once a paced frame.
 #include "lessons/photoelectric_explorer.h"
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "lessons/explorer_frame.h"
-#include "lessons/photoelectric_physics.h"
+#include "physics/photoelectric.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "toolkit/drawing_kit.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "lessons/explorer_frame.h"
-#include "lessons/rutherford_physics.h"
+#include "physics/rutherford.h"
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
