@@ -290,6 +290,22 @@ void AnimateFrame() {
   PublishMotion();
 }
 
+// What F1 tells about this explorer.
+constexpr std::string_view kShows[] = {
+    "An electron held between two walls can only have the wavelengths that fit: n half waves.",
+    "The picture shows ψ, |ψ|^2 or a mix of two states, and the energy levels of the box;",
+    "the energy grows as n squared and as one over the width squared.",
+};
+constexpr std::string_view kTries[] = {
+    "Step n up: one more half wave, and the level climbs as n squared.",
+    "Halve the width: every level goes up four times.",
+    "Show the mix of two states and watch |ψ|^2 slosh from wall to wall.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: the state n, the box's width, and what the picture shows.",
+};
+constexpr AboutText kAbout{"The particle in a box explorer", kShows, kTries, kKeys};
+
 }  // namespace
 
 void RunBoxExplorer(int16_t& choice) {
@@ -303,7 +319,7 @@ void RunBoxExplorer(int16_t& choice) {
                 {kNarrower, "Width", "narrower"},
                 {kPreviousView, "Show", "previous"},
                 {kQuit, "Quit", ""}},
-               kQuit);
+               kQuit, {{kHigher, kLower}, {kWider, kNarrower}, {kNextView, kPreviousView}}, kAbout);
   DrawWalls();
   DrawCurve();
   DrawLevels();

@@ -661,7 +661,8 @@ void DrawCavity(const LaserCavity& cavity) {
 }
 }  // namespace
 
-// About eight seconds: one photon along the axis starts the avalanche; the
+// About eight seconds: spontaneous photons along the axis, at random places
+// and times, start the avalanche all along the tube; the
 // last picture stays while the page waits (keys typed meanwhile are flushed
 // when the page restores the drawing state).
 void RunLaserAnimation() {
@@ -682,7 +683,6 @@ void RunLaserAnimation() {
   SetColor(4);
   Line(330, 436, 340, 436);
   Label(346, 436, "photon at 632.8 nm", 15);
-  cavity.AddPhoton(2, 0, 1);
   for (int frame = 0; frame < kFrames; ++frame) {
     for (int s = 0; s < kStepsPerFrame; ++s) cavity.Step();
     DrawCavity(cavity);

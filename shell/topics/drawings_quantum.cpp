@@ -252,7 +252,7 @@ void DrawParticleInABox() {
         LineTo(x, y);
     }
     Label(kRight + 12, level,
-          "n = " + std::to_string(n) + "   E = " + std::to_string(n * n) + " E1", 15);
+          "n = " + std::to_string(n) + "   E = " + std::to_string(n * n) + " E_{1}", 15);
   }
 }
 
@@ -493,8 +493,10 @@ void DrawComptonCollision() {
   Label(kX + 80, kY - 122, "scattered photon, λ' > λ", kViolet);
   Label(
       kX + 80, kY - 108,
-      "(change exaggerated: really " + Fixed(100 * ComptonShiftPm(kTheta) / kWavelength, 1) + " %)",
+      "(change exaggerated: really " + Fixed(100 * ComptonShiftPm(kTheta) / kWavelength, 1) + " %",
       kViolet);
+  Label(kX + 80, kY - 94,
+        "for " + Fixed(kWavelength, 1) + " pm X rays at " + Fixed(kTheta, 0) + "°)", kViolet);
   Arrow(kX + 4, kY + 4, kX + Round(70 * std::cos(recoil)), kY + Round(70 * std::sin(recoil)),
         kBlue);
   Label(kX + 44, kY + 62, "recoiling electron", kBlue);
@@ -602,8 +604,14 @@ void DrawMoseleyPlot() {
         &e - kMeasured == 5 || &e - kMeasured == 7;  // Mo and Sn crowd their neighbours
     Label(below ? x + 6 : x - 8, below ? y + 10 : y - 14, e.symbol, kRed);
   }
+  // Element 43 was still missing in 1913: the law says where its line lies.
+  constexpr int kMissing = 43;
+  SetColor(kInk);
+  Circle(c.X(kMissing), c.Y(quantum::MoseleyRootFrequency(kMissing) / 1e9), 3);
   Label(480, 300, "line: Moseley's law", kBlue);
   Label(480, 318, "x: measured K-alpha", kRed);
+  Label(480, 342, "o: Z = 43, a gap:", kInk);
+  Label(480, 358, "missing in 1913", kInk);
 }
 
 void DrawComptonShiftCurve() {
@@ -648,6 +656,7 @@ void DrawComptonSpectra() {
     Label(c.left + c.width / 2, 270, std::to_string(kAngles[k]) + "°", kInk, CenterText);
     if (kAngles[k] > 0) Label(c.X(shifted) + 4, c.Y(0.8) - 4, Fixed(shifted, 1), kRed);
   }
+  Label(30, 248, "intensity (heights schematic)", kInk);
   Label(30, 436, "wavelength (pm); the left peak is 71.1 pm in every panel", kInk);
 }
 
