@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/decay_counter.h"
 #include "lessons/decay_physics.h"
 #include "lessons/explorer_frame.h"
 #include "platform/graph.h"
@@ -29,10 +30,18 @@ using drawing_kit::Fixed;
 using drawing_kit::Label;
 using drawing_kit::Plot;
 
-enum : int16_t { kStart = 1, kPause = 2, kReset = 3, kLonger = 5, kShorter = 6, kQuit = 8 };
+enum : int16_t {
+  kStart = 1,
+  kPause = 2,
+  kReset = 3,
+  kLonger = 5,
+  kShorter = 6,
+  kCounter = 7,
+  kQuit = 8
+};
 
 constexpr int kNuclei = 400, kGridSide = 20;
-constexpr int kHalfLivesS[] = {1, 2, 5, 10, 20};
+constexpr const int (&kHalfLivesS)[5] = kDecayHalfLivesS;
 constexpr int kFirstHalfLife = 2;  // 5 s
 // One tick per explorer frame, 30 a second, so the sample's clock keeps time
 // with the wall clock.
@@ -227,21 +236,33 @@ void Act(DecayRun& run, int16_t code) {
   DrawSettingReadouts(run);
 }
 
-}  // namespace
-
-void RunDecayExplorer(int16_t& choice) {
+void OpenDecayExplorer() {
   OpenExplorer("decay-explorer", "RADIOACTIVE  DECAY",
                {{kStart, "Start", ""},
                 {kPause, "Pause", ""},
                 {kReset, "Reset", ""},
                 {kLonger, "Half-life", "longer"},
                 {kShorter, "Half-life", "shorter"},
+                {kCounter, "Count the", "decays"},
                 {kQuit, "Quit", ""}},
                kQuit);
-  DecayRun run;
   DrawGridLegend();
+}
+
+}  // namespace
+
+void RunDecayExplorer(int16_t& choice) {
+  OpenDecayExplorer();
+  DecayRun run;
   ResetRun(run);
   while ((choice = PollExplorer()) != kQuit) {
+    if (choice == kCounter) {
+      // The counter takes the half-life; back here a fresh run waits.
+      RunDecayCounter(choice, run.half_life_index);
+      OpenDecayExplorer();
+      ResetRun(run);
+      continue;
+    }
     Act(run, choice);
     if (run.state == RunState::Running) {
       Tick(run);
