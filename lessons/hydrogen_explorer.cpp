@@ -13,6 +13,7 @@
 
 #include "lessons/explorer_frame.h"
 #include "lessons/hydrogen_physics.h"
+#include "lessons/hydrogen_spectroscope.h"
 #include "lessons/photoelectric_physics.h"
 #include "lessons/physical_constants.h"
 #include "platform/graph.h"
@@ -36,6 +37,7 @@ enum : int16_t {
   kClearLines = 4,
   kUpperDown = 5,
   kLowerDown = 6,
+  kSpectra = 7,
   kQuit = 8
 };
 
@@ -259,9 +261,7 @@ void ShowJump(const HydrogenState& s) {
   ListValues(s, t);
 }
 
-}  // namespace
-
-void RunHydrogenExplorer(int16_t& choice) {
+void OpenHydrogenExplorer() {
   OpenExplorer("hydrogen-explorer", "HYDROGEN  TRANSITIONS",
                {{kUpperUp, "Upper level", "higher"},
                 {kLowerUp, "Lower level", "higher"},
@@ -269,14 +269,38 @@ void RunHydrogenExplorer(int16_t& choice) {
                 {kClearLines, "Clear", "the lines"},
                 {kUpperDown, "Upper level", "lower"},
                 {kLowerDown, "Lower level", "lower"},
+                {kSpectra, "Spectra in a", "spectroscope"},
                 {kQuit, "Quit", ""}},
                kQuit);
+  DrawWavelengthAxis();
+}
+
+// The spectroscope shows the lines kept here; what it leaves of them comes back.
+void ShowSpectra(int16_t& choice, HydrogenState& s) {
+  std::vector<LevelPair> chosen;
+  for (const Jump& j : s.kept) chosen.push_back({j.upper, j.lower});
+  RunHydrogenSpectroscope(choice, chosen);
+  std::erase_if(s.kept, [&chosen](const Jump& j) {
+    return std::none_of(chosen.begin(), chosen.end(), [&j](const LevelPair& p) {
+      return p.upper == j.upper && p.lower == j.lower;
+    });
+  });
+  if (s.kept.empty()) s.kept = {s.now};
+  OpenHydrogenExplorer();
+  ShowJump(s);
+}
+
+}  // namespace
+
+void RunHydrogenExplorer(int16_t& choice) {
+  OpenHydrogenExplorer();
   HydrogenState s;
   s.kept = {s.now};
-  DrawWavelengthAxis();
   ShowJump(s);
   while ((choice = PollExplorer()) != kQuit) {
-    if (choice == kClearLines) {
+    if (choice == kSpectra) {
+      ShowSpectra(choice, s);
+    } else if (choice == kClearLines) {
       s.kept = {s.now};
       DrawLines(s);
       SetScreenValue("lines_kept", 1.0);
