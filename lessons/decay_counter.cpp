@@ -80,16 +80,19 @@ struct CounterRun {
 
 // ---- The activity chart ------------------------------------------------------------
 
-constexpr int kActivityLeft = 360, kActivityTop = 62, kActivityRight = 615,
-              kActivityBottom = 190;
+constexpr int kActivityLeft = 360, kActivityTop = 62, kActivityRight = 615, kActivityBottom = 190;
 
 // The activity axis's top: a little above the start's λN0, on a whole decade
 // in the log view, which spans three decades below it.
 Chart ActivityChart(const CounterRun& run) {
   const double start = ActivityBq(run.n0(), run.half_life_s());
-  Chart c{kActivityLeft, kActivityBottom, kActivityRight - kActivityLeft,
-          kActivityBottom - kActivityTop,   0.0,
-          kRunHalfLives * run.half_life_s(), 0.0,
+  Chart c{kActivityLeft,
+          kActivityBottom,
+          kActivityRight - kActivityLeft,
+          kActivityBottom - kActivityTop,
+          0.0,
+          kRunHalfLives * run.half_life_s(),
+          0.0,
           start * 1.25};
   if (run.log_view) {
     c.y1 = std::ceil(std::log10(start * 1.25));
@@ -196,8 +199,13 @@ void DrawFrameChart(const CounterRun& run) {
   double most = 1;
   for (size_t k = 0; k < run.frame_counts.size(); ++k)
     most = std::max({most, static_cast<double>(run.frame_counts[k]), run.frame_law[k]});
-  const Chart c{kFramesLeft, kFramesBottom, kFramesRight - kFramesLeft, kFramesBottom - kFramesTop,
-                -0.5,        last + 0.5,    0.0,
+  const Chart c{kFramesLeft,
+                kFramesBottom,
+                kFramesRight - kFramesLeft,
+                kFramesBottom - kFramesTop,
+                -0.5,
+                last + 0.5,
+                0.0,
                 most * 1.15};
   drawing_kit::AxisLines(c);
   const int label_step = std::max(1, (last + 1) / 8);
@@ -212,11 +220,10 @@ void DrawFrameChart(const CounterRun& run) {
     }
     Disc(x, c.Y(run.frame_law[k]), 2, kLawColour);
   }
-  Label((kFramesLeft + kFramesRight) / 2, kFramesBottom + 24, "decays in one frame (1/30 s)",
-        kInk, CenterText);
+  Label((kFramesLeft + kFramesRight) / 2, kFramesBottom + 24, "decays in one frame (1/30 s)", kInk,
+        CenterText);
   Label(kFramesLeft - 30, kFramesTop - 10, "frames", kInk);
-  Label(kFramesRight, kFramesTop - 24, "bars: counted    dots: the binomial law", kInk,
-        RightText);
+  Label(kFramesRight, kFramesTop - 24, "bars: counted    dots: the binomial law", kInk, RightText);
 }
 
 // ---- Readouts ------------------------------------------------------------------------

@@ -20,8 +20,8 @@
 
 namespace {
 
-using drawing_kit::Fixed;
 using drawing_kit::FineLabel;
+using drawing_kit::Fixed;
 using drawing_kit::kGrey;
 using drawing_kit::kInk;
 using drawing_kit::Label;
@@ -154,9 +154,9 @@ void DrawAbsorption(const SpectroscopeState& s) {
 constexpr double kEyeShortestNm = 380, kEyeLongestNm = 750;
 
 int EyeX(double air_nm) {
-  return kAxisLeft + drawing_kit::Round((air_nm - kEyeShortestNm) /
-                                        (kEyeLongestNm - kEyeShortestNm) *
-                                        (kAxisRight - kAxisLeft));
+  return kAxisLeft +
+         drawing_kit::Round((air_nm - kEyeShortestNm) / (kEyeLongestNm - kEyeShortestNm) *
+                            (kAxisRight - kAxisLeft));
 }
 
 void DrawEyepiece(const SpectroscopeState& s, const std::vector<LevelPair>& chosen) {

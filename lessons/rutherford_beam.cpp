@@ -82,9 +82,9 @@ struct BeamState {
 
 // The rate the detector expects at an angle: alphas a second times its share.
 double ExpectedRate(const BeamState& s, double angle_rad) {
-  const double share = s.nuclear
-                           ? DetectorShareNuclear(angle_rad, kHalfWidthRad, s.head_on_fm(), kReachFm)
-                           : DetectorShareSpread(angle_rad, kHalfWidthRad, kSpreadTypicalRad);
+  const double share =
+      s.nuclear ? DetectorShareNuclear(angle_rad, kHalfWidthRad, s.head_on_fm(), kReachFm)
+                : DetectorShareSpread(angle_rad, kHalfWidthRad, kSpreadTypicalRad);
   return kAlphasPerS * share;
 }
 
@@ -156,8 +156,8 @@ constexpr int kDecades = 7;
 
 Chart RateChart(const BeamState& s) {
   const double top = std::ceil(std::log10(NuclearRate(s, Radians(kLowestDeg))) + 0.3);
-  return {kChartLeft, kChartBottom, kChartRight - kChartLeft, kChartBottom - kChartTop, 0.0, 180.0,
-          top - kDecades, top};
+  return {kChartLeft, kChartBottom, kChartRight - kChartLeft, kChartBottom - kChartTop,
+          0.0,        180.0,        top - kDecades,           top};
 }
 
 std::string PowerOfTen(int p) { return "10^{" + std::to_string(p) + "}"; }
@@ -174,8 +174,8 @@ void DrawRateChart(const BeamState& s) {
         CenterText);
   Label(kChartLeft - 40, kChartTop - 14, "counts a second", kInk);
   Plot(
-      c, [&s](double deg) { return std::log10(NuclearRate(s, Radians(deg))); }, kLowestDeg - 5,
-      180, kBlue);
+      c, [&s](double deg) { return std::log10(NuclearRate(s, Radians(deg))); }, kLowestDeg - 5, 180,
+      kBlue);
   Label(kChartRight, kChartTop - 2, "1 / sin^{4}(θ/2)", kBlue, RightText);
   for (int i = 0; i < kAngles; ++i) {
     const Tally& t = s.tallies[i];
