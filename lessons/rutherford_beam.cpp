@@ -307,6 +307,7 @@ void RunRutherfordBeam(int16_t& choice, int target, int mev) {
                 {kAtomModel, "Nuclear or", "plum-pudding"},
                 {kQuit, "Back to", "one alpha"}},
                kQuit);
+  Randomize();  // with a fixed seed, the same counts every time
   BeamState s;
   s.target = target;
   s.mev = mev;
