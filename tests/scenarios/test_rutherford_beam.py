@@ -80,14 +80,14 @@ def test_no_counts_with_the_beam_off_and_settings_clear_them():
     s = beam().polls(30).dump("off")
     ex.press(s, SWITCH).polls(30).dump("on")
     ex.press(s, ENERGY_UP).dump("energy")
-    ex.press(s, SWITCH).polls(10).dump("off_again")
+    ex.press(s, SWITCH).dump("off_again").polls(10).dump("off_later")
     r = run(s)
     check_eq((r.dump("off")["counts"], r.dump("off")["seconds"]), (0, 0), "beam off")
     check(r.dump("on")["counts"] > 100, "counting at 40 degrees with the beam on")
     check(r.dump("energy")["energy_mev"] == 6 and abs(r.dump("energy")["seconds"] - 1 / 30) < 1e-9,
           "a new energy clears the counts: one frame counted since")
-    check_eq(r.dump("off_again")["seconds"], r.dump("energy")["seconds"],
-             "no time counted once the beam is off")
+    check_eq((r.dump("off_later")["beam"], r.dump("off_later")["seconds"]),
+             ("off", r.dump("off_again")["seconds"]), "no time counted once the beam is off")
 
 
 scenario.main()
