@@ -83,7 +83,7 @@ struct CounterRun {
 constexpr int kActivityLeft = 360, kActivityTop = 62, kActivityRight = 615, kActivityBottom = 190;
 
 // The activity axis's top: a little above the start's λN0, on a whole decade
-// in the log view, which spans three decades below it.
+// in the log view, which spans four decades below it (8 half-lives fall by 256).
 Chart ActivityChart(const CounterRun& run) {
   const double start = ActivityBq(run.n0(), run.half_life_s());
   Chart c{kActivityLeft,
@@ -96,7 +96,7 @@ Chart ActivityChart(const CounterRun& run) {
           start * 1.25};
   if (run.log_view) {
     c.y1 = std::ceil(std::log10(start * 1.25));
-    c.y0 = c.y1 - 3;
+    c.y0 = c.y1 - 4;
   }
   return c;
 }
@@ -128,11 +128,34 @@ void DrawActivityAxes(const CounterRun& run, const Chart& c) {
         run.log_view ? "activity (decays/s), logarithmic" : "activity (decays/s)", kInk);
 }
 
+// The line fitted through the counts (log view): through their weighted
+// centre, falling by half each fitted half-life; drawn under the law.
+void DrawFittedLine(const Chart& c, const std::vector<int>& counts, double width) {
+  const double fitted = HalfLifeFromCounts(counts, width);
+  if (!std::isfinite(fitted) || counts.size() < 3) return;
+  double w = 0, tw = 0, yw = 0;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    const int n = counts[i];
+    if (n <= 0) continue;
+    w += n;
+    tw += n * (i + 0.5) * width;
+    yw += n * std::log10(n / width);
+  }
+  const double t_mid = tw / w, y_mid = yw / w;
+  const auto line = [=](double t) { return y_mid - (t - t_mid) / fitted * std::log10(2.0); };
+  SetLineStyle(DottedLn, 0, NormWidth);
+  Plot(c, line, 0, c.x1, kGrey);
+  SetLineStyle(SolidLn, 0, NormWidth);
+}
+
 void DrawActivityChart(const CounterRun& run) {
   const Chart c = ActivityChart(run);
   SetFillStyle(SolidFill, 0);
   Bar(kActivityLeft - 44, kActivityTop - 20, kActivityRight + 20, kActivityBottom + 32);
   DrawActivityAxes(run, c);
+  const double width = run.interval_s();
+  const std::vector<int> counts = run.whole_intervals();
+  if (run.log_view) DrawFittedLine(c, counts, width);
   const double lambda_n0 = ActivityBq(run.n0(), run.half_life_s());
   const double half_life = run.half_life_s();
   const bool log_view = run.log_view;
@@ -145,8 +168,6 @@ void DrawActivityChart(const CounterRun& run) {
       0, c.x1, kLawColour);
   Label(kActivityRight, kActivityTop - 2, "law: A = λN", kLawColour, RightText);
   // Each interval's count as an activity, with its one-sigma bar (√count).
-  const double width = run.interval_s();
-  const std::vector<int> counts = run.whole_intervals();
   for (size_t i = 0; i < counts.size(); ++i) {
     const int n = counts[i];
     const int x = c.X((i + 0.5) * width);
@@ -160,23 +181,6 @@ void DrawActivityChart(const CounterRun& run) {
     if (std::isfinite(y) && y >= c.y0 && y <= c.y1) Disc(x, c.Y(y), 2, kCountColour);
   }
   Label(kActivityRight, kActivityTop + 10, "counted, ±√n", kCountColour, RightText);
-  const double fitted = HalfLifeFromCounts(counts, width);
-  if (run.log_view && std::isfinite(fitted) && counts.size() >= 3) {
-    // The fitted line: through the weighted centre, falling by half each fitted T½.
-    double w = 0, tw = 0, yw = 0;
-    for (size_t i = 0; i < counts.size(); ++i) {
-      const int n = counts[i];
-      if (n <= 0) continue;
-      w += n;
-      tw += n * (i + 0.5) * width;
-      yw += n * std::log10(n / width);
-    }
-    const double t_mid = tw / w, y_mid = yw / w;
-    const auto line = [=](double t) { return y_mid - (t - t_mid) / fitted * std::log10(2.0); };
-    SetLineStyle(DottedLn, 0, NormWidth);
-    Plot(c, line, 0, c.x1, kInk);
-    SetLineStyle(SolidLn, 0, NormWidth);
-  }
 }
 
 // ---- The chart of counts in a frame ------------------------------------------------------
@@ -294,9 +298,9 @@ void DrawReadouts(const CounterRun& run) {
     DrawReadout(row, kReadoutX, y, kReadoutWidth, kInk);
     y += kRowStep;
   }
-  DrawReadout(run.log_view ? "Log scale: a straight line, its slope gives T½."
-                           : "The activity halves every half-life.",
-              kReadoutX, y + 6, kReadoutWidth, kGrey);
+  DrawReadout(
+      run.log_view ? "Log scale: the slope gives T½." : "The activity halves every half-life.",
+      kReadoutX, y + 6, kReadoutWidth, kGrey);
   SetScreenValue("nuclei_at_start", run.n0());
   SetScreenValue("half_life_s", run.half_life_s());
   SetScreenValue("state", StateName(run.state));
