@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "lessons/decay_physics.h"
 #include "lessons/explorer_frame.h"
+#include "physics/decay.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
@@ -404,6 +404,22 @@ void Act(CounterRun& run, int16_t code) {
   DrawReadouts(run);
 }
 
+// What F1 tells about the counter.
+constexpr std::string_view kShows[] = {
+    "A counter beside the sample clicks for each decay (a few a frame at most).",
+    "Above: the activity of each quarter half-life against the law A = λN.",
+    "Below: how many decays each frame held, against the binomial law.",
+};
+constexpr std::string_view kTries[] = {
+    "Start with 2500 nuclei: the activity falls by half every half-life.",
+    "Switch to the log view: the law is a straight line whose slope gives T½.",
+    "Try 100 nuclei: the counts scatter far more about the law.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: start, pause, reset, the nuclei at start, the half-life, the view.",
+};
+constexpr AboutText kAbout{"The decay counter", kShows, kTries, kKeys};
+
 }  // namespace
 
 void RunDecayCounter(int16_t& choice, int half_life_index) {
@@ -416,7 +432,7 @@ void RunDecayCounter(int16_t& choice, int half_life_index) {
                 {kShorter, "Half-life", "shorter"},
                 {kLogView, "Linear or", "log view"},
                 {kQuit, "Back to", "the nuclei"}},
-               kQuit);
+               kQuit, {{kLonger, kShorter}}, kAbout);
   CounterRun run;
   run.half_life_index = half_life_index;
   ResetRun(run);

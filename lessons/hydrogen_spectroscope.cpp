@@ -12,8 +12,8 @@
 #include <string>
 
 #include "lessons/explorer_frame.h"
-#include "lessons/hydrogen_physics.h"
-#include "lessons/photoelectric_physics.h"
+#include "physics/hydrogen.h"
+#include "physics/light.h"
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
@@ -210,6 +210,22 @@ void ShowAll(const SpectroscopeState& s, const std::vector<LevelPair>& chosen) {
   DrawReadouts(chosen);
 }
 
+// What F1 tells about the spectroscope.
+constexpr std::string_view kShows[] = {
+    "Hydrogen's lines on one wavelength axis, from 80 nm to 15 μm.",
+    "Above, a lamp of hot hydrogen; below, cold hydrogen before a bright lamp.",
+    "Each series' limit, and the visible lines as the eyepiece shows them.",
+};
+constexpr std::string_view kTries[] = {
+    "Compare the strips: cold hydrogen takes out only the lines from level 1.",
+    "Warm the gas: atoms in level 2 take out Balmer's visible lines as well.",
+    "Show only the chosen lines, then go back and choose more jumps.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: all or chosen lines, cold or hot gas, clearing the chosen lines.",
+};
+constexpr AboutText kAbout{"The spectroscope", kShows, kTries, kKeys};
+
 }  // namespace
 
 void RunHydrogenSpectroscope(int16_t& choice, std::vector<LevelPair>& chosen) {
@@ -218,7 +234,7 @@ void RunHydrogenSpectroscope(int16_t& choice, std::vector<LevelPair>& chosen) {
                 {kGasWarmth, "Absorbing gas", "cold or hot"},
                 {kClearChosen, "Clear the", "chosen lines"},
                 {kQuit, "Back to", "the jumps"}},
-               kQuit);
+               kQuit, {}, kAbout);
   SpectroscopeState s;
   DrawAxis(kEmissionBottom + 1);
   DrawSeriesLimits();

@@ -16,9 +16,9 @@
 #include <numbers>
 #include <string>
 
-#include "lessons/counting_statistics.h"
 #include "lessons/explorer_frame.h"
-#include "lessons/rutherford_physics.h"
+#include "physics/counting.h"
+#include "physics/rutherford.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
@@ -294,6 +294,22 @@ void Act(BeamState& s, int16_t code) {
   ShowAll(s);
 }
 
+// What F1 tells about the beam.
+constexpr std::string_view kShows[] = {
+    "Alphas through a thin foil, and a detector counting those turned its way.",
+    "The chart: counts a second at each angle measured, beside 1 / sin⁴(θ/2).",
+    "Plum-pudding atoms, their charge spread out, turn alphas a degree or so.",
+};
+constexpr std::string_view kTries[] = {
+    "Turn the beam on and move the detector from 10 to 170 degrees.",
+    "See the counts fall: thousands a second at 20 degrees, a few at 150.",
+    "Try plum-pudding atoms: the detector stays dark at every angle.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: the detector's angle, the energy, the target, the atom, the beam.",
+};
+constexpr AboutText kAbout{"The beam and detector", kShows, kTries, kKeys};
+
 }  // namespace
 
 void RunRutherfordBeam(int16_t& choice, int target, int mev) {
@@ -306,7 +322,7 @@ void RunRutherfordBeam(int16_t& choice, int target, int mev) {
                 {kEnergyDown, "Energy", "lower"},
                 {kAtomModel, "Nuclear or", "plum-pudding"},
                 {kQuit, "Back to", "one alpha"}},
-               kQuit);
+               kQuit, {{kDetectorUp, kDetectorDown}, {kEnergyUp, kEnergyDown}}, kAbout);
   Randomize();  // with a fixed seed, the same counts every time
   BeamState s;
   s.target = target;

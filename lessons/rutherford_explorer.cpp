@@ -17,7 +17,7 @@
 
 #include "lessons/explorer_frame.h"
 #include "lessons/rutherford_beam.h"
-#include "lessons/rutherford_physics.h"
+#include "physics/rutherford.h"
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
@@ -296,6 +296,24 @@ bool StepAim(Aim& aim, int16_t code) {
   }
 }
 
+// What F1 tells about this explorer.
+constexpr std::string_view kShows[] = {
+    "An alpha particle flies past a nucleus at the impact parameter b and is pushed away by its",
+    "charge along a hyperbola. The nearer it passes, the larger its deflection theta.",
+    "The chart shows theta against b for this energy and target, with the shots marked.",
+};
+constexpr std::string_view kTries[] = {
+    "Step b down towards 0: the deflection grows until the alpha bounces straight back.",
+    "Raise the energy: at the same b the alpha is turned less.",
+    "Change the target: a lighter nucleus, with less charge, turns the alpha less.",
+    "Send a beam through a foil and count the alphas a detector catches at each angle.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: the impact parameter b, the energy, the next target, clearing the shots,",
+    "and the beam with its detector.",
+};
+constexpr AboutText kAbout{"The Rutherford scattering explorer", kShows, kTries, kKeys};
+
 void OpenRutherfordExplorer() {
   OpenExplorer("rutherford-explorer", "RUTHERFORD  SCATTERING",
                {{kWider, "Impact b", "bigger"},
@@ -306,7 +324,7 @@ void OpenRutherfordExplorer() {
                 {kSlower, "Energy", "lower"},
                 {kBeam, "A beam and", "a detector"},
                 {kQuit, "Quit", ""}},
-               kQuit);
+               kQuit, {{kWider, kNarrower}, {kFaster, kSlower}}, kAbout);
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include <numbers>
 #include <vector>
 
-#include "lessons/counting_statistics.h"
-#include "lessons/decay_physics.h"
-#include "lessons/hydrogen_physics.h"
-#include "lessons/rutherford_physics.h"
+#include "physics/counting.h"
+#include "physics/decay.h"
+#include "physics/hydrogen.h"
+#include "physics/rutherford.h"
 #include "platform/random.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Poisson's law and draws from it, for counters that count decays and alphas.
-#include "lessons/counting_statistics.h"
+#include "physics/counting.h"
 
 #include <cmath>
 #include <numbers>
