@@ -29,8 +29,10 @@ void CountOp();
 
 // Clipped to the screen; any coordinates are safe.
 void PlotPixel(int x, int y, int color);
-// A solid line in the colour, 1 or 3 pixels thick, clipped; no style, no current position.
-void DrawLine(int x1, int y1, int x2, int y2, int color, int thickness);
+// A solid thin line in the colour, clipped, that marks nothing: for drawings
+// of many lines (stroked text) that mark what they changed once. True when it
+// wrote a pixel.
+bool StrokeLine(int x1, int y1, int x2, int y2, int color);
 
 // Line styles as 16-bit on/off masks, the most significant bit first along the line.
 unsigned LineStylePattern(int style, unsigned user_pattern);
