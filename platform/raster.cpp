@@ -156,15 +156,20 @@ constexpr std::array<FillPattern, 10> kPredefinedPatterns = {{
 
 FillTile TileOf(const FillPattern& pattern, uint8_t set, uint8_t clear) {
   FillTile tile;
-  for (int r = 0; r < 8; ++r)
-    for (int c = 0; c < 8; ++c) tile[r][c] = ((pattern[r] >> (7 - c)) & 1) ? set : clear;
+  for (size_t r = 0; r < 8; ++r) {
+    const uint64_t mask = kRowMasks[pattern[r]];
+    const uint64_t row = (EveryByte(set) & mask) | (EveryByte(clear) & ~mask);
+    std::memcpy(tile[r].data(), &row, 8);
+  }
   return tile;
 }
 
 bool IsSolid(const FillTile& tile) {
+  uint64_t first;
+  std::memcpy(&first, tile[0].data(), 8);
+  if (first != EveryByte(tile[0][0])) return false;
   for (const auto& row : tile)
-    for (uint8_t c : row)
-      if (c != tile[0][0]) return false;
+    if (std::memcmp(row.data(), &first, 8) != 0) return false;
   return true;
 }
 
@@ -181,22 +186,37 @@ struct FloodScratch {
 struct SpanPattern {
   static constexpr int kStore = 32;
   uint8_t bytes[kStore + 8];
+  bool solid = true;
   SpanPattern(const std::array<uint8_t, 8>& tile_row, i64 x1) {
-    for (int k = 0; k < 8; ++k) bytes[k] = tile_row[static_cast<size_t>((x1 + k) & 7)];
+    for (int k = 0; k < 8; ++k) {
+      bytes[k] = tile_row[static_cast<size_t>((x1 + k) & 7)];
+      solid &= bytes[k] == bytes[0];
+    }
     for (int k = 8; k < kStore + 8; k += 8) std::memcpy(bytes + k, bytes, 8);
   }
   const uint8_t* At(size_t offset) const { return bytes + (offset & 7); }
 };
 
-// Writes n pixels from the pattern in stores of a fixed size, the last one
-// overlapping the one before it, so a span of any width costs its bytes and
+// From this width on a span goes to the library's memset or memcpy, whose
+// wide stores pay for the call.
+constexpr size_t kLibrarySpan = 64;
+// Called through pointers the compiler cannot see through: knowing a span
+// is wide, it would put a string instruction in the call's place, whose
+// start-up costs more than a row of a few hundred bytes.
+void* (*volatile const library_memset)(void*, int, size_t) = std::memset;
+void* (*volatile const library_memcpy)(void*, const void*, size_t) = std::memcpy;
+
+// Writes n pixels from the pattern. A narrow span takes stores of a fixed
+// size, the last one overlapping the one before it, so it costs its bytes and
 // no more: no library call, no string instruction to start up for every row.
-void FillSpan(uint8_t* to, size_t n, const SpanPattern& pattern) {
+// A wide solid one is the library's memset.
+template <typename Source>
+void StoreSpan(uint8_t* to, size_t n, Source from) {
   auto stores = [&](auto size) {
     constexpr size_t kSize = decltype(size)::value;
     size_t i = 0;
-    for (; i + kSize <= n; i += kSize) std::memcpy(to + i, pattern.At(i), kSize);
-    if (i < n) std::memcpy(to + n - kSize, pattern.At(n - kSize), kSize);
+    for (; i + kSize <= n; i += kSize) std::memcpy(to + i, from(i), kSize);
+    if (i < n) std::memcpy(to + n - kSize, from(n - kSize), kSize);
   };
   if (n >= 32)
     stores(std::integral_constant<size_t, 32>{});
@@ -207,7 +227,24 @@ void FillSpan(uint8_t* to, size_t n, const SpanPattern& pattern) {
   else if (n >= 4)
     stores(std::integral_constant<size_t, 4>{});
   else
-    for (size_t i = 0; i < n; ++i) to[i] = pattern.At(i)[0];
+    for (size_t i = 0; i < n; ++i) to[i] = *from(i);
+}
+
+void FillSpan(uint8_t* to, size_t n, const SpanPattern& pattern) {
+  if (n >= kLibrarySpan && pattern.solid) {
+    library_memset(to, pattern.bytes[0], n);
+    return;
+  }
+  StoreSpan(to, n, [&pattern](size_t i) { return pattern.At(i); });
+}
+
+// The same for a copy of n pixels from elsewhere on the screen.
+void CopySpan(uint8_t* to, const uint8_t* from, size_t n) {
+  if (n >= kLibrarySpan) {
+    library_memcpy(to, from, n);
+    return;
+  }
+  StoreSpan(to, n, [from](size_t i) { return from + i; });
 }
 
 // Writes x1..x2 of a row from one tile row.
@@ -363,13 +400,18 @@ void FillBar(i64 x1, i64 y1, i64 x2, i64 y2, const FillTile& tile) {
       }
     }
   } else {
-    // Each row from the pattern of its tile row, worked out once for the bar.
-    const std::array<SpanPattern, 8> patterns = {
-        SpanPattern(tile[0], x1), SpanPattern(tile[1], x1), SpanPattern(tile[2], x1),
-        SpanPattern(tile[3], x1), SpanPattern(tile[4], x1), SpanPattern(tile[5], x1),
-        SpanPattern(tile[6], x1), SpanPattern(tile[7], x1)};
-    for (i64 y = y1; y <= y2; ++y)
-      FillSpan(Row(static_cast<int>(y)) + x1, width, patterns[static_cast<size_t>(y & 7)]);
+    uint8_t* row = Row(static_cast<int>(y1)) + x1;
+    if (IsSolid(tile)) {
+      const SpanPattern solid(tile[0], x1);
+      for (i64 y = y1; y <= y2; ++y, row += kW) FillSpan(row, width, solid);
+    } else {
+      // Eight rows from their tile rows, then each row below a copy of the
+      // row eight above it.
+      const i64 first = std::min<i64>(rows, 8);
+      for (i64 r = 0; r < first; ++r, row += kW)
+        FillSpan(row, width, SpanPattern(tile[static_cast<size_t>((y1 + r) & 7)], x1));
+      for (i64 r = first; r < rows; ++r, row += kW) CopySpan(row, row - 8 * kW, width);
+    }
   }
   MarkChanged(x1, y1, x2, y2);
 }

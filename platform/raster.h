@@ -44,6 +44,19 @@ void DrawPatternLine(long long x1, long long y1, long long x2, long long y2, int
 // Negative radii draw nothing.
 void DrawCircle(long long cx, long long cy, long long radius, int color, int thickness);
 
+// Eight pixels' bits (the top bit the leftmost pixel) as eight bytes, 0xFF
+// where the bit is set, the leftmost pixel first in memory: a row of a glyph
+// or a fill pattern written as one word.
+inline constexpr std::array<uint64_t, 256> kRowMasks = [] {
+  std::array<uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits)
+    for (int b = 0; b < 8; ++b)
+      if (bits & (0x80 >> b)) masks[static_cast<size_t>(bits)] |= uint64_t{0xFF} << (8 * b);
+  return masks;
+}();
+// A byte repeated in all eight bytes of a word.
+constexpr uint64_t EveryByte(uint8_t value) { return value * 0x0101010101010101ULL; }
+
 // The colour of every cell of the 8 x 8 fill tile, aligned to the screen: pixel
 // (x, y) takes tile[y & 7][x & 7].
 using FillTile = std::array<std::array<uint8_t, 8>, 8>;

@@ -172,22 +172,12 @@ bool OffScreen(long long x1, long long y1, long long x2, long long y2) {
   return x2 < 0 || y2 < 0 || x1 >= kScreenW || y1 >= kScreenH;
 }
 
-// A glyph row's eight bits as eight bytes, 0xFF where the bit is set, the
-// leftmost pixel (the row's top bit) first in memory.
-constexpr std::array<uint64_t, 256> kRowMasks = [] {
-  std::array<uint64_t, 256> masks{};
-  for (int bits = 0; bits < 256; ++bits)
-    for (int b = 0; b < 8; ++b)
-      if (bits & (0x80 >> b)) masks[static_cast<size_t>(bits)] |= uint64_t{0xFF} << (8 * b);
-  return masks;
-}();
-
 // A glyph of size 1 wholly on the screen: each row written as one word, its
 // set bits taking the colour. True when a pixel changed.
 bool PutGlyph(uint8_t* at, const uint8_t* rows, uint64_t ink) {
   uint64_t changed = 0;
   for (int r = 0; r < 8; ++r, at += kScreenW) {
-    const uint64_t mask = kRowMasks[rows[r]];
+    const uint64_t mask = raster::kRowMasks[rows[r]];
     uint64_t old;
     std::memcpy(&old, at, 8);
     const uint64_t now = (old & ~mask) | (ink & mask);
@@ -233,7 +223,7 @@ void DrawBitmapText(long long left, long long top, std::string_view text, int si
     if (x + cell > 0) {
       const uint8_t* rows = platform::fonts::kBitmapFont8x8[Code(c)];
       if (rows_inside && x >= 0 && x + 8 <= kScreenW)
-        changed |= PutGlyph(row + x, rows, ink * 0x0101010101010101ULL);
+        changed |= PutGlyph(row + x, rows, raster::EveryByte(ink));
       else
         changed |= PutGlyphClipped(x, top, rows, size, ink);
       if (first < 0) first = x;
