@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "lessons/decay_physics.h"
 #include "lessons/explorer_frame.h"
+#include "physics/decay.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
@@ -227,6 +227,23 @@ void Act(DecayRun& run, int16_t code) {
   DrawSettingReadouts(run);
 }
 
+// What F1 tells about this explorer.
+constexpr std::string_view kShows[] = {
+    "400 unstable nuclei; in every moment each decays with the same small chance, whatever its "
+    "age.",
+    "No one can say which nucleus decays next, yet half of them are gone after each half-life.",
+    "The chart follows the count against time beside the law N0 2^(-t / T).",
+};
+constexpr std::string_view kTries[] = {
+    "Start and watch the count fall: about 200 are left after one half-life.",
+    "Reset and start again: the count follows the law with a different scatter each time.",
+    "Make the half-life shorter or longer and compare the curves.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: start, pause, reset, and the half-life both ways.",
+};
+constexpr AboutText kAbout{"The radioactive decay explorer", kShows, kTries, kKeys};
+
 }  // namespace
 
 void RunDecayExplorer(int16_t& choice) {
@@ -237,7 +254,7 @@ void RunDecayExplorer(int16_t& choice) {
                 {kLonger, "Half-life", "longer"},
                 {kShorter, "Half-life", "shorter"},
                 {kQuit, "Quit", ""}},
-               kQuit);
+               kQuit, {{kLonger, kShorter}}, kAbout);
   DecayRun run;
   DrawGridLegend();
   ResetRun(run);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "lessons/explorer_frame.h"
-#include "lessons/hydrogen_physics.h"
-#include "lessons/photoelectric_physics.h"
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
+#include "physics/hydrogen.h"
+#include "physics/photoelectric.h"
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
@@ -259,6 +259,22 @@ void ShowJump(const HydrogenState& s) {
   ListValues(s, t);
 }
 
+// What F1 tells about this explorer.
+constexpr std::string_view kShows[] = {
+    "The electron of a hydrogen atom jumps between two of Bohr's levels, E = -13.6 eV / n^2.",
+    "In emission it falls and gives out a photon; in absorption it takes one in and climbs.",
+    "Each line chosen stays on the wavelength axis until cleared: the series build up.",
+};
+constexpr std::string_view kTries[] = {
+    "Fall to level 2 from levels 3, 4, 5 and 6: the visible lines of the Balmer series.",
+    "Fall to level 1: the Lyman lines, far in the ultraviolet.",
+    "Switch to absorption: the same jump takes in the same photon.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: the upper and the lower level, emission or absorption, clearing the lines.",
+};
+constexpr AboutText kAbout{"The hydrogen transitions explorer", kShows, kTries, kKeys};
+
 }  // namespace
 
 void RunHydrogenExplorer(int16_t& choice) {
@@ -270,7 +286,7 @@ void RunHydrogenExplorer(int16_t& choice) {
                 {kUpperDown, "Upper level", "lower"},
                 {kLowerDown, "Lower level", "lower"},
                 {kQuit, "Quit", ""}},
-               kQuit);
+               kQuit, {{kUpperUp, kUpperDown}, {kLowerUp, kLowerDown}}, kAbout);
   HydrogenState s;
   s.kept = {s.now};
   DrawWavelengthAxis();

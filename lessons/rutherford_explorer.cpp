@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "lessons/explorer_frame.h"
-#include "lessons/rutherford_physics.h"
+#include "physics/rutherford.h"
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
@@ -295,6 +295,22 @@ bool StepAim(Aim& aim, int16_t code) {
   }
 }
 
+// What F1 tells about this explorer.
+constexpr std::string_view kShows[] = {
+    "An alpha particle flies past a nucleus at the impact parameter b and is pushed away by its",
+    "charge along a hyperbola. The nearer it passes, the larger its deflection theta.",
+    "The chart shows theta against b for this energy and target, with the shots marked.",
+};
+constexpr std::string_view kTries[] = {
+    "Step b down towards 0: the deflection grows until the alpha bounces straight back.",
+    "Raise the energy: at the same b the alpha is turned less.",
+    "Change the target: a lighter nucleus, with less charge, turns the alpha less.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: the impact parameter b, the energy, the target, clearing the shots.",
+};
+constexpr AboutText kAbout{"The Rutherford scattering explorer", kShows, kTries, kKeys};
+
 }  // namespace
 
 void RunRutherfordExplorer(int16_t& choice) {
@@ -307,7 +323,7 @@ void RunRutherfordExplorer(int16_t& choice) {
                 {kSlower, "Energy", "lower"},
                 {kLighter, "Target", "lighter"},
                 {kQuit, "Quit", ""}},
-               kQuit);
+               kQuit, {{kWider, kNarrower}, {kFaster, kSlower}, {kHeavier, kLighter}}, kAbout);
   RutherfordState s;
   Fire(s);
   ShowShots(s);

@@ -158,7 +158,10 @@ void SdlBackend::CloseScreen() {
     return;
   }
   pages_.Stop();
-  if (window_ != nullptr) SDL_DestroyWindow(window_);  // with its surface
+  if (window_ != nullptr) {
+    StopWatchingForWindowGone();
+    SDL_DestroyWindow(window_);  // with its surface
+  }
   surface_ = nullptr;
   window_ = nullptr;
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);

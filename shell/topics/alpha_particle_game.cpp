@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "physics/nucleus.h"
 #include "platform/graph.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
-#include "shell/topics/physics_nucleus.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"

@@ -35,7 +35,11 @@ def test_reached_from_its_page():
 
 
 def test_help_sound_and_ways_back():
-    ex.check_help_and_ways_back(PAGE)
+    ex.check_help_and_ways_back(PAGE, 'The radioactive decay explorer')
+
+
+def test_arrows_on_the_grid_and_plus_and_minus():
+    ex.check_grid_and_steps(PAGE, 'half_life_s', LONGER, SHORTER)
 
 
 def test_half_life_from_1_to_20_seconds():

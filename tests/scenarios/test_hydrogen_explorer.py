@@ -49,7 +49,11 @@ def test_reached_from_its_page():
 
 
 def test_help_sound_and_ways_back():
-    ex.check_help_and_ways_back(PAGE)
+    ex.check_help_and_ways_back(PAGE, 'The hydrogen transitions explorer')
+
+
+def test_arrows_on_the_grid_and_plus_and_minus():
+    ex.check_grid_and_steps(PAGE, 'upper', UPPER_UP, UPPER_DOWN)
 
 
 def test_upper_level_from_2_to_7():

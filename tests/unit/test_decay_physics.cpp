@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "lessons/decay_physics.h"
+#include "physics/decay.h"
 #include "platform/random.h"
 
 namespace {

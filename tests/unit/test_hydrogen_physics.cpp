@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "lessons/hydrogen_physics.h"
+#include "physics/hydrogen.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <set>
 #include <string>
 
+#include "physics/nucleus.h"
 #include "platform/framebuffer.h"
 #include "shell/topic_page.h"
 #include "shell/topics/alpha_particle_game.h"
-#include "shell/topics/physics_nucleus.h"
 #include "shell/topics/stable_nuclides.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"

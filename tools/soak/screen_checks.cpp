@@ -35,6 +35,7 @@ constexpr KnownScreen kScreens[] = {
     {"menu", Surface::Menu},
     {"topic", Surface::Page},
     {"help", Surface::Help},
+    {"about", Surface::Help},  // an explorer's own help, F1 from its panel
     {"wien-intro", Surface::Bar},
     {"wien-explorer", Surface::Bar},
     {"wien-example", Surface::Bar},

@@ -417,7 +417,7 @@ class SoakBackend : public headless::QuietBackend {
     if (ScreenName == "title") return Press(kSpace);
     if (ScreenName == "topic") return SteerPage(missing);
     if (ScreenName == "quiz") return SteerQuiz(missing);
-    if (ScreenName == "help") return Press(kEsc);
+    if (ScreenName == "help" || ScreenName == "about") return Press(kEsc);
     const std::string help = HelpContextOf(ScreenName);
     if (!help.empty() && missing.named.count("help: " + help)) return Press(kF1);
     if (ScreenName == "wien-explorer") {

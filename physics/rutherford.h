@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
 
 struct ScatteringTarget {
   std::string_view name;

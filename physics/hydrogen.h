@@ -6,7 +6,8 @@
 
 #include <string_view>
 
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
+#include "physics/light.h"
 
 // Wavelength in air of light of the given wavelength in vacuum (dry air at
 // 15 °C and one atmosphere), for comparing with wavelengths measured in air.
@@ -26,9 +27,7 @@ double BohrRadiusNm(int n);
 // 3 Paschen, 4 Brackett, 5 Pfund, 6 Humphreys); "" for any other.
 std::string_view HydrogenSeriesName(int lower);
 
-// Light the eye sees: 380 to 750 nm in air.
-constexpr double kVisibleShortestNm = 380, kVisibleLongestNm = 750;
-bool IsVisibleNm(double air_nm);
+// Light the eye sees (in air): IsVisibleNm of physics/light.h.
 
 // One chosen transition, as the hydrogen explorer shows it.
 struct HydrogenTransition {

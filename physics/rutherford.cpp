@@ -2,7 +2,7 @@
 // The alpha's path from the hyperbola of a repulsive inverse-square force:
 // with ε = √(1 + (2b/d)²) the orbit is r = (2b²/d) / (ε cos ψ - 1), ψ measured
 // from the direction of closest approach, which bisects the way in and out.
-#include "lessons/rutherford_physics.h"
+#include "physics/rutherford.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Hydrogen's levels and lines from the Rydberg constant with the proton's
 // recoil and the fine structure, and the refractive index of air for the
 // wavelengths spectrometers measure in air.
-#include "lessons/hydrogen_physics.h"
+#include "physics/hydrogen.h"
 
 #include <cmath>
 
@@ -59,10 +59,6 @@ double BohrRadiusNm(int n) { return n * n * kBohrRadiusNm; }
 std::string_view HydrogenSeriesName(int lower) {
   if (lower < 1 || lower > static_cast<int>(std::size(kSeriesNames))) return "";
   return kSeriesNames[lower - 1];
-}
-
-bool IsVisibleNm(double air_nm) {
-  return air_nm >= kVisibleShortestNm && air_nm <= kVisibleLongestNm;
 }
 
 HydrogenTransition DescribeTransition(int upper, int lower, bool emission) {

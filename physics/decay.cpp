@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Radioactive decay as chance: each nucleus decays in a tick with the
 // probability its half-life gives, whatever its neighbours or its age.
-#include "lessons/decay_physics.h"
+#include "physics/decay.h"
 
 #include <cmath>
 
