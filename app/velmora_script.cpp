@@ -215,7 +215,7 @@ int Main(int argc, char** argv) {
   CommandLine cl;
   headless::Script script;
   // From here on the run is within --timeout, whatever it waits for (a script
-  // or log FIFO, a reader that stops reading): one second after the limit the
+  // or log FIFO, a reader that stops reading): half a second after the limit the
   // watchdog ends a run that did not stop by itself.
   platform::Watchdog watchdog;
   try {
@@ -223,7 +223,7 @@ int Main(int argc, char** argv) {
     if (cl.help) return Answer(kUsage);
     if (cl.version) return Answer(std::string("velmora-script ") + VELMORA_VERSION + "\n");
     if (cl.options.timeout_s > 0) {
-      watchdog.Start(cl.options.timeout_s, 1000, headless::kExitHangGuard,
+      watchdog.Start(cl.options.timeout_s, 500, headless::kExitHangGuard,
                      headless::TimeoutMessage(cl.options.timeout_s));
       cl.options.timeout = &watchdog;
     }

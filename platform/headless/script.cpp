@@ -341,7 +341,7 @@ class LineReader {
       while (!piece.empty() && IsSpace(piece.front())) piece.remove_prefix(1);
       if (piece.empty()) return;
       if (piece.front() == '#') {
-        line_ = "#";
+        line_.push_back('#');  // line_ is empty here
         skipping_ = true;
         return;
       }
