@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/decay_counter.h"
 #include "lessons/explorer_frame.h"
 #include "physics/decay.h"
 #include "platform/graph.h"
@@ -29,10 +30,18 @@ using drawing_kit::Fixed;
 using drawing_kit::Label;
 using drawing_kit::Plot;
 
-enum : int16_t { kStart = 1, kPause = 2, kReset = 3, kLonger = 5, kShorter = 6, kQuit = 8 };
+enum : int16_t {
+  kStart = 1,
+  kPause = 2,
+  kReset = 3,
+  kLonger = 5,
+  kShorter = 6,
+  kCounter = 7,
+  kQuit = 8
+};
 
 constexpr int kNuclei = 400, kGridSide = 20;
-constexpr int kHalfLivesS[] = {1, 2, 5, 10, 20};
+constexpr const int (&kHalfLivesS)[5] = kDecayHalfLivesS;
 constexpr int kFirstHalfLife = 2;  // 5 s
 // One tick per explorer frame, 30 a second, so the sample's clock keeps time
 // with the wall clock.
@@ -238,27 +247,40 @@ constexpr std::string_view kTries[] = {
     "Start and watch the count fall: about 200 are left after one half-life.",
     "Reset and start again: the count follows the law with a different scatter each time.",
     "Make the half-life shorter or longer and compare the curves.",
+    "Count the decays: a counter clicks for each, and its chart gives the half-life.",
 };
 constexpr std::string_view kKeys[] = {
-    "Buttons: start, pause, reset, and the half-life both ways.",
+    "Buttons: start, pause, reset, the half-life both ways, and the counter.",
 };
 constexpr AboutText kAbout{"The radioactive decay explorer", kShows, kTries, kKeys};
 
-}  // namespace
-
-void RunDecayExplorer(int16_t& choice) {
+void OpenDecayExplorer() {
   OpenExplorer("decay-explorer", "RADIOACTIVE  DECAY",
                {{kStart, "Start", ""},
                 {kPause, "Pause", ""},
                 {kReset, "Reset", ""},
                 {kLonger, "Half-life", "longer"},
                 {kShorter, "Half-life", "shorter"},
+                {kCounter, "Count the", "decays"},
                 {kQuit, "Quit", ""}},
                kQuit, {{kLonger, kShorter}}, kAbout);
-  DecayRun run;
   DrawGridLegend();
+}
+
+}  // namespace
+
+void RunDecayExplorer(int16_t& choice) {
+  OpenDecayExplorer();
+  DecayRun run;
   ResetRun(run);
   while ((choice = PollExplorer()) != kQuit) {
+    if (choice == kCounter) {
+      // The counter takes the half-life; back here a fresh run waits.
+      RunDecayCounter(choice, run.half_life_index);
+      OpenDecayExplorer();
+      ResetRun(run);
+      continue;
+    }
     Act(run, choice);
     if (run.state == RunState::Running) {
       Tick(run);
