@@ -12,6 +12,12 @@
 double DecayChancePerTick(double half_life_s, double tick_s);
 // The number a sample of n0 nuclei is expected to keep after t seconds.
 double ExpectedNucleiLeft(double n0, double half_life_s, double t_s);
+// The standard deviation of that number: each nucleus is left with the chance
+// p = 2^(-t / T½) on its own, so the count is binomial, sqrt(n0 p (1 - p)).
+double NucleiLeftSpread(double n0, double half_life_s, double t_s);
+// The decay constant lambda = ln 2 / T½ and the activity A = lambda N, in decays a second.
+double DecayConstantPerS(double half_life_s);
+double ActivityPerS(double nuclei, double half_life_s);
 
 // Nuclei that are each either intact or decayed. Every tick each intact
 // nucleus decays with the same chance, drawn from random(n), which answers a
