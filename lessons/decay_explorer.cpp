@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/decay_counter.h"
 #include "lessons/explorer_frame.h"
 #include "physics/decay.h"
 #include "platform/graph.h"
@@ -36,12 +37,13 @@ enum : int16_t {
   kReset = 3,
   kLonger = 5,
   kShorter = 6,
-  kSpeed = 7,
+  kSpeed = 4,
+  kCounter = 7,
   kQuit = 8
 };
 
 constexpr int kNuclei = 400, kGridSide = 20;
-constexpr int kHalfLivesS[] = {1, 2, 5, 10, 20};
+constexpr const int (&kHalfLivesS)[5] = kDecayHalfLivesS;
 constexpr int kFirstHalfLife = 2;  // 5 s
 // One tick per explorer frame, 30 a second, so that at the first speed the
 // sample's clock keeps time with the wall clock; the others run it faster, for
@@ -263,7 +265,7 @@ void DrawCountReadouts(const DecayRun& run) {
   DrawReadout("The law expects:  " + Fixed(expected, 1) + " ± " + Fixed(spread, 1), kRightColumn,
               kFirstRowY + 2 * kRowStep, kColumnWidth, kInk, kCaption);
   const double activity = MeasuredActivity(run);
-  const double law_activity = ActivityPerS(run.sample.left(), run.half_life_s());
+  const double law_activity = ActivityBq(run.sample.left(), run.half_life_s());
   DrawReadout("Activity:  " + Fixed(activity, 1) + " decays/s", kLeftColumn,
               kFirstRowY + 3 * kRowStep, kColumnWidth, kInk, kCaption);
   DrawReadout("A = λ N = " + Fixed(DecayConstantPerS(run.half_life_s()), 3) + " /s × " +
@@ -369,16 +371,15 @@ constexpr std::string_view kTries[] = {
     "Start and watch the count fall: about 200 are left after one half-life.",
     "Reset and start again: the count follows the law with a different scatter each time.",
     "Make the half-life shorter or longer and compare the curves.",
+    "Count the decays: a counter clicks for each, and its chart gives the half-life.",
 };
 constexpr std::string_view kKeys[] = {
-    "Buttons: start, pause, reset, the half-life both ways, and the speed of time.",
+    "Buttons: start, pause, reset, the half-life both ways, the speed of time, the counter.",
     "Click or drag on the chart: a cursor there reads the count and the law at that time.",
 };
 constexpr AboutText kAbout{"The radioactive decay explorer", kShows, kTries, kKeys};
 
-}  // namespace
-
-void RunDecayExplorer(int16_t& choice) {
+void OpenDecayExplorer() {
   OpenExplorer("decay-explorer", "RADIOACTIVE  DECAY",
                {{kStart, "Start", ""},
                 {kPause, "Pause", ""},
@@ -386,12 +387,26 @@ void RunDecayExplorer(int16_t& choice) {
                 {kLonger, "Half-life", "longer"},
                 {kShorter, "Half-life", "shorter"},
                 {kSpeed, "Speed", "next"},
+                {kCounter, "Count the", "decays"},
                 {kQuit, "Quit", ""}},
                kQuit, {{kLonger, kShorter}}, kAbout);
-  DecayRun run;
   DrawGridLegend();
+}
+
+}  // namespace
+
+void RunDecayExplorer(int16_t& choice) {
+  OpenDecayExplorer();
+  DecayRun run;
   ResetRun(run);
   while ((choice = PollExplorer()) != kQuit) {
+    if (choice == kCounter) {
+      // The counter takes the half-life; back here a fresh run waits.
+      RunDecayCounter(choice, run.half_life_index);
+      OpenDecayExplorer();
+      ResetRun(run);
+      continue;
+    }
     Act(run, choice);
     SetCursor(run);
     if (run.state == RunState::Running) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lessons/explorer_frame.h"
+#include "lessons/hydrogen_spectroscope.h"
 #include "physics/constants.h"
 #include "physics/hydrogen.h"
 #include "physics/photoelectric.h"
@@ -36,6 +37,7 @@ enum : int16_t {
   kClearLines = 4,
   kUpperDown = 5,
   kLowerDown = 6,
+  kSpectra = 7,
   kQuit = 8
 };
 
@@ -314,16 +316,15 @@ constexpr std::string_view kTries[] = {
     "Fall to level 2 from levels 3, 4, 5 and 6: the visible lines of the Balmer series.",
     "Fall to level 1: the Lyman lines, far in the ultraviolet.",
     "Switch to absorption: the same jump takes in the same photon.",
+    "Open the spectroscope: a lamp's bright lines and cold hydrogen's dark ones.",
 };
 constexpr std::string_view kKeys[] = {
-    "Buttons: the upper and the lower level, emission or absorption, clearing the lines.",
-    "Click one level of the diagram, then another: the jump between them.",
+    "Buttons: the upper and the lower level, emission or absorption, clearing the lines,",
+    "and the spectroscope. Click one level of the diagram, then another: the jump between them.",
 };
 constexpr AboutText kAbout{"The hydrogen transitions explorer", kShows, kTries, kKeys};
 
-}  // namespace
-
-void RunHydrogenExplorer(int16_t& choice) {
+void OpenHydrogenExplorer() {
   OpenExplorer("hydrogen-explorer", "HYDROGEN  TRANSITIONS",
                {{kUpperUp, "Upper level", "higher"},
                 {kLowerUp, "Lower level", "higher"},
@@ -331,17 +332,41 @@ void RunHydrogenExplorer(int16_t& choice) {
                 {kClearLines, "Clear", "the lines"},
                 {kUpperDown, "Upper level", "lower"},
                 {kLowerDown, "Lower level", "lower"},
+                {kSpectra, "Spectra in a", "spectroscope"},
                 {kQuit, "Quit", ""}},
                kQuit, {{kUpperUp, kUpperDown}, {kLowerUp, kLowerDown}}, kAbout);
+  DrawWavelengthAxis();
+}
+
+// The spectroscope shows the lines kept here; what it leaves of them comes back.
+void ShowSpectra(int16_t& choice, HydrogenState& s) {
+  std::vector<LevelPair> chosen;
+  for (const Jump& j : s.kept) chosen.push_back({j.upper, j.lower});
+  RunHydrogenSpectroscope(choice, chosen);
+  std::erase_if(s.kept, [&chosen](const Jump& j) {
+    return std::none_of(chosen.begin(), chosen.end(), [&j](const LevelPair& p) {
+      return p.upper == j.upper && p.lower == j.lower;
+    });
+  });
+  if (s.kept.empty()) s.kept = {s.now};
+  OpenHydrogenExplorer();
+  ShowJump(s);
+}
+
+}  // namespace
+
+void RunHydrogenExplorer(int16_t& choice) {
+  OpenHydrogenExplorer();
   HydrogenState s;
   s.kept = {s.now};
-  DrawWavelengthAxis();
   ShowJump(s);
   while ((choice = PollExplorer()) != kQuit) {
     ExplorerPointer at{};
     if (PointerIn(kLevelArea, at) && at.fresh && LevelAt(at.y) != 0) {
       if (PickLevel(s, LevelAt(at.y))) KeepCurrent(s);
       ShowJump(s);
+    } else if (choice == kSpectra) {
+      ShowSpectra(choice, s);
     } else if (choice == kClearLines) {
       s.kept = {s.now};
       DrawLines(s);

@@ -49,6 +49,10 @@ double HydrogenLineVacuumNm(int upper, int lower) {
 
 double BalmerVacuumNm(int n) { return HydrogenLineVacuumNm(n, 2); }
 
+double SeriesLimitVacuumNm(int lower) {
+  return 1e9 / (kRydbergHydrogen * -LevelCentreInRydbergs(lower));
+}
+
 double BohrEnergyEv(int n) {
   const double rydberg_ev = kRydbergHydrogen * 1e-9 * kHcEvNm;  // 13.598 eV
   return -rydberg_ev / (n * n);

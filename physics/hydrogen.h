@@ -18,6 +18,9 @@ double AirWavelengthNm(double vacuum_nm);
 // gives the series limit. BalmerVacuumNm(n) is the jump from n down to 2.
 double HydrogenLineVacuumNm(int upper, int lower);
 double BalmerVacuumNm(int n);
+// The series limit of a lower level: the line of an electron arriving from
+// rest far away (level energy 0), the shortest of its series, in vacuum.
+double SeriesLimitVacuumNm(int lower);
 
 // Level energies E(n) and orbit radii r(n) of Bohr's model (with the proton's recoil).
 double BohrEnergyEv(int n);

@@ -11,7 +11,7 @@ import scenario
 from scenario import check, check_eq, run
 
 PAGE = ex.Page(["3", "3"], "RADIOACTIVE DECAY", "DECAY RATE EQUATIONS", 3, "decay-explorer")
-START, PAUSE, RESET, LONGER, SHORTER, SPEED = 1, 2, 3, 5, 6, 7
+START, PAUSE, RESET, SPEED, LONGER, SHORTER = 1, 2, 3, 4, 5, 6
 TICK_S = 1 / 30
 INTACT, DECAYED = 4, 7
 

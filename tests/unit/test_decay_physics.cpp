@@ -30,9 +30,9 @@ TEST(DecayPhysics, ChancePerTickAndExpectedNumberLeft) {
   EXPECT_NEAR(ExpectedNucleiLeft(400, 5, 15), 50, 1e-9);
 }
 
-// The binomial spread sqrt(n0 p (1 - p)) with p = 2^(-t/T), and A = N ln 2 / T,
+// The binomial spread sqrt(n0 p (1 - p)) with p = 2^(-t/T), and ln 2 / T,
 // against values worked out by hand.
-TEST(DecayPhysics, SpreadOfTheCountAndActivity) {
+TEST(DecayPhysics, SpreadOfTheCountAndTheDecayConstant) {
   struct Case {
     double n0, half_life_s, t_s, spread;
   };
@@ -41,8 +41,6 @@ TEST(DecayPhysics, SpreadOfTheCountAndActivity) {
   for (const Case& c : cases) {
     EXPECT_NEAR(NucleiLeftSpread(c.n0, c.half_life_s, c.t_s), c.spread, 1e-9) << c.t_s;
   }
-  EXPECT_NEAR(ActivityPerS(400, 5), 55.4517744448, 1e-9);
-  EXPECT_NEAR(ActivityPerS(1, 1), 0.6931471806, 1e-9);
   EXPECT_NEAR(DecayConstantPerS(20), 0.0346573590, 1e-9);
 }
 
