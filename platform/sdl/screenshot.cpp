@@ -36,8 +36,12 @@ bool MakeFolder(const std::string& path) {
 
 // "~/..." for a path in the home folder, to keep the note short.
 std::string Short(const std::string& path, const std::string& home) {
-  if (!home.empty() && path.rfind(home + "/", 0) == 0) return "~" + path.substr(home.size());
-  return path;
+  if (home.empty() || path.rfind(home + "/", 0) != 0) return path;
+  // Appended in place: "~" + path.substr(...) builds a temporary that GCC's -O3
+  // string code reports (wrongly) as an overlapping copy.
+  std::string shortened = "~";
+  shortened.append(path, home.size());
+  return shortened;
 }
 
 // The darkest and the brightest colour of the palette in force: the note reads
