@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "lessons/explorer_frame.h"
-#include "lessons/rutherford_physics.h"
+#include "lessons/rutherford_beam.h"
+#include "physics/rutherford.h"
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
@@ -35,11 +36,11 @@ using drawing_kit::Plot;
 enum : int16_t {
   kWider = 1,
   kFaster = 2,
-  kHeavier = 3,
+  kNextTarget = 3,
   kClearShots = 4,
   kNarrower = 5,
   kSlower = 6,
-  kLighter = 7,
+  kBeam = 7,
   kQuit = 8
 };
 
@@ -47,7 +48,8 @@ enum : int16_t {
 constexpr int kImpactsFm[] = {0, 2, 5, 10, 15, 20, 30, 40, 50, 70, 100, 150, 200};
 constexpr int kLastImpact = static_cast<int>(std::size(kImpactsFm)) - 1;
 constexpr int kLowestMeV = 1, kHighestMeV = 10;
-// kScatteringTargets runs gold, silver, aluminium; the panel steps them by mass.
+// kScatteringTargets runs gold, silver, aluminium; the panel steps them by
+// mass, from the heaviest down to the lightest and round again.
 constexpr int kTargetsByMass[] = {2, 1, 0};
 constexpr int kShotsKept = 6;
 
@@ -286,33 +288,59 @@ bool StepAim(Aim& aim, int16_t code) {
       return StepSetting(aim.mev, +1, kLowestMeV, kHighestMeV);
     case kSlower:
       return StepSetting(aim.mev, -1, kLowestMeV, kHighestMeV);
-    case kHeavier:
-      return StepSetting(aim.target_by_mass, +1, 0, kLastTarget);
-    case kLighter:
-      return StepSetting(aim.target_by_mass, -1, 0, kLastTarget);
+    case kNextTarget:
+      aim.target_by_mass = aim.target_by_mass == 0 ? kLastTarget : aim.target_by_mass - 1;
+      return true;
     default:
       return false;
   }
 }
 
-}  // namespace
+// What F1 tells about this explorer.
+constexpr std::string_view kShows[] = {
+    "An alpha particle flies past a nucleus at the impact parameter b and is pushed away by its",
+    "charge along a hyperbola. The nearer it passes, the larger its deflection theta.",
+    "The chart shows theta against b for this energy and target, with the shots marked.",
+};
+constexpr std::string_view kTries[] = {
+    "Step b down towards 0: the deflection grows until the alpha bounces straight back.",
+    "Raise the energy: at the same b the alpha is turned less.",
+    "Change the target: a lighter nucleus, with less charge, turns the alpha less.",
+    "Send a beam through a foil and count the alphas a detector catches at each angle.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: the impact parameter b, the energy, the next target, clearing the shots,",
+    "and the beam with its detector.",
+};
+constexpr AboutText kAbout{"The Rutherford scattering explorer", kShows, kTries, kKeys};
 
-void RunRutherfordExplorer(int16_t& choice) {
+void OpenRutherfordExplorer() {
   OpenExplorer("rutherford-explorer", "RUTHERFORD  SCATTERING",
                {{kWider, "Impact b", "bigger"},
                 {kFaster, "Energy", "higher"},
-                {kHeavier, "Target", "heavier"},
+                {kNextTarget, "Target", "next"},
                 {kClearShots, "Clear", "the shots"},
                 {kNarrower, "Impact b", "smaller"},
                 {kSlower, "Energy", "lower"},
-                {kLighter, "Target", "lighter"},
+                {kBeam, "A beam and", "a detector"},
                 {kQuit, "Quit", ""}},
-               kQuit);
+               kQuit, {{kWider, kNarrower}, {kFaster, kSlower}}, kAbout);
+}
+
+}  // namespace
+
+void RunRutherfordExplorer(int16_t& choice) {
+  OpenRutherfordExplorer();
   RutherfordState s;
   Fire(s);
   ShowShots(s);
   while ((choice = PollExplorer()) != kQuit) {
-    if (choice == kClearShots) {
+    if (choice == kBeam) {
+      // The beam takes this shot's target and energy; back here the shots are as they were.
+      RunRutherfordBeam(choice, kTargetsByMass[s.aim.target_by_mass], s.aim.mev);
+      OpenRutherfordExplorer();
+      ShowShots(s);
+    } else if (choice == kClearShots) {
       s.shots.erase(s.shots.begin(), s.shots.end() - 1);
       ShowShots(s);
     } else if (StepAim(s.aim, choice)) {

@@ -13,7 +13,8 @@ from scenario import check, check_eq, run
 
 PAGE = ex.Page(["3", "1"], "RUTHERFORD SCATTERING", "SCATTERING  ANGLE", 3,
                "rutherford-explorer")
-WIDER, FASTER, HEAVIER, CLEAR, NARROWER, SLOWER, LIGHTER = 1, 2, 3, 4, 5, 6, 7
+WIDER, FASTER, NEXT_TARGET, CLEAR, NARROWER, SLOWER, BEAM = 1, 2, 3, 4, 5, 6, 7
+LIGHTER = NEXT_TARGET  # from gold, the next target is the next lighter
 IMPACTS = [0, 2, 5, 10, 15, 20, 30, 40, 50, 70, 100, 150, 200]
 TARGETS = {"gold": (79, 197), "silver": (47, 108), "aluminium": (13, 27)}
 KE2 = 1.439964548  # MeV fm
@@ -31,7 +32,11 @@ def test_reached_from_its_page():
 
 
 def test_help_sound_and_ways_back():
-    ex.check_help_and_ways_back(PAGE)
+    ex.check_help_and_ways_back(PAGE, 'The Rutherford scattering explorer')
+
+
+def test_arrows_on_the_grid_and_plus_and_minus():
+    ex.check_grid_and_steps(PAGE, 'b_fm', WIDER, NARROWER)
 
 
 def test_impact_parameter_from_0_to_200_fm():
@@ -50,17 +55,17 @@ def test_energy_from_1_to_10_mev():
     ex.check_steps_hold_at_both_ends(PAGE, "energy_mev", FASTER, SLOWER, 5, 1, 10)
 
 
-def test_targets_by_mass():
-    s = ex.press(PAGE.explorer().dump("gold"), HEAVIER).dump("gold_again")
-    ex.press(s, LIGHTER).dump("silver")
-    ex.press(s, LIGHTER).dump("aluminium")
-    ex.press(s, LIGHTER).dump("aluminium_again")
+def test_targets_by_mass_and_round_again():
+    s = PAGE.explorer().dump("gold")
+    ex.press(s, NEXT_TARGET).dump("silver")
+    ex.press(s, NEXT_TARGET).dump("aluminium")
+    ex.press(s, NEXT_TARGET).dump("gold_again")
     r = run(s)
-    names = ["gold", "gold_again", "silver", "aluminium", "aluminium_again"]
-    check_eq([r.dump(n)["target"] for n in names],
-             ["gold", "gold", "silver", "aluminium", "aluminium"], "targets")
-    check_eq([r.dump(n)["Z"] for n in names], [79, 79, 47, 13, 13], "their charges")
-    check_eq(ex.limit_sounds(r), 2, "limit sounds past gold and aluminium")
+    names = ["gold", "silver", "aluminium", "gold_again"]
+    check_eq([r.dump(n)["target"] for n in names], ["gold", "silver", "aluminium", "gold"],
+             "targets")
+    check_eq([r.dump(n)["Z"] for n in names], [79, 47, 13, 79], "their charges")
+    check_eq(ex.limit_sounds(r), 0, "no limit: the targets go round")
 
 
 def test_every_shot_against_the_formulas():
