@@ -42,6 +42,7 @@ constexpr int kBlack = 15, kUnseen = 7;
 struct SpectroscopeState {
   bool all_lines = true;
   bool hot_gas = false;
+  int first_level = 0;  // the first of two levels clicked, or 0
 };
 
 int AxisX(double nm) {
@@ -183,13 +184,59 @@ void DrawEyepiece(const SpectroscopeState& s, const std::vector<LevelPair>& chos
   }
 }
 
+// ---- Choosing a jump by its two levels --------------------------------------------------------
+
+constexpr int kLevelsLeft = 335, kLevelsY = 320, kLevelPitch = 42, kLevelHalf = 14;
+constexpr ExplorerArea kLevelsArea{kLevelsLeft - kLevelHalf, kLevelsY - 8,
+                                   kLevelsLeft + 6 * kLevelPitch + kLevelHalf, kLevelsY + 8};
+
+void DrawLevelRow(const SpectroscopeState& s) {
+  SetFillStyle(SolidFill, 0);
+  Bar(kAxisLeft, kLevelsY - 9, kAxisRight, kLevelsY + 9);
+  Label(kAxisLeft, kLevelsY,
+        s.first_level == 0 ? "A jump: click two of the levels  n ="
+                           : "Now click the other level  n =",
+        kInk);
+  for (int n = 1; n <= kHighestLevel; ++n) {
+    const int x = kLevelsLeft + (n - 1) * kLevelPitch;
+    SetFillStyle(SolidFill, n == s.first_level ? 14 : 0);
+    Bar(x - kLevelHalf, kLevelsY - 8, x + kLevelHalf, kLevelsY + 8);
+    SetColor(kInk);
+    Rectangle(x - kLevelHalf, kLevelsY - 8, x + kLevelHalf, kLevelsY + 8);
+    drawing_kit::LabelOn(x, kLevelsY, std::to_string(n), kInk, CenterText);
+  }
+  SetScreenValue("first_level", s.first_level);
+}
+
+// A press on a level: the first waits for the second; the second adds their
+// jump to the chosen ones; the same level twice lets it go. True when the
+// chosen lines changed.
+bool ClickLevel(SpectroscopeState& s, std::vector<LevelPair>& chosen) {
+  ExplorerPointer at{};
+  if (!PointerIn(kLevelsArea, at) || !at.fresh) return false;
+  const int n = 1 + (at.x - (kLevelsLeft - kLevelHalf)) / kLevelPitch;
+  const int centre = kLevelsLeft + (n - 1) * kLevelPitch;
+  if (n < 1 || n > kHighestLevel || std::abs(at.x - centre) > kLevelHalf) return false;
+  if (s.first_level == 0 || s.first_level == n) {
+    s.first_level = s.first_level == n ? 0 : n;
+    DrawLevelRow(s);
+    return false;
+  }
+  const LevelPair jump{std::max(n, s.first_level), std::min(n, s.first_level)};
+  s.first_level = 0;
+  std::erase_if(chosen,
+                [&](const LevelPair& p) { return p.upper == jump.upper && p.lower == jump.lower; });
+  chosen.push_back(jump);
+  return true;
+}
+
 // ---- Readouts -----------------------------------------------------------------------------------
 
 void DrawReadouts(const std::vector<LevelPair>& chosen) {
   const double ionise = -BohrEnergyEv(1);
   DrawReadout("Ionisation from level 1:  " + Fixed(ionise, 3) + " eV = h c / " +
                   Fixed(SeriesLimitVacuumNm(1), 2) + " nm",
-              kAxisLeft, 330, 560, kInk);
+              kAxisLeft, 342, 560, kInk);
   std::string last = "No jump chosen yet.";
   if (!chosen.empty()) {
     const LevelPair& p = chosen.back();
@@ -197,7 +244,7 @@ void DrawReadouts(const std::vector<LevelPair>& chosen) {
     last = "Last chosen: n = " + std::to_string(p.upper) + " to " + std::to_string(p.lower) +
            ",  " + Fixed(t.vacuum_nm, 2) + " nm in vacuum,  " + Fixed(t.energy_ev, 3) + " eV";
   }
-  DrawReadout(last, kAxisLeft, 350, 560, kInk);
+  DrawReadout(last, kAxisLeft, 360, 560, kInk);
   SetScreenValue("lines_chosen", static_cast<double>(chosen.size()));
   SetScreenValue("ionisation_ev", ionise);
   SetScreenValue("lyman_limit_nm", SeriesLimitVacuumNm(1));
@@ -207,6 +254,7 @@ void ShowAll(const SpectroscopeState& s, const std::vector<LevelPair>& chosen) {
   DrawEmission(s, chosen);
   DrawAbsorption(s);
   DrawEyepiece(s, chosen);
+  DrawLevelRow(s);
   DrawReadouts(chosen);
 }
 
@@ -219,10 +267,11 @@ constexpr std::string_view kShows[] = {
 constexpr std::string_view kTries[] = {
     "Compare the strips: cold hydrogen takes out only the lines from level 1.",
     "Warm the gas: atoms in level 2 take out Balmer's visible lines as well.",
-    "Show only the chosen lines, then go back and choose more jumps.",
+    "Show only the chosen lines, then click two levels to add another.",
 };
 constexpr std::string_view kKeys[] = {
     "Buttons: all or chosen lines, cold or hot gas, clearing the chosen lines.",
+    "Click two levels in the row of levels to add the line of their jump.",
 };
 constexpr AboutText kAbout{"The spectroscope", kShows, kTries, kKeys};
 
@@ -252,7 +301,7 @@ void RunHydrogenSpectroscope(int16_t& choice, std::vector<LevelPair>& chosen) {
         chosen.clear();
         break;
       default:
-        continue;
+        if (!ClickLevel(s, chosen)) continue;
     }
     ShowAll(s, chosen);
   }

@@ -258,18 +258,37 @@ void CountFrame(BeamState& s) {
   DrawReadouts(s);
 }
 
+// Moves the detector to another of its angles, without counting there yet.
+void MoveDetector(BeamState& s, int angle_index) {
+  EraseDetector(s);
+  s.angle_index = angle_index;
+  s.flash = false;
+  DrawScene(s);
+  DrawDetector(s);
+  DrawReadouts(s);
+}
+
+// A press or drag on the scene takes the detector to the angle pointed at,
+// seen from the foil, to the nearest of its steps.
+constexpr ExplorerArea kSceneArea{8, 46, 335, 372};
+void FollowDrag(BeamState& s) {
+  ExplorerPointer at{};
+  if (!PointerIn(kSceneArea, at)) return;
+  const double degrees = std::atan2(kFoilY - at.y, at.x - kFoilX) * 180 / std::numbers::pi;
+  const int index =
+      std::clamp(static_cast<int>(std::lround((degrees - kLowestDeg) / kStepDeg)), 0, kAngles - 1);
+  if (index != s.angle_index) MoveDetector(s, index);
+}
+
 // A new energy, target or atom clears the counts: they belong to another law.
 void Act(BeamState& s, int16_t code) {
   switch (code) {
     case kDetectorUp:
-    case kDetectorDown:
-      EraseDetector(s);
-      StepSetting(s.angle_index, code == kDetectorUp ? 1 : -1, 0, kAngles - 1);
-      s.flash = false;
-      DrawScene(s);
-      DrawDetector(s);
-      DrawReadouts(s);
+    case kDetectorDown: {
+      int index = s.angle_index;
+      if (StepSetting(index, code == kDetectorUp ? 1 : -1, 0, kAngles - 1)) MoveDetector(s, index);
       return;
+    }
     case kBeamSwitch:
       s.beam_on = !s.beam_on;
       s.flash = false;
@@ -307,6 +326,7 @@ constexpr std::string_view kTries[] = {
 };
 constexpr std::string_view kKeys[] = {
     "Buttons: the detector's angle, the energy, the target, the atom, the beam.",
+    "Click or drag on the picture to put the detector at that angle.",
 };
 constexpr AboutText kAbout{"The beam and detector", kShows, kTries, kKeys};
 
@@ -330,6 +350,7 @@ void RunRutherfordBeam(int16_t& choice, int target, int mev) {
   ShowAll(s);
   while ((choice = PollExplorer()) != kQuit) {
     Act(s, choice);
+    FollowDrag(s);
     if (s.beam_on) {
       CountFrame(s);
       PaceFrame(PaceKind::ExplorerFrame);

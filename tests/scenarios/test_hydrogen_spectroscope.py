@@ -53,4 +53,26 @@ def test_clearing_here_clears_the_explorers_lines():
              "the explorer keeps only the jump shown")
 
 
+def level_xy(n):
+    return 335 + 42 * (n - 1), 320
+
+
+def test_two_levels_clicked_choose_a_jump():
+    s = ex.press(ex.press(PAGE.explorer(), SPECTRA), LAMP)
+    s.click(*level_xy(5)).dump("first")
+    s.click(*level_xy(5)).dump("let_go")
+    s.click(*level_xy(1)).click(*level_xy(3)).dump("chosen")
+    s.click(*level_xy(3)).click(*level_xy(1)).dump("again")
+    r = run(s)
+    check_eq((r.dump("first")["first_level"], r.dump("first")["lines_chosen"]), (5, 1),
+             "the first level waits for the second")
+    check_eq(r.dump("let_go")["first_level"], 0, "the same level twice lets it go")
+    d = r.dump("chosen")
+    check_eq((d["first_level"], d["lines_chosen"], d["emission_lines"]), (0, 2, 2),
+             "levels 1 and 3 add Lyman beta to the lamp's chosen lines")
+    check("Last chosen: n = 3 to 1,  102.57 nm in vacuum,  12.088 eV" in [t.text for t in r.texts],
+          "its readout")
+    check_eq(r.dump("again")["lines_chosen"], 2, "a jump chosen twice is one line")
+
+
 scenario.main()

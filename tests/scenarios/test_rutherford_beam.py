@@ -45,6 +45,16 @@ def test_detector_from_10_to_170_degrees():
     check_eq(ex.limit_sounds(r), 2, "limit sounds past 10 and 170 degrees")
 
 
+def test_a_click_or_drag_on_the_picture_moves_the_detector():
+    # Seen from the foil at (170, 250): straight up is 90 degrees, up and back 135.
+    s = beam().click(170, 125).dump("up")
+    s.mouse(170, 125, 1).mouse(120, 200, 1).polls(1).dump("dragging").mouse(120, 200, 0).dump("dropped")
+    s.click(320, 249).dump("forward")
+    r = run(s)
+    check_eq([r.dump(n)["detector_deg"] for n in ("up", "dragging", "dropped", "forward")],
+             [90, 135, 135, 10], "the detector where the pointer put it")
+
+
 def rate_at(steps_up, frames, seed, atom=False):
     s = beam()
     if atom:
