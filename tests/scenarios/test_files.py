@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 
 import scenario
-from scenario import BAD_INPUT, HANG_GUARD, SCRIPT_USED_UP, check, check_eq
+from scenario import BAD_INPUT, HANG_GUARD, SCRIPT_USED_UP, check, check_eq, linux_only
 
 TO_MAIN = "key Space\npolls 2\n"
 SANITIZED = os.environ.get("VELMORA_SANITIZED") == "1"
@@ -51,6 +51,7 @@ def check_refused(rc, err, *parts):
         check(part in err, "stderr %r does not say %r" % (err, part))
 
 
+@linux_only
 def test_outputs_never_write_through_links():
     for kind, ext in (("snap", ".png"), ("dump", ".json")):
         for link, why in (("symbolic", "symbolic link"), ("dangling", "symbolic link"),
@@ -100,6 +101,7 @@ def test_a_log_that_cannot_be_written_is_exit_2_naming_it():
         check_refused(rc, err, "cannot write the %s log /dev/full" % log, "No space left")
 
 
+@linux_only
 def test_a_closed_pipe_is_a_failed_write_not_a_signal():
     r = Run(TO_MAIN + "key Down\npolls 2\n")
     read_end, write_end = os.pipe()
@@ -188,18 +190,23 @@ def test_a_huge_script_is_held_in_a_few_bytes_a_line():
     check(usage.ru_maxrss < 80_000, "peak memory %d KB for a 40 MB script" % usage.ru_maxrss)
 
 
+@linux_only
 def test_running_out_of_memory_is_a_message_and_exit_2():
     if SANITIZED:
         return  # the sanitizers reserve more address space than the limit allows
     r = Run("")
-    limit = 300 << 20
+    limit = 200 << 20
 
     def low_memory():
         resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
 
-    # An endless line: /dev/zero never ends and has no newline.
-    proc = subprocess.run([scenario.EXE, "--out", r.out, "/dev/zero"], capture_output=True,
-                          timeout=60, preexec_fn=low_memory)
+    # Commands without end from a pipe: the parsed script grows until an
+    # allocation fails.
+    feeder = subprocess.Popen(["yes", "key a"], stdout=subprocess.PIPE)
+    proc = subprocess.run([scenario.EXE, "--out", r.out, "/dev/stdin"], stdin=feeder.stdout,
+                          capture_output=True, timeout=120, preexec_fn=low_memory)
+    feeder.kill()
+    feeder.wait()
     check_refused(proc.returncode, proc.stderr.decode(), "velmora-script: out of memory")
 
 
