@@ -296,11 +296,11 @@ void RunBoxExplorer(int16_t& choice) {
   settings = Settings{};
   motion = Motion{};
   OpenExplorer("box-explorer", "PARTICLE  IN  A  BOX  EXPLORER",
-               {{kHigher, "n", "higher"},
-                {kWider, "Width", "wider"},
+               {{kHigher, "n", "higher", kRepeats},
+                {kWider, "Width", "wider", kRepeats},
                 {kNextView, "Show", "next"},
-                {kLower, "n", "lower"},
-                {kNarrower, "Width", "narrower"},
+                {kLower, "n", "lower", kRepeats},
+                {kNarrower, "Width", "narrower", kRepeats},
                 {kPreviousView, "Show", "previous"},
                 {kQuit, "Quit", ""}},
                kQuit);

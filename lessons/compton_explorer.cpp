@@ -253,10 +253,10 @@ void Act(int16_t button) {
 void RunComptonExplorer(int16_t& choice) {
   settings = Settings{};
   OpenExplorer("compton-explorer", "COMPTON  SCATTERING  EXPLORER",
-               {{kLarger, "Angle", "larger"},
-                {kLonger, "Wavelength", "longer"},
-                {kSmaller, "Angle", "smaller"},
-                {kShorter, "Wavelength", "shorter"},
+               {{kLarger, "Angle", "larger", kRepeats},
+                {kLonger, "Wavelength", "longer", kRepeats},
+                {kSmaller, "Angle", "smaller", kRepeats},
+                {kShorter, "Wavelength", "shorter", kRepeats},
                 {kQuit, "Quit", ""}},
                kQuit);
   DrawScene();

@@ -234,8 +234,8 @@ void RunDecayExplorer(int16_t& choice) {
                {{kStart, "Start", ""},
                 {kPause, "Pause", ""},
                 {kReset, "Reset", ""},
-                {kLonger, "Half-life", "longer"},
-                {kShorter, "Half-life", "shorter"},
+                {kLonger, "Half-life", "longer", kRepeats},
+                {kShorter, "Half-life", "shorter", kRepeats},
                 {kQuit, "Quit", ""}},
                kQuit);
   DecayRun run;

@@ -19,11 +19,12 @@ void OpenExplorer(std::string_view screen, std::string_view title,
   ClearScreen();
   DrawStyledText(title, 20, 25, TitleTextStyle);
   for (auto& label : PanelLabels) label.clear();
-  for (int slot = 1; slot <= 8; ++slot) PanelEnabled[slot] = 0;
+  for (int slot = 1; slot <= 8; ++slot) PanelEnabled[slot] = PanelRepeats[slot] = 0;
   for (const ExplorerButton& b : buttons) {
     PanelLabels[b.slot] = std::string(b.upper);
     PanelLabels[8 + b.slot] = std::string(b.lower);
     PanelEnabled[b.slot] = 1;
+    PanelRepeats[b.slot] = b.kind == ButtonKind::Repeats ? 1 : 0;
   }
   EscapeButton = quit_slot;
   DrawControlPanel(PanelLabels);

@@ -32,9 +32,14 @@
 #include "platform/graph.h"
 
 // A panel button: its slot (1..4 upper row, 5..8 lower row) and caption lines.
+// A button that steps a setting repeats while it is held (kRepeats); views,
+// toggles and one-off actions act once a click.
+enum class ButtonKind { Once, Repeats };
+constexpr ButtonKind kRepeats = ButtonKind::Repeats;
 struct ExplorerButton {
   int16_t slot;
   std::string_view upper, lower;
+  ButtonKind kind = ButtonKind::Once;
 };
 
 // Clears the screen, names it for the dumps (its values start empty), draws

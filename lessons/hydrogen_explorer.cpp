@@ -263,12 +263,12 @@ void ShowJump(const HydrogenState& s) {
 
 void RunHydrogenExplorer(int16_t& choice) {
   OpenExplorer("hydrogen-explorer", "HYDROGEN  TRANSITIONS",
-               {{kUpperUp, "Upper level", "higher"},
-                {kLowerUp, "Lower level", "higher"},
+               {{kUpperUp, "Upper level", "higher", kRepeats},
+                {kLowerUp, "Lower level", "higher", kRepeats},
                 {kSwitchMode, "Emission or", "absorption"},
                 {kClearLines, "Clear", "the lines"},
-                {kUpperDown, "Upper level", "lower"},
-                {kLowerDown, "Lower level", "lower"},
+                {kUpperDown, "Upper level", "lower", kRepeats},
+                {kLowerDown, "Lower level", "lower", kRepeats},
                 {kQuit, "Quit", ""}},
                kQuit);
   HydrogenState s;

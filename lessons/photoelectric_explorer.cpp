@@ -360,11 +360,11 @@ void RunPhotoelectricExplorer(int16_t& choice) {
   settings = Settings{};
   flow = Flow{};
   OpenExplorer("photoelectric-explorer", "PHOTOELECTRIC  EFFECT  EXPLORER",
-               {{kLonger, "Wavelength", "longer"},
-                {kBrighter, "Intensity", "higher"},
+               {{kLonger, "Wavelength", "longer", kRepeats},
+                {kBrighter, "Intensity", "higher", kRepeats},
                 {kNextMetal, "Metal", "next"},
-                {kShorter, "Wavelength", "shorter"},
-                {kDimmer, "Intensity", "lower"},
+                {kShorter, "Wavelength", "shorter", kRepeats},
+                {kDimmer, "Intensity", "lower", kRepeats},
                 {kPreviousMetal, "Metal", "previous"},
                 {kQuit, "Quit", ""}},
                kQuit);

@@ -299,13 +299,13 @@ bool StepAim(Aim& aim, int16_t code) {
 
 void RunRutherfordExplorer(int16_t& choice) {
   OpenExplorer("rutherford-explorer", "RUTHERFORD  SCATTERING",
-               {{kWider, "Impact b", "bigger"},
-                {kFaster, "Energy", "higher"},
-                {kHeavier, "Target", "heavier"},
+               {{kWider, "Impact b", "bigger", kRepeats},
+                {kFaster, "Energy", "higher", kRepeats},
+                {kHeavier, "Target", "heavier", kRepeats},
                 {kClearShots, "Clear", "the shots"},
-                {kNarrower, "Impact b", "smaller"},
-                {kSlower, "Energy", "lower"},
-                {kLighter, "Target", "lighter"},
+                {kNarrower, "Impact b", "smaller", kRepeats},
+                {kSlower, "Energy", "lower", kRepeats},
+                {kLighter, "Target", "lighter", kRepeats},
                 {kQuit, "Quit", ""}},
                kQuit);
   RutherfordState s;

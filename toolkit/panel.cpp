@@ -15,10 +15,12 @@
 
 PanelLabelTable PanelLabels;
 PanelFlagTable PanelEnabled{};
+PanelFlagTable PanelRepeats{};
 std::array<MenuRect, 9> PanelRects{};
 int16_t PanelSelected = 1;
 ButtonStyleRecord PanelStyle{};
-const StartValues kPanelStart(PanelLabels, PanelEnabled, PanelRects, PanelSelected, PanelStyle);
+const StartValues kPanelStart(PanelLabels, PanelEnabled, PanelRepeats, PanelRects, PanelSelected,
+                              PanelStyle);
 
 namespace {
 
@@ -197,9 +199,11 @@ int16_t HandleKey(char key) {
   }
 }
 
+bool Repeats(int b) { return ValidButton(b) && PanelRepeats[b] != 0; }
+
 // PressPanelButton makes the pressed button the selection.
 int16_t PollMouse() {
-  return PressEntriesUnderPointer(PanelRects.data(), kButtons, Shown, PressPanelButton);
+  return PressEntriesUnderPointer(PanelRects.data(), kButtons, Shown, PressPanelButton, Repeats);
 }
 
 }  // namespace

@@ -311,6 +311,22 @@ PointerState ReadPointer() {
   return p;
 }
 
+bool TakePress(PointerState& press) {
+  platform::MousePress taken;
+  if (!MousePresent || !MouseDriverTakePress(taken)) return false;
+  press = {taken.x, taken.y, taken.buttons};
+  return true;
+}
+
+bool TakeClick(PointerState& click) {
+  while (TakePress(click)) {
+    if (click.buttons == 1 || click.buttons == 2) return true;
+  }
+  return false;
+}
+
+bool ClickRepeatDue() { return MousePresent && MouseDriverRepeatDue(); }
+
 void WaitForButtonsUp() {
   while (ReadPointer().buttons != 0 && !KeyPressed()) PaceFrame(PaceKind::TopicAnimation);
 }

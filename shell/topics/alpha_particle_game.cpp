@@ -15,6 +15,7 @@
 #include "platform/graph.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
 #include "shell/topics/physics_nucleus.h"
@@ -123,6 +124,14 @@ void DrawField() {
 
 bool InField(const PointerState& p) {
   return p.x > kLeft && p.x < kRight && p.y > kTop && p.y < kBottom;
+}
+
+// The next left click, when it was made in the target area; clicks elsewhere are passed over.
+bool LeftClickInField(PointerState& click) {
+  while (TakeClick(click)) {
+    if (click.buttons == 1 && InField(click)) return true;
+  }
+  return false;
 }
 
 // A shot as fired: its height, colour, and the top left corner of its label's
@@ -247,8 +256,13 @@ std::vector<Shot> PlayShots(GamePoint nucleus) {
       const PointerState now = ReadPointer();
       int new_aim = aim;
       if ((now.x != was.x || now.y != was.y) && InField(now)) new_aim = now.y;
-      if (now.buttons == 1 && was.buttons == 0 && InField(now)) fire = true;
       was = now;
+      // A click fires from where it was made.
+      PointerState click;
+      if (LeftClickInField(click)) {
+        new_aim = click.y;
+        fire = true;
+      }
       if (KeyPressed()) {
         const Key k = ReadOneKey();
         if (IsFire(k)) fire = true;
@@ -272,8 +286,8 @@ std::vector<Shot> PlayShots(GamePoint nucleus) {
     shots.push_back(LabelPlace(aim, colour, FireShot(aim, nucleus, colour)));
     const double b_px = std::abs(aim - nucleus.y);
     Label(shots.back(), 0, "\xE9 " + Degrees(AlphaDeflectionDegrees(b_px, kClosestPx)));
-    FlushKeyboard();  // keys typed during the flight are not aims
-    if (ReadPointer().buttons != 0) WaitForButtonsUp();
+    FlushKeyboard();                // keys typed during the flight are not aims
+    platform::MouseScreenStarts();  // nor are clicks, or a button still held
     was = ReadPointer();
   }
   return shots;
@@ -292,11 +306,12 @@ GamePoint MarkGuess() {
     GamePoint next = at;
     bool mark = false;
     if ((now.x != was.x || now.y != was.y) && InField(now)) next = {now.x, now.y};
-    if (now.buttons == 1 && was.buttons == 0 && InField(now)) {
-      next = {now.x, now.y};
+    was = now;
+    PointerState click;
+    if (LeftClickInField(click)) {
+      next = {click.x, click.y};
       mark = true;
     }
-    was = now;
     if (KeyPressed()) {
       const Key k = ReadOneKey();
       mark = mark || IsFire(k);
