@@ -4,7 +4,7 @@
 // that fly to the anode, at a rate set by the intensity. Readouts of the
 // photon's energy, the fastest electrons' energy and the stopping voltage, and
 // the stopping voltage against frequency for every metal with the current
-// point. Built on the explorer frame; physics in photoelectric_physics.h;
+// point. Built on the explorer frame; physics in physics/photoelectric.h;
 // the particles move once a paced frame.
 #include "lessons/photoelectric_explorer.h"
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "lessons/explorer_frame.h"
-#include "lessons/photoelectric_physics.h"
+#include "physics/photoelectric.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "toolkit/drawing_kit.h"
@@ -354,20 +354,38 @@ void Act(int16_t button) {
   PublishSettings();
 }
 
+// What F1 tells about this explorer.
+constexpr std::string_view kShows[] = {
+    "Light from a lamp falls on a metal plate (the cathode) in a vacuum tube. A photon gives all",
+    "its energy h f to one electron: above the threshold the electron leaves with h f - φ at most.",
+    "The chart shows the stopping voltage against frequency for every metal, with the light now.",
+};
+constexpr std::string_view kTries[] = {
+    "Step the wavelength down until electrons leave; note the threshold wavelength.",
+    "Make the light brighter below the threshold: still no electron leaves.",
+    "Change the metal: its line on the chart moves, but keeps the same slope h / e.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: wavelength, intensity and metal, each stepped both ways.",
+};
+constexpr AboutText kAbout{"The photoelectric effect explorer", kShows, kTries, kKeys};
+
 }  // namespace
 
 void RunPhotoelectricExplorer(int16_t& choice) {
   settings = Settings{};
   flow = Flow{};
   OpenExplorer("photoelectric-explorer", "PHOTOELECTRIC  EFFECT  EXPLORER",
-               {{kLonger, "Wavelength", "longer", kRepeats},
-                {kBrighter, "Intensity", "higher", kRepeats},
+               {{kLonger, "Wavelength", "longer"},
+                {kBrighter, "Intensity", "higher"},
                 {kNextMetal, "Metal", "next"},
-                {kShorter, "Wavelength", "shorter", kRepeats},
-                {kDimmer, "Intensity", "lower", kRepeats},
+                {kShorter, "Wavelength", "shorter"},
+                {kDimmer, "Intensity", "lower"},
                 {kPreviousMetal, "Metal", "previous"},
                 {kQuit, "Quit", ""}},
-               kQuit);
+               kQuit,
+               {{kLonger, kShorter}, {kBrighter, kDimmer}, {kNextMetal, kPreviousMetal, kOnce}},
+               kAbout);
   // The parts draw with the graphics library only: a helper's keyboard flush
   // in every frame would lose the keys typed meanwhile.
   DrawApparatus();

@@ -209,10 +209,14 @@ bool MouseDriverTakePress(platform::MousePress& press) {
   return true;
 }
 
-bool MouseDriverRepeatDue() {
+bool MouseDriverPressHeld() {
   platform::ActiveBackend().BeforeMouseStatus();
+  return State().repeating != 0 && State().presses_waiting == 0;
+}
+
+bool MouseDriverRepeatDue() {
+  if (!MouseDriverPressHeld()) return false;
   MouseState& m = State();
-  if (m.repeating == 0 || m.presses_waiting > 0) return false;
   const uint32_t now = platform::ActiveBackend().NowMs();
   if (static_cast<int32_t>(now - m.next_repeat_ms) < 0) return false;
   m.next_repeat_ms += platform::kRepeatIntervalMs;

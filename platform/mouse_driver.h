@@ -62,6 +62,9 @@ bool MouseDriverTakePress(platform::MousePress& press);
 // still down, no press came after it, and kRepeatDelayMs have passed since it
 // (then every kRepeatIntervalMs, never in a burst after a busy spell).
 bool MouseDriverRepeatDue();
+// True while the button of the press taken last is still down and no press has
+// come after it: a drag that press began goes on.
+bool MouseDriverPressHeld();
 
 namespace platform {
 // Backend side: the pointer as the user moves it, in screen pixels (clamped by

@@ -16,7 +16,13 @@ struct HeldEntry {
   int entry = 0;
 };
 HeldEntry Held;
-const StartValues kSelectionStart(Held);
+// The last poll's click that hit no entry.
+struct MissedClick {
+  bool waiting = false;
+  PointerState click;
+};
+MissedClick Missed;
+const StartValues kSelectionStart(Held, Missed);
 
 int16_t EntryAt(const MenuRect* rects, int count, bool (*live)(int), int x, int y) {
   for (int i = 1; i <= count; ++i) {
@@ -42,6 +48,7 @@ bool NeverRepeats(int) { return false; }
 
 int16_t PressEntriesUnderPointer(const MenuRect* rects, int count, bool (*live)(int),
                                  void (*press)(int16_t), bool (*repeats)(int)) {
+  Missed = {};
   if (!MousePresent) return 0;
   PointerState click;
   if (!TakePress(click)) {
@@ -54,7 +61,15 @@ int16_t PressEntriesUnderPointer(const MenuRect* rects, int count, bool (*live)(
   const int16_t hit = EntryAt(rects, count, live, click.x, click.y);
   Held = hit != 0 && repeats(hit) ? HeldEntry{rects, hit} : HeldEntry{};
   if (hit != 0) press(hit);
+  if (hit == 0) Missed = {true, click};
   return hit;
+}
+
+bool TakeMissedClick(PointerState& click) {
+  if (!Missed.waiting) return false;
+  click = Missed.click;
+  Missed = {};
+  return true;
 }
 
 int16_t StepEntry(int from, int step, int count, bool (*stop)(int)) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "toolkit/menu.h"
+#include "toolkit/session.h"
 
 // Inside the rectangle, not on its edge.
 bool StrictlyInside(const MenuRect& r, int x, int y);
@@ -23,6 +24,10 @@ int16_t PressEntriesUnderPointer(const MenuRect* rects, int count, bool (*live)(
                                  void (*press)(int16_t), bool (*repeats)(int));
 // For `repeats`: no entry repeats.
 bool NeverRepeats(int entry);
+// The click the last PressEntriesUnderPointer took that hit none of its entries,
+// once, for the screen's own pictures to take: false when that poll took none,
+// or its click hit an entry.
+bool TakeMissedClick(PointerState& click);
 
 // The entry `step` (+1 or -1) away from `from` that `stop` accepts, going
 // round 1..count; 0 when no entry is accepted.

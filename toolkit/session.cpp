@@ -277,6 +277,12 @@ void SoundTick() {
   NoSound();
 }
 
+void SoundClick() {
+  if (!SoundOn) return;
+  Tone(2000, 1);
+  NoSound();
+}
+
 void SoundLimit() {
   if (!SoundOn) return;
   Tone(244, 70);
@@ -326,6 +332,8 @@ bool TakeClick(PointerState& click) {
 }
 
 bool ClickRepeatDue() { return MousePresent && MouseDriverRepeatDue(); }
+
+bool ClickStillHeld() { return MousePresent && MouseDriverPressHeld(); }
 
 void WaitForButtonsUp() {
   while (ReadPointer().buttons != 0 && !KeyPressed()) PaceFrame(PaceKind::TopicAnimation);

@@ -67,6 +67,8 @@ void SoundPress();
 void SoundRefuse();
 void SoundTick();
 void SoundLimit();
+// A counter's click: one for each event counted, while the sound is on.
+void SoundClick();
 
 bool MouseReset(int& buttons);
 void MouseShow();
@@ -89,6 +91,8 @@ bool TakePress(PointerState& press);
 bool TakeClick(PointerState& click);
 // The press taken last, still held: true each time it is due to act again.
 bool ClickRepeatDue();
+// The press taken last is still held, with no press after it.
+bool ClickStillHeld();
 // Waits, paced, until no mouse button is down (or a key is waiting), so that
 // a click that started something is not read again by it.
 void WaitForButtonsUp();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The drawings of the ATOMS pages: field waves, the dipole, the spectrum,
 // hydrogen's lines, levels and orbitals, shells and configurations, transitions
-// and the helium-neon laser, computed from shell/topics/physics_atoms.h and the
+// and the helium-neon laser, computed from physics/atoms.h and the
 // laser cavity. Drawing kit and graphics library only.
 #include "shell/topics/drawings_atoms.h"
 
@@ -11,35 +11,18 @@
 #include <numbers>
 #include <string>
 
-#include "lessons/physical_constants.h"
+#include "physics/atoms.h"
+#include "physics/constants.h"
+#include "physics/light.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
 #include "shell/topics/laser_cavity.h"
-#include "shell/topics/physics_atoms.h"
 #include "toolkit/drawing_kit.h"
 
 using namespace drawing_kit;
-using constants::kHcEvNm;
 
 using std::numbers::pi;
-
-// ---- Drawing helpers -----------------------------------------------------
-
-namespace {
-
-// The colour the eye gives light of a wavelength, in the sixteen colours.
-int VisibleColour(double nm) {
-  if (nm < 450) return 5;
-  if (nm < 495) return 1;
-  if (nm < 520) return 3;
-  if (nm < 565) return 2;
-  if (nm < 590) return 14;
-  if (nm < 625) return 6;
-  return 4;
-}
-
-}  // namespace
 
 // ---- ELECTROMAGNETIC WAVES -------------------------------------------------
 
@@ -198,11 +181,11 @@ void DrawEmSpectrum() {
   Line(x_of(400e-9), kBottom + 22, kVisRight, kVisTop);
   for (int x = kVisLeft; x <= kVisRight; ++x) {
     const double nm = 700 - 300.0 * (x - kVisLeft) / (kVisRight - kVisLeft);
-    SetColor(VisibleColour(nm));
+    SetColor(LightColour(nm));
     Line(x, kVisTop, x, kVisBottom);
   }
-  Label(kVisLeft - 6, kVisTop + 12, "700 nm", 4, RightText);
-  Label(kVisRight + 6, kVisTop + 12, "400 nm", 5);
+  Label(kVisLeft - 6, kVisTop + 12, "700 nm", LightColour(700), RightText);
+  Label(kVisRight + 6, kVisTop + 12, "400 nm", LightColour(400));
   Label((kVisLeft + kVisRight) / 2, kVisBottom + 14, "visible light", 15, CenterText);
 }
 
@@ -225,7 +208,7 @@ void DrawBalmerSeries() {
   Label(kRight, kBase + 32, "wavelength in air (nm)", 15, RightText);
   for (int n = 3; n <= 7; ++n) {
     const double nm = AirWavelengthNm(BalmerVacuumNm(n));
-    const int x = x_of(nm), colour = VisibleColour(nm);
+    const int x = x_of(nm), colour = LightColour(nm);
     SetColor(colour);
     SetLineStyle(SolidLn, 0, ThickWidth);
     Line(x, kTop, x, kBase - 2);
@@ -276,7 +259,7 @@ void DrawBohrModel() {
   for (int n = 3; n <= 6; ++n) {
     const int x = kLevelLeft + 30 + 22 * (n - 3);
     const double nm = BalmerVacuumNm(n);
-    Arrow(x, y_of(BohrEnergyEv(n)), x, y_of(BohrEnergyEv(2)), VisibleColour(AirWavelengthNm(nm)));
+    Arrow(x, y_of(BohrEnergyEv(n)), x, y_of(BohrEnergyEv(2)), LightColour(AirWavelengthNm(nm)));
   }
   Label(kLevelLeft + 63, y_of(BohrEnergyEv(2)) + 12, "Balmer", 1, CenterText);
   const int lyman = kLevelLeft + 130;
@@ -581,7 +564,7 @@ void DrawHeliumNeonLevels() {
   DashedLine(kHe + kWidth + 4, y_of(kHeliumSinglet), kNe - 10, y_of(kNeonUpper), 1);
   Arrow(kNe - 16, y_of(kNeonUpper) + 1, kNe - 4, y_of(kNeonUpper), 1);
   Label((kHe + kWidth + kNe) / 2, y_of(kHeliumSinglet) - 12, "collision", 1, CenterText);
-  const double laser_nm = AirWavelengthNm(kHcEvNm / (kNeonUpper - kNeonLower));
+  const double laser_nm = AirWavelengthNm(PhotonWavelengthNm(kNeonUpper - kNeonLower));
   WavyArrow(kNe + 30, y_of(kNeonUpper) + 4, kNe + 30, y_of(kNeonLower) - 4, 10, 4, 8);
   Label(kNe + 40, (y_of(kNeonUpper) + y_of(kNeonLower)) / 2, "laser " + Fixed(laser_nm, 1) + " nm",
         4);
@@ -678,7 +661,8 @@ void DrawCavity(const LaserCavity& cavity) {
 }
 }  // namespace
 
-// About eight seconds: one photon along the axis starts the avalanche; the
+// About eight seconds: spontaneous photons along the axis, at random places
+// and times, start the avalanche all along the tube; the
 // last picture stays while the page waits (keys typed meanwhile are flushed
 // when the page restores the drawing state).
 void RunLaserAnimation() {
@@ -699,7 +683,6 @@ void RunLaserAnimation() {
   SetColor(4);
   Line(330, 436, 340, 436);
   Label(346, 436, "photon at 632.8 nm", 15);
-  cavity.AddPhoton(2, 0, 1);
   for (int frame = 0; frame < kFrames; ++frame) {
     for (int s = 0; s < kStepsPerFrame; ++s) cavity.Step();
     DrawCavity(cavity);

@@ -10,10 +10,10 @@
 #include <numbers>
 #include <string>
 
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
+#include "physics/nucleus.h"
 #include "platform/graph.h"
 #include "shell/topic_page.h"
-#include "shell/topics/physics_nucleus.h"
 #include "shell/topics/stable_nuclides.h"
 #include "toolkit/drawing_kit.h"
 

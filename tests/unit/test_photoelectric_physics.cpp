@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "lessons/photoelectric_physics.h"
+#include "physics/photoelectric.h"
 
 namespace {
 

@@ -35,6 +35,7 @@ constexpr KnownScreen kScreens[] = {
     {"menu", Surface::Menu},
     {"topic", Surface::Page},
     {"help", Surface::Help},
+    {"about", Surface::Help},  // an explorer's own help, F1 from its panel
     {"wien-intro", Surface::Bar},
     {"wien-explorer", Surface::Bar},
     {"wien-example", Surface::Bar},
@@ -48,8 +49,11 @@ constexpr KnownScreen kScreens[] = {
     {"compton-explorer", Surface::Panel},
     {"box-explorer", Surface::Panel},
     {"hydrogen-explorer", Surface::Panel},
+    {"hydrogen-spectroscope", Surface::Panel},
     {"decay-explorer", Surface::Panel},
+    {"decay-counter", Surface::Panel},
     {"rutherford-explorer", Surface::Panel},
+    {"rutherford-beam", Surface::Panel},
     {"quiz", Surface::Quiz},
 };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The physical constants the topic pages compute with, each written once:
+// The physical constants the program computes with, each written once:
 // CODATA 2018 values (exact where the SI defines them) and Particle Data Group
-// masses. The lessons' physics, the topic pages' physics (shell/topics/physics_*.h)
-// and their drawings use these.
+// masses. The physics of this folder, the explorers, the topic pages and their
+// drawings use these.
 #pragma once
 
 namespace constants {
@@ -28,6 +28,7 @@ inline constexpr double kComptonWavelengthPm = 2.42631023867;  // h / (m_e c)
 inline constexpr double kCoulombConstant = 8.9875517923e9;     // 1 / (4 pi epsilon0), N m^2 / C^2
 inline constexpr double kGravitation = 6.67430e-11;            // G, m^3 / (kg s^2)
 inline constexpr double kFermiConstantGev = 1.1663787e-5;      // G_F / (hbar c)^3, GeV^-2
+inline constexpr double kWienNmK = 2.897771955e6;              // b, Wien's displacement, nm K
 
 // Masses.
 inline constexpr double kAtomicMassUnitMev = 931.49410242;  // u c^2

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The physics of the QUANTUM MECHANICS pages as pure functions: the
-// photoelectric effect, X-ray spectra, Moseley's law, the Compton effect, two
-// slits, electron diffraction and the wave functions of a box and an oscillator.
+// The physics of the QUANTUM MECHANICS pages as pure functions: thermal
+// radiation, X-ray spectra, Moseley's law, two slits, electron diffraction and
+// the wave functions of a well, a box and an oscillator. The photoelectric
+// effect, the Compton effect and the box's levels are the explorers' own:
+// physics/photoelectric.h, physics/compton.h and physics/box.h.
 #pragma once
 
 namespace quantum {
@@ -13,15 +15,13 @@ double PlanckSpectrum(double wavelength_nm, double kelvin);
 double RayleighJeansSpectrum(double wavelength_nm, double kelvin);
 // x = hc / λkT: a step h f of the oscillator in units of kT.
 double StepOverKT(double wavelength_nm, double kelvin);
+// Wien's displacement law: the wavelength of the spectrum's peak, b / T.
+double WienPeakNm(double kelvin);
 
 // The time in seconds a wave of the given intensity (W/m^2) needs to pour an
 // energy (eV) into an area (m^2): how long, in the wave picture, an atom's
 // patch of metal must gather light before one electron can escape.
 double ClassicalDelaySeconds(double energy_ev, double intensity_w_per_m2, double area_m2);
-
-// Stopping voltage in volts for light of frequency f on a metal of work
-// function phi (eV); 0 below the threshold frequency.
-double StoppingVoltage(double frequency_hz, double work_function_ev);
 
 // The short-wavelength limit of a tube's spectrum, in pm, for a voltage in kV.
 double CutoffWavelengthPm(double kilovolts);
@@ -32,12 +32,6 @@ double KramersIntensity(double wavelength_pm, double kilovolts);
 
 // Square root of the K-alpha frequency, in Hz^(1/2), from Moseley's law.
 double MoseleyRootFrequency(double atomic_number);
-
-// The Compton shift in pm at a scattering angle in degrees.
-double ComptonShiftPm(double angle_degrees);
-
-// Angle in degrees between the incoming photon and the recoiling electron.
-double ComptonRecoilAngle(double angle_degrees, double wavelength_pm);
 
 // Two-slit pattern for slits five slit widths apart, 1 at the centre; x in
 // fringe spacings from the centre.

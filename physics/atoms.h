@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The physics of the ATOMS pages as pure functions: hydrogen's orbitals, the
 // filling of shells and the helium-neon laser's levels. Constants from
-// lessons/physical_constants.h.
+// physics/constants.h.
 #pragma once
 
 #include <vector>
 
-#include "lessons/hydrogen_physics.h"
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
+#include "physics/hydrogen.h"
 
 // Hydrogen's levels and lines (Bohr's energies and radii, the Balmer lines,
-// light in air) are the lessons' own: lessons/hydrogen_physics.h.
+// light in air) are the lessons' own: physics/hydrogen.h.
 
 // Radial probability density r^2 R(n,l)^2 of hydrogen, r in Bohr radii; its
 // integral over r is 1.

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "lessons/rutherford_physics.h"
+#include "physics/rutherford.h"
 
 // An alpha particle moving past a nucleus fixed at the origin. Lengths are in any
 // unit; the particle starts far away with speed 1, and d is the distance of
@@ -34,7 +34,7 @@ double StableZ(double A);
 double ValleyBindingPerNucleon(double A);
 
 // The Coulomb energy in MeV of two nuclei of charges z1 and z2 (in e) r fm
-// apart. Nuclear radii: NuclearRadiusFm of lessons/rutherford_physics.h.
+// apart. Nuclear radii: NuclearRadiusFm of physics/rutherford.h.
 double CoulombEnergyMev(int z1, int z2, double r_fm);
 
 // The nuclear density profile ρ(r)/ρ0 for mass number A: a sphere of radius

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The ATOMS pages' physics: hydrogen's radial functions and the filling order
 // of subshells.
-#include "shell/topics/physics_atoms.h"
+#include "physics/atoms.h"
 
 #include <algorithm>
 #include <cmath>

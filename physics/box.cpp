@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The particle in a box's numbers. Constants: lessons/physical_constants.h.
-#include "lessons/box_physics.h"
+// The particle in a box's numbers. Constants: physics/constants.h.
+#include "physics/box.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
 
 namespace {
 
@@ -32,8 +32,6 @@ double BoxEnergyEv(int n, double width_nm) {
 double DropPhotonEv(int n, double width_nm) {
   return BoxEnergyEv(n, width_nm) - BoxEnergyEv(n - 1, width_nm);
 }
-
-double PhotonWavelengthNm(double energy_ev) { return kHcEvNm / energy_ev; }
 
 double BoxWave(int n, double u) { return std::sqrt(2.0) * std::sin(n * kPi * u); }
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The QUANTUM MECHANICS pages' formulas. Constants from lessons/physical_constants.h;
+// The QUANTUM MECHANICS pages' formulas. Constants from physics/constants.h;
 // the X-ray lines and levels the drawings use are from the NIST tables.
-#include "shell/topics/physics_quantum.h"
+#include "physics/quantum.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "lessons/compton_physics.h"
-#include "lessons/physical_constants.h"
+#include "physics/box.h"
+#include "physics/constants.h"
 
 namespace quantum {
 namespace {
@@ -25,6 +25,8 @@ double PlanckSpectrum(double wavelength_nm, double kelvin) {
   return std::pow(um, -5) / std::expm1(StepOverKT(wavelength_nm, kelvin));
 }
 
+double WienPeakNm(double kelvin) { return kWienNmK / kelvin; }
+
 double RayleighJeansSpectrum(double wavelength_nm, double kelvin) {
   const double um = wavelength_nm / 1000;
   return std::pow(um, -5) / StepOverKT(wavelength_nm, kelvin);
@@ -32,10 +34,6 @@ double RayleighJeansSpectrum(double wavelength_nm, double kelvin) {
 
 double ClassicalDelaySeconds(double energy_ev, double intensity_w_per_m2, double area_m2) {
   return energy_ev * kElementaryCharge / (intensity_w_per_m2 * area_m2);
-}
-
-double StoppingVoltage(double frequency_hz, double work_function_ev) {
-  return std::max(0.0, kPlanckEv * frequency_hz - work_function_ev);
 }
 
 double CutoffWavelengthPm(double kilovolts) { return kHcEvNm / kilovolts; }
@@ -52,13 +50,6 @@ double MoseleyRootFrequency(double atomic_number) {
   // The K-alpha photon of a K shell screened by its one remaining electron:
   // a hydrogen-like jump from n = 2 to 1 with charge Z − 1.
   return std::sqrt(0.75 * kRydbergHz) * (atomic_number - 1);
-}
-
-// The Compton explorer's formulas, under the names the pages use.
-double ComptonShiftPm(double angle_degrees) { return ::ComptonShiftPm(angle_degrees); }
-
-double ComptonRecoilAngle(double angle_degrees, double wavelength_pm) {
-  return RecoilAngleDeg(wavelength_pm, angle_degrees);
 }
 
 double DoubleSlitIntensity(double x_in_fringes) {
@@ -109,7 +100,7 @@ double BoxProbability(int n, double a, double b) {
   double sum = 0;
   for (int i = 0; i < kSteps; ++i) {
     const double x = a + (b - a) * (i + 0.5) / kSteps;
-    const double psi = std::sqrt(2.0) * std::sin(n * kPi * x);
+    const double psi = BoxWave(n, x);
     sum += psi * psi;
   }
   return sum * (b - a) / kSteps;

@@ -2,13 +2,13 @@
 // The NUCLEUS pages' physics: velocity Verlet steps of an alpha past a nucleus,
 // the semi-empirical mass formula and its valley, the density profile, a model
 // nucleon potential and the decay laws.
-#include "shell/topics/physics_nucleus.h"
+#include "physics/nucleus.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
 
 namespace {
 // Semi-empirical mass formula terms in MeV (a common least-squares fit).

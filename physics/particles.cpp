@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The ELEMENTARY PARTICLES pages' physics, from CODATA and Particle Data Group
-// values (lessons/physical_constants.h), and the table of conserved numbers each
+// values (physics/constants.h), and the table of conserved numbers each
 // particle carries.
-#include "shell/topics/physics_particles.h"
+#include "physics/particles.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
 
 namespace particles {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Compton scattering's numbers. Constants: lessons/physical_constants.h.
-#include "lessons/compton_physics.h"
+// Compton scattering's numbers. Constants: physics/constants.h.
+#include "physics/compton.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 // Pure functions, no drawing; positions as fractions u = x / L of the width.
 #pragma once
 
+#include "physics/light.h"  // PhotonWavelengthNm
+
 double BoxEnergyEv(int n, double width_nm);
 // E(n) - E(n - 1), the photon given off when the electron drops one level (n > 1).
 double DropPhotonEv(int n, double width_nm);
-double PhotonWavelengthNm(double energy_ev);
 // psi(n) at u in units of 1 / sqrt(L): sqrt(2) sin(n pi u).
 double BoxWave(int n, double u);
 // The period of |psi|^2 for an equal mix of states a and b: h / |E(b) - E(a)|.

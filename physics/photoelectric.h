@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The photoelectric effect as numbers: the metals with their work functions,
 // a photon's energy and frequency, the threshold, the electrons' greatest
-// kinetic energy and the stopping voltage, and the colour of the light.
+// kinetic energy and the stopping voltage.
 // Pure functions, no drawing.
 #pragma once
 
 #include <string_view>
+
+#include "physics/light.h"
 
 struct Metal {
   std::string_view name;
@@ -32,7 +34,7 @@ constexpr double WorkFunctionEv(std::string_view metal) {
   return 0;
 }
 
-double PhotonEnergyEv(double wavelength_nm);
+// Photon energies and the light's colour: physics/light.h.
 double FrequencyThz(double wavelength_nm);
 // The longest wavelength, and the lowest frequency, that still free an electron.
 double ThresholdWavelengthNm(double work_function_ev);
@@ -44,9 +46,3 @@ double StoppingVoltageV(double wavelength_nm, double work_function_ev);
 // The stopping voltage as a function of frequency (negative below the threshold).
 double StoppingLineV(double frequency_thz, double work_function_ev);
 bool FreesElectrons(double wavelength_nm, double work_function_ev);
-
-// What the eye sees: "ultraviolet" below 380 nm, "infrared" above 750 nm, the
-// colour's name between, and a palette index to draw the light in (grey for
-// the light the eye does not see).
-std::string_view LightName(double wavelength_nm);
-int LightColour(double wavelength_nm);

@@ -2,7 +2,7 @@
 // Hydrogen's levels and lines from the Rydberg constant with the proton's
 // recoil and the fine structure, and the refractive index of air for the
 // wavelengths spectrometers measure in air.
-#include "lessons/hydrogen_physics.h"
+#include "physics/hydrogen.h"
 
 #include <cmath>
 
@@ -49,6 +49,10 @@ double HydrogenLineVacuumNm(int upper, int lower) {
 
 double BalmerVacuumNm(int n) { return HydrogenLineVacuumNm(n, 2); }
 
+double SeriesLimitVacuumNm(int lower) {
+  return 1e9 / (kRydbergHydrogen * -LevelCentreInRydbergs(lower));
+}
+
 double BohrEnergyEv(int n) {
   const double rydberg_ev = kRydbergHydrogen * 1e-9 * kHcEvNm;  // 13.598 eV
   return -rydberg_ev / (n * n);
@@ -56,13 +60,20 @@ double BohrEnergyEv(int n) {
 
 double BohrRadiusNm(int n) { return n * n * kBohrRadiusNm; }
 
+double LevelEnergyEv(int n) { return kRydbergHydrogen * 1e-9 * kHcEvNm * LevelCentreInRydbergs(n); }
+
+int DecimalsForDifference(double upper_ev, double lower_ev) {
+  for (int decimals = 3; decimals < 6; ++decimals) {
+    const double unit = std::pow(10.0, decimals);
+    const long long shown = std::llround(upper_ev * unit) - std::llround(lower_ev * unit);
+    if (shown == std::llround((upper_ev - lower_ev) * unit)) return decimals;
+  }
+  return 6;
+}
+
 std::string_view HydrogenSeriesName(int lower) {
   if (lower < 1 || lower > static_cast<int>(std::size(kSeriesNames))) return "";
   return kSeriesNames[lower - 1];
-}
-
-bool IsVisibleNm(double air_nm) {
-  return air_nm >= kVisibleShortestNm && air_nm <= kVisibleLongestNm;
 }
 
 HydrogenTransition DescribeTransition(int upper, int lower, bool emission) {
