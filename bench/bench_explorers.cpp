@@ -13,9 +13,12 @@
 #include "bench/bench_backend.h"
 #include "lessons/box_explorer.h"
 #include "lessons/compton_explorer.h"
+#include "lessons/decay_counter.h"
 #include "lessons/decay_explorer.h"
 #include "lessons/hydrogen_explorer.h"
+#include "lessons/hydrogen_spectroscope.h"
 #include "lessons/photoelectric_explorer.h"
+#include "lessons/rutherford_beam.h"
 #include "lessons/rutherford_explorer.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -154,5 +157,52 @@ void BM_BoxStep(benchmark::State& state) {
   state.SetLabel("slowest step: a width with the levels, or a frame");
 }
 BENCHMARK(BM_BoxStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The keys followed by idle points with no key, a running screen's ticks.
+std::vector<TourKey> Then(std::vector<TourKey> keys, int ticks) {
+  const std::vector<TourKey> idle = Repeat(kNoKey, ticks);
+  keys.insert(keys.end(), idle.begin(), idle.end());
+  return keys;
+}
+
+void Append(std::vector<TourKey>& keys, const std::vector<TourKey>& more) {
+  keys.insert(keys.end(), more.begin(), more.end());
+}
+
+// A run of 400 nuclei to its end, then 2500 (the widest chart of counts a frame).
+void BM_DecayCounterStep(benchmark::State& state) {
+  std::vector<TourKey> keys = Then(Tour({{false, 1}}), 260);
+  Append(keys, Tour({{true, 0}, {true, 0}, {true, 1}}));
+  keys.push_back(kPgUpKey);
+  Append(keys, Then(Tour({{false, 1}}), 260));
+  TimeExplorer(
+      state, [](int16_t& choice) { RunDecayCounter(choice, 2); }, keys);
+  state.SetLabel("slowest step: a tick with both charts");
+}
+BENCHMARK(BM_DecayCounterStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The beam on at 40 degrees, then the detector stepped while it counts.
+void BM_RutherfordBeamStep(benchmark::State& state) {
+  std::vector<TourKey> keys = Then(Tour({{true, 0}, {true, 0}, {true, 1}}), 120);
+  keys.push_back(kPgUpKey);
+  Append(keys, Then(Tour({{false, 20}}), 60));
+  TimeExplorer(
+      state, [](int16_t& choice) { RunRutherfordBeam(choice, 0, 5); }, keys);
+  state.SetLabel("slowest step: a frame of counting with the chart");
+}
+BENCHMARK(BM_RutherfordBeamStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The lamp's two views, cold and hot gas, clearing.
+void BM_SpectroscopeStep(benchmark::State& state) {
+  TimeExplorer(
+      state,
+      [](int16_t& choice) {
+        std::vector<LevelPair> chosen{{3, 2}, {4, 2}};
+        RunHydrogenSpectroscope(choice, chosen);
+      },
+      Tour({{false, 2}, {true, 2}, {true, 1}}));
+  state.SetLabel("slowest step: the three strips redrawn");
+}
+BENCHMARK(BM_SpectroscopeStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

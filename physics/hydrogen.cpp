@@ -49,12 +49,27 @@ double HydrogenLineVacuumNm(int upper, int lower) {
 
 double BalmerVacuumNm(int n) { return HydrogenLineVacuumNm(n, 2); }
 
+double SeriesLimitVacuumNm(int lower) {
+  return 1e9 / (kRydbergHydrogen * -LevelCentreInRydbergs(lower));
+}
+
 double BohrEnergyEv(int n) {
   const double rydberg_ev = kRydbergHydrogen * 1e-9 * kHcEvNm;  // 13.598 eV
   return -rydberg_ev / (n * n);
 }
 
 double BohrRadiusNm(int n) { return n * n * kBohrRadiusNm; }
+
+double LevelEnergyEv(int n) { return kRydbergHydrogen * 1e-9 * kHcEvNm * LevelCentreInRydbergs(n); }
+
+int DecimalsForDifference(double upper_ev, double lower_ev) {
+  for (int decimals = 3; decimals < 6; ++decimals) {
+    const double unit = std::pow(10.0, decimals);
+    const long long shown = std::llround(upper_ev * unit) - std::llround(lower_ev * unit);
+    if (shown == std::llround((upper_ev - lower_ev) * unit)) return decimals;
+  }
+  return 6;
+}
 
 std::string_view HydrogenSeriesName(int lower) {
   if (lower < 1 || lower > static_cast<int>(std::size(kSeriesNames))) return "";

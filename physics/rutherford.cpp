@@ -31,6 +31,41 @@ bool AlphaTouchesNucleus(double closest_fm, int A) {
   return closest_fm < NuclearRadiusFm(A) + NuclearRadiusFm(4);
 }
 
+double ImpactForAngleFm(double angle_rad, double head_on_fm) {
+  return head_on_fm / 2.0 / std::tan(angle_rad / 2.0);
+}
+
+namespace {
+// Of the directions around the beam, the share the window takes at θ.
+double AroundShare(double angle_rad, double half_width_rad) {
+  return std::min(1.0, half_width_rad / std::sin(angle_rad) / std::numbers::pi);
+}
+}  // namespace
+
+double DetectorShareNuclear(double angle_rad, double half_width_rad, double head_on_fm,
+                            double reach_fm) {
+  const double from = std::max(angle_rad - half_width_rad, 1e-9);
+  const double to = std::min(angle_rad + half_width_rad, std::numbers::pi);
+  // Larger deflections come from nearer the nucleus: b(from) > b(to).
+  const double b_far = std::min(ImpactForAngleFm(from, head_on_fm), reach_fm);
+  const double b_near = std::min(ImpactForAngleFm(to, head_on_fm), reach_fm);
+  return (b_far * b_far - b_near * b_near) / (reach_fm * reach_fm) *
+         AroundShare(angle_rad, half_width_rad);
+}
+
+double DetectorShareSpread(double angle_rad, double half_width_rad, double typical_rad) {
+  const auto beyond = [typical_rad](double a) {
+    return std::exp(-a * a / (2 * typical_rad * typical_rad));
+  };
+  const double from = std::max(angle_rad - half_width_rad, 0.0);
+  return (beyond(from) - beyond(angle_rad + half_width_rad)) *
+         AroundShare(angle_rad, half_width_rad);
+}
+
+double RutherfordLawRelative(double angle_rad) {
+  return 1.0 / (4.0 * std::pow(std::sin(angle_rad / 2.0), 4));
+}
+
 std::vector<PathPoint> CoulombPath(double b_fm, double head_on_fm, double reach_fm, int points) {
   std::vector<PathPoint> path;
   const double d = head_on_fm;

@@ -277,6 +277,12 @@ void SoundTick() {
   NoSound();
 }
 
+void SoundClick() {
+  if (!SoundOn) return;
+  Tone(2000, 1);
+  NoSound();
+}
+
 void SoundLimit() {
   if (!SoundOn) return;
   Tone(244, 70);

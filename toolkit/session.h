@@ -67,6 +67,8 @@ void SoundPress();
 void SoundRefuse();
 void SoundTick();
 void SoundLimit();
+// A counter's click: one for each event counted, while the sound is on.
+void SoundClick();
 
 bool MouseReset(int& buttons);
 void MouseShow();

@@ -50,8 +50,11 @@ constexpr KnownScreen kScreens[] = {
     {"compton-explorer", Surface::Panel},
     {"box-explorer", Surface::Panel},
     {"hydrogen-explorer", Surface::Panel},
+    {"hydrogen-spectroscope", Surface::Panel},
     {"decay-explorer", Surface::Panel},
+    {"decay-counter", Surface::Panel},
     {"rutherford-explorer", Surface::Panel},
+    {"rutherford-beam", Surface::Panel},
     {"quiz", Surface::Quiz},
 };
 
