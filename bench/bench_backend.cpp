@@ -2,7 +2,7 @@
 // The benchmark backend's frame clock and typed keys.
 #include "bench/bench_backend.h"
 
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 
 namespace bench {
 
