@@ -32,6 +32,13 @@ std::string Scientific(double value, int digits) {
   return mantissa + "×10^{" + std::to_string(exponent) + "}";
 }
 
+int DecimalsToTellApart(double a, double b, int fewest, int most) {
+  for (int decimals = fewest; decimals < most; ++decimals) {
+    if (Fixed(a, decimals) != Fixed(b, decimals)) return decimals;
+  }
+  return most;
+}
+
 // ---- Text -----------------------------------------------------------------------
 
 namespace {

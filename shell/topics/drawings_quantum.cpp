@@ -523,7 +523,7 @@ void DrawStoppingVoltages() {
     int colour;
   };
   constexpr MetalLine kShown[] = {{"sodium, φ = 2.75 eV", kSodiumWorkFunctionEv, kBlue},
-                                  {"zinc, φ = 4.3 eV", 4.3, kRed}};
+                                  {"zinc, φ = 4.33 eV", WorkFunctionEv("zinc"), kRed}};
   int y = 300;
   for (const MetalLine& m : kShown) {
     const double threshold = ThresholdFrequencyThz(m.work_function) / 100;

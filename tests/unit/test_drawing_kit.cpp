@@ -25,6 +25,18 @@ TEST_F(DrawingKitTest, FixedRoundsAndDropsTheSignOfZero) {
   EXPECT_EQ(Scientific(9.993e7, 4), "9.993×10^{7}");
 }
 
+// Caesium's 2.14 eV against 580 nm light's 2.1377 eV needs three decimals.
+TEST_F(DrawingKitTest, DecimalsToTellTwoValuesApart) {
+  struct Case {
+    double a, b;
+    int decimals;
+  } cases[] = {
+      {2.1377, 2.14, 3}, {3.10, 2.75, 2}, {2.14, 2.14, 4}, {2.14004, 2.14, 4}, {1.00049, 1.0, 4}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(drawing_kit::DecimalsToTellApart(c.a, c.b, 2, 4), c.decimals) << c.a << " " << c.b;
+  }
+}
+
 TEST_F(DrawingKitTest, ChartMapsItsRangesOntoItsBox) {
   const Chart c{100, 250, 200, 200, 0.0, 10.0, -1.0, 1.0};
   EXPECT_EQ(c.X(0.0), 100);
