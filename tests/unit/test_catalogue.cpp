@@ -13,6 +13,7 @@
 #include "shell/catalogue.h"
 #include "shell/choices.h"
 #include "shell/topic_page.h"
+#include "shell/topics/quiz.h"
 #include "tests/unit/test_catalogue_driver.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
@@ -399,62 +400,104 @@ struct Box {
   }
 };
 
-// Each drawing's labels and captions lie clear of each other and of all else
-// it draws (lines, curves, shapes), save what a label is set on by name
+// A drawing's labels and captions lie clear of each other and of all else it
+// draws (lines, curves, shapes), save what a label is set on by name
 // (LabelOn): the picture is drawn once with its texts held back, then each
 // text alone on a cleared screen gives its box.
-TEST_F(TopicPageLayout, EveryDrawingsLabelsStayClearOfOtherLabelsAndOfLines) {
+class DrawingLabels : public TopicPageLayout {
+ protected:
+  void ExpectLabelsClear(void (*drawing)());
+};
+
+void DrawingLabels::ExpectLabelsClear(void (*drawing)()) {
+  ClearDevice();
+  SaveGraphState();
+  std::vector<drawing_kit::HeldText> texts;
+  {
+    drawing_kit::LabelHold hold;
+    drawing();
+    texts = hold.texts();
+  }
+  const auto picture = platform::Screen().pixels;
+  std::vector<Box> boxes;
+  for (const drawing_kit::HeldText& text : texts) {
+    ClearDevice();
+    drawing_kit::DrawHeld(text);
+    Box box;
+    for (int y = 0; y < platform::kScreenHeight; ++y) {
+      for (int x = 0; x < platform::kScreenWidth; ++x) {
+        if (Pixel(x, y) == 0) continue;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+               std::max(box.bottom, y)};
+      }
+    }
+    boxes.push_back(box);
+  }
+  RestoreGraphState();
+  for (size_t a = 0; a < texts.size(); ++a) {
+    const drawing_kit::HeldText& t = texts[a];
+    const int width =
+        t.caption ? drawing_kit::CaptionWidth(t.text) : drawing_kit::LabelWidth(t.text);
+    const int left = t.justify == CenterText  ? t.x - width / 2
+                     : t.justify == RightText ? t.x - width
+                                              : t.x;
+    EXPECT_TRUE(left >= 0 && left + width <= platform::kScreenWidth)
+        << "\"" << t.text << "\" runs off the screen";
+    if (boxes[a].Empty() || texts[a].on) continue;
+    int covered = 0;
+    for (int y = boxes[a].top; y <= boxes[a].bottom; ++y) {
+      for (int x = boxes[a].left; x <= boxes[a].right; ++x) {
+        covered += picture[static_cast<size_t>(y) * platform::kScreenWidth + x] != 0;
+      }
+    }
+    EXPECT_EQ(covered, 0) << "\"" << texts[a].text << "\" lies over the picture";
+    for (size_t b = a + 1; b < texts.size(); ++b) {
+      EXPECT_FALSE(boxes[a].Meets(boxes[b]))
+          << "\"" << texts[a].text << "\" meets \"" << texts[b].text << "\"";
+    }
+  }
+}
+
+// Every page's drawing; the game's target area is tested after a game
+// (AlphaGameLabels), the quizzes' graphs below.
+TEST_F(DrawingLabels, EveryDrawingsLabelsStayClearOfOtherLabelsAndOfLines) {
   for (int i = 0; i < kTopicCount; ++i) {
     const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
     if (page.drawing == nullptr || page.id == Topic::AlphaGame) continue;
     SCOPED_TRACE(std::string(page.title));
-    ClearDevice();
-    SaveGraphState();
-    std::vector<drawing_kit::HeldText> texts;
-    {
-      drawing_kit::LabelHold hold;
-      page.drawing();
-      texts = hold.texts();
-    }
-    const auto picture = platform::Screen().pixels;
-    std::vector<Box> boxes;
-    for (const drawing_kit::HeldText& text : texts) {
+    ExpectLabelsClear(page.drawing);
+  }
+}
+
+// A quiz's graph: its labels clear, and all of it in the quiz screen's graph
+// part, right of the choices.
+TEST_F(DrawingLabels, EveryQuizGraphStaysInItsPartWithItsLabelsClear) {
+  int graphs = 0;
+  for (const Quiz* quiz : {&PhotoelectricQuiz(), &ComptonQuiz()}) {
+    for (const QuizQuestion& q : quiz->questions) {
+      if (q.graph == nullptr) continue;
+      SCOPED_TRACE(std::string(q.text));
+      ++graphs;
+      ExpectLabelsClear(q.graph);
       ClearDevice();
-      drawing_kit::DrawHeld(text);
-      Box box;
+      SaveGraphState();
+      q.graph();
+      RestoreGraphState();
+      int inside = 0, outside = 0;
       for (int y = 0; y < platform::kScreenHeight; ++y) {
         for (int x = 0; x < platform::kScreenWidth; ++x) {
           if (Pixel(x, y) == 0) continue;
-          box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
-                 std::max(box.bottom, y)};
+          const bool in = x >= kQuizGraphLeft && x <= kQuizGraphRight && y >= kQuizGraphTop &&
+                          y <= kQuizGraphBottom;
+          (in ? inside : outside) += 1;
         }
       }
-      boxes.push_back(box);
-    }
-    RestoreGraphState();
-    for (size_t a = 0; a < texts.size(); ++a) {
-      const drawing_kit::HeldText& t = texts[a];
-      const int width =
-          t.caption ? drawing_kit::CaptionWidth(t.text) : drawing_kit::LabelWidth(t.text);
-      const int left = t.justify == CenterText  ? t.x - width / 2
-                       : t.justify == RightText ? t.x - width
-                                                : t.x;
-      EXPECT_TRUE(left >= 0 && left + width <= platform::kScreenWidth)
-          << "\"" << t.text << "\" runs off the screen";
-      if (boxes[a].Empty() || texts[a].on) continue;
-      int covered = 0;
-      for (int y = boxes[a].top; y <= boxes[a].bottom; ++y) {
-        for (int x = boxes[a].left; x <= boxes[a].right; ++x) {
-          covered += picture[static_cast<size_t>(y) * platform::kScreenWidth + x] != 0;
-        }
-      }
-      EXPECT_EQ(covered, 0) << "\"" << texts[a].text << "\" lies over the picture";
-      for (size_t b = a + 1; b < texts.size(); ++b) {
-        EXPECT_FALSE(boxes[a].Meets(boxes[b]))
-            << "\"" << texts[a].text << "\" meets \"" << texts[b].text << "\"";
-      }
+      EXPECT_GT(inside, 300);
+      EXPECT_EQ(outside, 0);
     }
   }
+  EXPECT_GE(graphs, 2);
+  EXPECT_LT(QuizChoiceBox(1, true).Right, kQuizGraphLeft);
 }
 
 struct MarkupCase {
