@@ -19,6 +19,13 @@ double ExpectedNucleiLeft(double n0, double half_life_s, double t_s) {
   return n0 * std::exp2(-t_s / half_life_s);
 }
 
+double NucleiLeftSpread(double n0, double half_life_s, double t_s) {
+  const double p = std::exp2(-t_s / half_life_s);
+  return std::sqrt(n0 * p * (1 - p));
+}
+
+double DecayConstantPerS(double half_life_s) { return std::log(2.0) / half_life_s; }
+
 double ActivityBq(double nuclei, double half_life_s) {
   return std::log(2.0) / half_life_s * nuclei;
 }

@@ -12,6 +12,11 @@
 double DecayChancePerTick(double half_life_s, double tick_s);
 // The number a sample of n0 nuclei is expected to keep after t seconds.
 double ExpectedNucleiLeft(double n0, double half_life_s, double t_s);
+// The standard deviation of that number: each nucleus is left with the chance
+// p = 2^(-t / T½) on its own, so the count is binomial, sqrt(n0 p (1 - p)).
+double NucleiLeftSpread(double n0, double half_life_s, double t_s);
+// The decay constant lambda = ln 2 / T½, a second.
+double DecayConstantPerS(double half_life_s);
 // The activity of n nuclei, A = λ N with λ = ln 2 / T½: decays a second.
 double ActivityBq(double nuclei, double half_life_s);
 

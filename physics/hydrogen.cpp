@@ -60,6 +60,17 @@ double BohrEnergyEv(int n) {
 
 double BohrRadiusNm(int n) { return n * n * kBohrRadiusNm; }
 
+double LevelEnergyEv(int n) { return kRydbergHydrogen * 1e-9 * kHcEvNm * LevelCentreInRydbergs(n); }
+
+int DecimalsForDifference(double upper_ev, double lower_ev) {
+  for (int decimals = 3; decimals < 6; ++decimals) {
+    const double unit = std::pow(10.0, decimals);
+    const long long shown = std::llround(upper_ev * unit) - std::llround(lower_ev * unit);
+    if (shown == std::llround((upper_ev - lower_ev) * unit)) return decimals;
+  }
+  return 6;
+}
+
 std::string_view HydrogenSeriesName(int lower) {
   if (lower < 1 || lower > static_cast<int>(std::size(kSeriesNames))) return "";
   return kSeriesNames[lower - 1];

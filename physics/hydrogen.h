@@ -25,6 +25,12 @@ double SeriesLimitVacuumNm(int lower);
 // Level energies E(n) and orbit radii r(n) of Bohr's model (with the proton's recoil).
 double BohrEnergyEv(int n);
 double BohrRadiusNm(int n);
+// A level's energy at the centre of its fine structure: the difference of two
+// is the photon energy of the line between them (hc / HydrogenLineVacuumNm).
+double LevelEnergyEv(int n);
+// The fewest decimals, from 3 to 6, at which two energies as shown, subtracted,
+// give their difference as shown (6 when none does).
+int DecimalsForDifference(double upper_ev, double lower_ev);
 
 // The series a line belongs to, named by its lower level (1 Lyman, 2 Balmer,
 // 3 Paschen, 4 Brackett, 5 Pfund, 6 Humphreys); "" for any other.
