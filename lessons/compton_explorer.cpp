@@ -148,7 +148,8 @@ void DrawScene() {
   // its label goes below the two.
   const bool back = theta > 90 && end_y - 10 > kHitY - 24;
   FineLabel(std::clamp(end_x, kSceneLeft + 4, kSceneRight - 70),
-            std::clamp(back ? kHitY + 14 + static_cast<int>(offset) : end_y - 10, kSceneTop + 6, kSceneBottom - 20),
+            std::clamp(back ? kHitY + 14 + static_cast<int>(offset) : end_y - 10, kSceneTop + 6,
+                       kSceneBottom - 20),
             std::string("scattered ") + kLambda + "'", kScatteredColour);
   // The electron: where it was hit, and where it recoils to (none at 0).
   SetLineStyle(SolidLn, 0, NormWidth);
