@@ -3,8 +3,6 @@
 // clamped to the ranges set, the buttons with the press rule, the queue of
 // presses and the held button's repeat. In scripted runs every call goes to
 // the mouse log, and so does every press taken and every repeat.
-#include "platform/mouse_driver.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -12,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/machine.h"
+#include "platform/mouse_feed.h"
 #include "platform/touch.h"
 #include "platform/trace.h"
 

@@ -5,7 +5,8 @@
 // press rule: a press counts on the screen where it began. Beside the status,
 // the driver keeps each press as it happened, with its place and time, in a
 // short queue (as the keyboard keeps its keystrokes), and times the repeat of
-// a button held down after its press, as a keyboard repeats a held key.
+// a button held down after its press, as a keyboard repeats a held key. The
+// program's side; what the backends feed in is in platform/mouse_feed.h.
 #pragma once
 
 #include <array>
@@ -37,19 +38,6 @@ constexpr uint32_t kRepeatDelayMs = 450;
 constexpr uint32_t kRepeatIntervalMs = 100;
 constexpr int kPressQueueLength = 8;
 
-// For a backend whose machine does not count clicks: presses this soon after
-// the one before, this close to it, are its second (third, ...) click.
-constexpr uint32_t kDoubleClickMs = 500;
-constexpr int kDoubleClickSlopPixels = 4;
-class ClickCounter {
- public:
-  // The count of the press at (x, y) at ms: 1, or one more than the last one's.
-  int Press(int x, int y, uint32_t ms);
-
- private:
-  int count_ = 0, x_ = 0, y_ = 0;
-  uint32_t ms_ = 0;
-};
 }  // namespace platform
 
 // Takes the oldest press still waiting: false when there is none. A press begun
@@ -67,20 +55,6 @@ bool MouseDriverRepeatDue();
 bool MouseDriverPressHeld();
 
 namespace platform {
-// Backend side: the pointer as the user moves it, in screen pixels (clamped by
-// the driver to its ranges), and the buttons (bit 0 left, 1 right, 2 middle) as
-// presses and releases, or as a whole mask whose changes are taken as such.
-// `clicks` is the machine's count of a press made quickly after one before at
-// the same place, within its double-click time (2 for a double click's second).
-void MousePointerMoved(int x, int y);
-void MouseButtonPressed(int bit, int clicks = 1);
-void MouseButtonReleased(int bit);
-void MouseButtonsChanged(int mask);
-// A touch tap where the pointer is: a press of the left button, already
-// released. ForgetTapPress drops one still waiting (spent as a keystroke).
-void MouseTapped();
-void ForgetTapPress();
-
 // A screen starts waiting (a menu, navigation bar or control panel drawn, a
 // topic page, help box or the title screen shown): a button already down is
 // not reported until it has been released, and a click that came and went

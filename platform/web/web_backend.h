@@ -14,7 +14,7 @@
 #include "platform/backend.h"
 #include "platform/cursor.h"
 #include "platform/dirty_region.h"
-#include "platform/mouse_driver.h"
+#include "platform/mouse_feed.h"
 #include "platform/touch.h"
 
 namespace platform::web {

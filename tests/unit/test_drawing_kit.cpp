@@ -21,6 +21,8 @@ TEST_F(DrawingKitTest, FixedRoundsAndDropsTheSignOfZero) {
   EXPECT_EQ(Fixed(71.1, 0), "71");
   EXPECT_EQ(Scientific(2.5e-18, 2), "2.5×10^{-18}");
   EXPECT_EQ(Scientific(3.0, 2), "3.0");
+  EXPECT_EQ(Scientific(9.993e7, 2), "1.0×10^{8}");  // rounds up into the next power
+  EXPECT_EQ(Scientific(9.993e7, 4), "9.993×10^{7}");
 }
 
 // Caesium's 2.14 eV against 580 nm light's 2.1377 eV needs three decimals.

@@ -5,9 +5,9 @@
 
 #include <tuple>
 
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "platform/machine.h"
-#include "platform/mouse_driver.h"
+#include "platform/mouse_feed.h"
 #include "platform/touch.h"
 #include "tests/unit/null_backend.h"
 
