@@ -23,11 +23,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: velmora [--fullscreen] [--scale N] [--open DIGITS]\n"
+    "usage: velmora [--fullscreen] [--scale N] [--open PAGE]\n"
     "  --fullscreen  start full screen (Alt+Enter or F11 toggles)\n"
     "  --scale N     window scale factor 1..16 (default: the largest that fits)\n"
-    "  --open DIGITS after the title screen, open the page or lesson these menu\n"
-    "                digits lead to, as if they were typed (1112: Stefan's law)\n"
+    "  --open PAGE   after the title screen, open the page or lesson of this name\n"
+    "                (stefan-law) or these menu digits (1112), as if they were typed\n"
     "  --help        show this help\n"
     "  --version     show the version\n";
 
@@ -55,12 +55,12 @@ bool ParseScale(const char* text, int& scale) {
 }
 
 // An unknown path is only noted: the program starts as it always does.
-void OpenPage(const char* digits, platform::RunSetup& setup) {
-  if (MenuPathOpensPage(digits)) {
-    setup.typed_after_first_key = digits;
-  } else {
-    std::fprintf(stderr, "velmora: --open %s: no page or lesson has these menu digits\n",
-                 platform::Quoted(digits).c_str());
+void OpenPage(const char* address, platform::RunSetup& setup) {
+  setup.typed_after_first_key = MenuDigitsOf(address);
+  if (setup.typed_after_first_key.empty()) {
+    std::fprintf(stderr,
+                 "velmora: --open %s: no page or lesson has this name or these menu digits\n",
+                 platform::Quoted(address).c_str());
   }
 }
 
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     } else if ((value = OptionValue("--open", argc, argv, i, missing)) != nullptr || missing) {
       if (open_given) return Refuse("--open is given more than once");
       open_given = true;
-      if (missing) return Refuse("--open needs the menu digits of a page");
+      if (missing) return Refuse("--open needs the name or menu digits of a page");
       OpenPage(value, setup);
     } else {
       return Refuse("unknown option " + platform::Quoted(arg));

@@ -39,3 +39,7 @@ double StoppingLineV(double frequency_thz, double work_function_ev) {
 bool FreesElectrons(double wavelength_nm, double work_function_ev) {
   return PhotonEnergyEv(wavelength_nm) > work_function_ev;
 }
+
+double PhotonRatePerS(double power_w, double wavelength_nm) {
+  return power_w * wavelength_nm * 1e-9 / (constants::kPlanck * constants::kLightSpeed);
+}

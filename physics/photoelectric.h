@@ -46,3 +46,6 @@ double StoppingVoltageV(double wavelength_nm, double work_function_ev);
 // The stopping voltage as a function of frequency (negative below the threshold).
 double StoppingLineV(double frequency_thz, double work_function_ev);
 bool FreesElectrons(double wavelength_nm, double work_function_ev);
+// Photons a second in light of the given power: P / (h c / lambda). At equal
+// power a longer wavelength brings more photons, each of less energy.
+double PhotonRatePerS(double power_w, double wavelength_nm);

@@ -41,6 +41,20 @@ TEST(PhotoelectricPhysics, PhotonEnergyKineticEnergyAndThreshold) {
   }
 }
 
+// One microwatt is 2.0e12 photons a second at 400 nm and twice that at 800 nm.
+TEST(PhotoelectricPhysics, PhotonRateAtEqualPowerGrowsWithTheWavelength) {
+  struct Case {
+    double power_w, nm, rate;
+  } cases[] = {{1e-6, 400, 2.01365e12},
+               {1e-6, 800, 4.02729e12},
+               {0.5e-6, 400, 1.00682e12},
+               {1e-3, 500, 2.51706e15},
+               {0, 400, 0}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(PhotonRatePerS(c.power_w, c.nm), c.rate, 1e-5 * c.rate + 1e-9) << c.nm;
+  }
+}
+
 TEST(PhotoelectricPhysics, TheMetalsAreInOrderOfWorkFunction) {
   ASSERT_GE(kMetalCount, 6);
   for (int i = 1; i < kMetalCount; ++i) {

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""velmora --open DIGITS: after the title screen the page those menu digits lead to
-opens, as if they had been typed (1112: Stefan's law, as velmora-script shows it
-after the same keys); digits that lead nowhere are noted on standard error and
-the main menu shows as always.
+"""velmora --open PAGE: after the title screen the page those menu digits lead to,
+or the page of that name, opens as if the digits had been typed (1112 and
+stefan-law: Stefan's law, as velmora-script shows it after the same keys); digits
+that lead nowhere are noted on standard error and the main menu shows as always.
 
 usage: test_window_open.py VELMORA WINDOW_PROBE"""
 import os
@@ -31,7 +31,7 @@ def main():
     shots = headless(script_path(VELMORA), steps, out)
     check(shots["d3"][1]["screen"] == "topic", "velmora-script: 1112 is a topic page")
     with XServer() as xs:
-        for given in (["--open", "1112"], ["--open=1112"]):
+        for given in (["--open", "1112"], ["--open=1112"], ["--open", "stefan-law"]):
             win = Window(xs, VELMORA, *given)
             try:
                 check(win.wait_for_title() is not None, f"{given}: the title screen appears")

@@ -538,14 +538,14 @@ class SoakBackend : public headless::QuietBackend {
     }
     if (phase != "question") return Press(kSpace);
     if (!NodeMissing("quiz", missing) && Chance(0.5)) return Press(kEsc);
-    const int q = static_cast<int>(ScreenNumber("question"));
-    if (q < 1 || q > static_cast<int>(quiz->questions.size())) return Press(kEsc);
-    const QuizQuestion& question = quiz->questions[q - 1];
-    int k = Between(1, question.count);
-    if (missing.named.count(id + " answered right")) k = question.right;
-    if (missing.named.count(id + " answered wrong")) k = question.right % question.count + 1;
+    const int count = static_cast<int>(ScreenNumber("choices"));
+    const int right = static_cast<int>(ScreenNumber("right"));
+    if (count < 1 || count > 4 || right < 1 || right > count) return Press(kEsc);
+    int k = Between(1, count);
+    if (missing.named.count(id + " answered right")) k = right;
+    if (missing.named.count(id + " answered wrong")) k = right % count + 1;
     if (Chance(0.5)) return Press({false, static_cast<unsigned char>('0' + k)});
-    return ClickIn(QuizChoiceBox(k));
+    return ClickIn(QuizChoiceBox(k, ScreenNumber("graph") != 0));
   }
 
   static MenuRect RetryLine() {
