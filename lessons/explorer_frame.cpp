@@ -90,6 +90,12 @@ bool PointerIn(const ExplorerArea& area, ExplorerPointer& at) {
   return true;
 }
 
+bool PointerFrom(const ExplorerArea& area, ExplorerPointer& at) {
+  if (!held.down || !area.Holds(held.start_x, held.start_y)) return false;
+  at = {held.x, held.y, held.fresh};
+  return true;
+}
+
 void CloseExplorer() {
   EscapeButton = kEscapeSlot;
   PanelAbout = nullptr;

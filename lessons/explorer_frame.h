@@ -74,6 +74,9 @@ struct ExplorerPointer {
   bool fresh;
 };
 bool PointerIn(const ExplorerArea& area, ExplorerPointer& at);
+// The same, the position not clamped: a drag that began on a small handle
+// (a wall) and moves away from it.
+bool PointerFrom(const ExplorerArea& area, ExplorerPointer& at);
 // Gives Esc back to the navigation bar's slot 5 and drops the screen's values.
 void CloseExplorer();
 

@@ -2,14 +2,13 @@
 // The mouse driver: a hide counter that starts hidden after reset, a position
 // clamped to the ranges set, and the buttons with the press rule. In scripted
 // runs every call goes to the mouse log.
-#include "platform/mouse_driver.h"
-
 #include <algorithm>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/machine.h"
+#include "platform/mouse_feed.h"
 #include "platform/touch.h"
 #include "platform/trace.h"
 

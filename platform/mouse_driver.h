@@ -2,7 +2,8 @@
 // The mouse driver with its classic interrupt interface: functions 0 reset,
 // 1 show, 2 hide, 3 status, 4 set position, 7 horizontal and 8 vertical range.
 // The cursor is hidden after reset; every hide needs a show. Buttons follow the
-// press rule: a press counts on the screen where it began.
+// press rule: a press counts on the screen where it began. The program's side;
+// what the backends feed in is in platform/mouse_feed.h.
 #pragma once
 
 #include "platform/framebuffer.h"
@@ -16,14 +17,6 @@ void MouseDriverSetHorizontalRange(int min, int max);
 void MouseDriverSetVerticalRange(int min, int max);
 
 namespace platform {
-// Backend side: the pointer as the user moves it, in screen pixels (clamped by
-// the driver to its ranges), and the buttons (bit 0 left, 1 right, 2 middle) as
-// presses and releases, or as a whole mask whose changes are taken as such.
-void MousePointerMoved(int x, int y);
-void MouseButtonPressed(int bit);
-void MouseButtonReleased(int bit);
-void MouseButtonsChanged(int mask);
-
 // A screen starts waiting (a menu, navigation bar or control panel drawn, a
 // topic page, help box or the title screen shown): a button already down is
 // not reported until it has been released, and a click that came and went

@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "platform/machine.h"
-#include "platform/mouse_driver.h"
+#include "platform/mouse_feed.h"
 
 namespace platform {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/image_memory.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "platform/touch.h"
 
 namespace headless {

@@ -14,8 +14,8 @@
 
 #include "platform/cursor.h"
 #include "platform/framebuffer.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "platform/pacing.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/frame_pixels.h"

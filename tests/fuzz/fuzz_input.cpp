@@ -24,8 +24,8 @@
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/program_exit.h"
 #include "platform/random.h"
+#include "platform/run.h"
 #include "shell/velmora.h"
 #include "tools/soak/screen_checks.h"
 

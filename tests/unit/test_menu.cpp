@@ -4,6 +4,7 @@
 // the help box with and without memory.
 #include <string>
 
+#include "platform/keyboard_feed.h"
 #include "platform/program_exit.h"
 #include "test_toolkit_fixture.h"
 

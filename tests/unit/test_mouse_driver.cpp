@@ -3,7 +3,7 @@
 // releases and screens that start waiting. Relies on the null backend.
 #include <string>
 
-#include "platform/mouse_driver.h"
+#include "platform/mouse_feed.h"
 #include "tests/unit/null_backend.h"
 
 namespace {

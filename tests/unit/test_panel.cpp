@@ -7,8 +7,8 @@
 
 #include "null_backend.h"
 #include "platform/image_memory.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"

@@ -3,9 +3,9 @@
 // that becomes Space where no mouse status call takes it.
 #include <gtest/gtest.h>
 
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "platform/machine.h"
-#include "platform/mouse_driver.h"
+#include "platform/mouse_feed.h"
 #include "platform/touch.h"
 
 namespace {
