@@ -20,6 +20,7 @@
 #include "platform/pacing.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
@@ -430,7 +431,7 @@ constexpr AboutText kAbout{"The photoelectric effect explorer", kShows, kTries, 
 void RunPhotoelectricExplorer(int16_t& choice) {
   settings = Settings{};
   flow = Flow{};
-  OpenExplorer("photoelectric-explorer", "PHOTOELECTRIC  EFFECT  EXPLORER",
+  OpenExplorer(screens::kPhotoelectricExplorer, "PHOTOELECTRIC  EFFECT  EXPLORER",
                {{kLonger, "Wavelength", "longer"},
                 {kBrighter, "Intensity", "higher"},
                 {kNextMetal, "Metal", "next"},
