@@ -439,7 +439,8 @@ void RunPhotoelectricExplorer(int16_t& choice) {
                 {kDimmer, "Intensity", "lower"},
                 {kPreviousMetal, "Metal", "previous"},
                 {kQuit, "Quit", ""}},
-               kQuit, {{kLonger, kShorter}, {kBrighter, kDimmer}, {kNextMetal, kPreviousMetal}},
+               kQuit,
+               {{kLonger, kShorter}, {kBrighter, kDimmer}, {kNextMetal, kPreviousMetal, kOnce}},
                kAbout);
   // The parts draw with the graphics library only: a helper's keyboard flush
   // in every frame would lose the keys typed meanwhile.

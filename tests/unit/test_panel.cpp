@@ -173,6 +173,7 @@ TEST_F(PanelTest, MousePressesOnlyStrictlyInsideShownButtons) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " b" +
                  std::to_string(c.buttons));
     PanelSelected = 3;
+    platform::MouseButtonsChanged(0);  // each case a click of its own
     platform::MousePointerMoved(c.x, c.y);
     platform::MouseButtonsChanged(c.buttons);
     EXPECT_EQ(PollControlPanel(), c.result);

@@ -133,7 +133,7 @@ class SoakBackend : public headless::QuietBackend {
   void IdlePoint() override {
     CheckFlushed();
     typed_while_hidden_ = false;
-    const headless::InputPlayer::Idle idle = player_.IdlePoint();
+    const headless::InputPlayer::Idle idle = player_.IdlePoint(now_ms);
     if (idle == headless::InputPlayer::Idle::MouseKey) return;
     CheckInvariants();
     NoteScreen();
