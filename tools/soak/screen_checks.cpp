@@ -47,6 +47,7 @@ constexpr KnownScreen kScreens[] = {
     {"fission-3", Surface::Bar},
     {"meson", Surface::Bar},
     {"photoelectric-explorer", Surface::Panel},
+    {"photoelectric-circuit", Surface::Panel},
     {"compton-explorer", Surface::Panel},
     {"box-explorer", Surface::Panel},
     {"hydrogen-explorer", Surface::Panel},
