@@ -391,7 +391,8 @@ void RunBoxExplorer(int16_t& choice) {
                 {kNarrower, "Width", "narrower"},
                 {kPreviousView, "Show", "previous"},
                 {kQuit, "Quit", ""}},
-               kQuit, {{kHigher, kLower}, {kWider, kNarrower}, {kNextView, kPreviousView}}, kAbout);
+               kQuit, {{kHigher, kLower}, {kWider, kNarrower}, {kNextView, kPreviousView, kOnce}},
+               kAbout);
   DrawWalls();
   DrawCurve();
   DrawLevels();

@@ -63,6 +63,8 @@ void FillPanelTables() {
   for (const PanelCaption& c : kCaptions) PanelLabels[c.button] = c.caption;
   for (int i = 1; i <= 8; ++i) PanelEnabled[i] = 1;
   PanelEnabled[4] = 0;
+  // The quantum numbers step while their buttons are held; Escape acts once.
+  for (int i = 1; i <= 8; ++i) PanelRepeats[i] = i != 4 && i != kLeaveExplorer ? 1 : 0;
 }
 
 // Applies one panel result to the explorer's state and shows the outcome.

@@ -44,9 +44,14 @@ struct ExplorerButton {
 };
 
 // A setting with a button each way: + presses `more`, - presses `less`, with
-// either of the two selected.
+// either of the two selected. Held down, the two step again and again, as a
+// held key repeats; a choice among a few views or things (kOnce) steps once a
+// click, as do all the other buttons (switches, Start, Clear, Quit).
+enum class StepHeld { Repeats, Once };
+constexpr StepHeld kOnce = StepHeld::Once;
 struct ExplorerStep {
   int16_t more, less;
+  StepHeld held = StepHeld::Repeats;
 };
 
 // Clears the screen, names it for the dumps (its values start empty), draws

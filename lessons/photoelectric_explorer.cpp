@@ -438,7 +438,8 @@ void OpenPhotoelectricExplorer() {
                 {kDimmer, "Intensity", "lower"},
                 {kPreviousMetal, "Metal", "previous"},
                 {kQuit, "Quit", ""}},
-               kQuit, {{kLonger, kShorter}, {kBrighter, kDimmer}, {kNextMetal, kPreviousMetal}},
+               kQuit,
+               {{kLonger, kShorter}, {kBrighter, kDimmer}, {kNextMetal, kPreviousMetal, kOnce}},
                kAbout);
   // The parts draw with the graphics library only: a helper's keyboard flush
   // in every frame would lose the keys typed meanwhile.

@@ -163,11 +163,12 @@ void StepTemperature(int16_t slot) {
 }
 
 void DrawExplorerBar() {
-  for (int slot = 1; slot <= 6; ++slot) ButtonEnabled[slot] = 0;
+  for (int slot = 1; slot <= 6; ++slot) ButtonEnabled[slot] = ButtonRepeats[slot] = 0;
   ButtonLabels[kLowerSlot] = "Lower";
   ButtonLabels[kQuitSlot] = "Quit";
   ButtonLabels[kHigherSlot] = "Higher";
   ButtonEnabled[kLowerSlot] = ButtonEnabled[kQuitSlot] = ButtonEnabled[kHigherSlot] = 1;
+  ButtonRepeats[kLowerSlot] = ButtonRepeats[kHigherSlot] = 1;
   EscapeButton = kQuitSlot;
   // SelectedButton is left alone: the slot that brought the user here stays highlighted.
   DrawNavigationBar(ButtonLabels, ButtonEnabled);

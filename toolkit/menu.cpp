@@ -103,7 +103,8 @@ void MarkItem(int16_t item, ItemLook look, int16_t now_marked) {
 bool AnyItem(int) { return true; }
 
 int16_t MouseChoice() {
-  return PressEntriesUnderPointer(MenuItemRects.data(), ItemsShown(), AnyItem, PressMenuItem);
+  return PressEntriesUnderPointer(MenuItemRects.data(), ItemsShown(), AnyItem, PressMenuItem,
+                                  NeverRepeats);
 }
 
 void MoveSelection(int16_t item) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "lessons/explorer_frame.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "test_toolkit_fixture.h"
 #include "toolkit/panel.h"
 

@@ -7,8 +7,8 @@
 
 #include "null_backend.h"
 #include "platform/image_memory.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
@@ -172,6 +172,7 @@ TEST_F(PanelTest, MousePressesOnlyStrictlyInsideShownButtons) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " b" +
                  std::to_string(c.buttons));
     PanelSelected = 3;
+    platform::MouseButtonsChanged(0);  // each case a click of its own
     platform::MousePointerMoved(c.x, c.y);
     platform::MouseButtonsChanged(c.buttons);
     EXPECT_EQ(PollControlPanel(), c.result);

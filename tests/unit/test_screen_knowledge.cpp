@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/key_codes.h"
+#include "platform/keyboard_feed.h"
 #include "shell/topic_page.h"
 #include "test_toolkit_fixture.h"
 #include "toolkit/panel.h"

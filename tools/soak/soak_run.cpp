@@ -26,8 +26,8 @@
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/program_exit.h"
 #include "platform/random.h"
+#include "platform/run.h"
 #include "platform/safe_file.h"
 #include "platform/trace.h"
 #include "shell/choices.h"
@@ -132,7 +132,7 @@ class SoakBackend : public headless::QuietBackend {
   void IdlePoint() override {
     CheckFlushed();
     typed_while_hidden_ = false;
-    const headless::InputPlayer::Idle idle = player_.IdlePoint();
+    const headless::InputPlayer::Idle idle = player_.IdlePoint(now_ms);
     if (idle == headless::InputPlayer::Idle::MouseKey) return;
     CheckInvariants();
     NoteScreen();
