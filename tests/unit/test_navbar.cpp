@@ -8,6 +8,7 @@
 #include "platform/program_exit.h"
 #include "test_toolkit_fixture.h"
 #include "toolkit/screens.h"
+#include "platform/mouse_feed.h"
 
 namespace {
 
