@@ -429,17 +429,8 @@ constexpr std::string_view kKeys[] = {
 };
 constexpr AboutText kAbout{"The photoelectric effect explorer", kShows, kTries, kKeys};
 
-<<<<<<< HEAD
-}  // namespace
-
-void RunPhotoelectricExplorer(int16_t& choice) {
-  settings = Settings{};
-  flow = Flow{};
-  OpenExplorer(screens::kPhotoelectricExplorer, "PHOTOELECTRIC  EFFECT  EXPLORER",
-=======
 void OpenPhotoelectricExplorer() {
-  OpenExplorer("photoelectric-explorer", "PHOTOELECTRIC  EFFECT  EXPLORER",
->>>>>>> main
+  OpenExplorer(screens::kPhotoelectricExplorer, "PHOTOELECTRIC  EFFECT  EXPLORER",
                {{kLonger, "Wavelength", "longer"},
                 {kBrighter, "Intensity", "higher"},
                 {kNextMetal, "Metal", "next"},

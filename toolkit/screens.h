@@ -43,6 +43,7 @@ inline constexpr ScreenInfo kFission3{"fission-3", ScreenInput::Bar};
 inline constexpr ScreenInfo kMeson{"meson", ScreenInput::Bar};
 inline constexpr ScreenInfo kPhotoelectricExplorer{"photoelectric-explorer", ScreenInput::Panel,
                                                    true};
+inline constexpr ScreenInfo kPhotoelectricCircuit{"photoelectric-circuit", ScreenInput::Panel};
 inline constexpr ScreenInfo kComptonExplorer{"compton-explorer", ScreenInput::Panel, true};
 inline constexpr ScreenInfo kBoxExplorer{"box-explorer", ScreenInput::Panel, true};
 inline constexpr ScreenInfo kHydrogenExplorer{"hydrogen-explorer", ScreenInput::Panel, true};
@@ -69,6 +70,7 @@ inline constexpr ScreenInfo kAll[] = {
     kFission3,
     kMeson,
     kPhotoelectricExplorer,
+    kPhotoelectricCircuit,
     kComptonExplorer,
     kBoxExplorer,
     kHydrogenExplorer,

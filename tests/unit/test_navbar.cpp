@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "platform/program_exit.h"
 #include "test_toolkit_fixture.h"
 #include "toolkit/screens.h"
-#include "platform/mouse_feed.h"
 
 namespace {
 

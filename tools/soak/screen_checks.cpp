@@ -26,43 +26,6 @@
 namespace soak {
 namespace {
 
-<<<<<<< HEAD
-=======
-// Every screen id the program names, and how it takes its input. A screen the
-// program gains is reported by IdleViolation until it is listed here.
-struct KnownScreen {
-  std::string_view id;
-  Surface surface;
-};
-constexpr KnownScreen kScreens[] = {
-    {"title", Surface::Title},
-    {"menu", Surface::Menu},
-    {"topic", Surface::Page},
-    {"help", Surface::Help},
-    {"about", Surface::Help},  // an explorer's own help, F1 from its panel
-    {"wien-intro", Surface::Bar},
-    {"wien-explorer", Surface::Bar},
-    {"wien-example", Surface::Bar},
-    {"clouds-intro", Surface::Bar},
-    {"clouds-explorer", Surface::Panel},
-    {"fission-1", Surface::Bar},
-    {"fission-2", Surface::Bar},
-    {"fission-3", Surface::Bar},
-    {"meson", Surface::Bar},
-    {"photoelectric-explorer", Surface::Panel},
-    {"photoelectric-circuit", Surface::Panel},
-    {"compton-explorer", Surface::Panel},
-    {"box-explorer", Surface::Panel},
-    {"hydrogen-explorer", Surface::Panel},
-    {"hydrogen-spectroscope", Surface::Panel},
-    {"decay-explorer", Surface::Panel},
-    {"decay-counter", Surface::Panel},
-    {"rutherford-explorer", Surface::Panel},
-    {"rutherford-beam", Surface::Panel},
-    {"quiz", Surface::Quiz},
-};
-
->>>>>>> main
 // The quizzes the QUIZ pages open, by id.
 const Quiz* QuizById(std::string_view id) {
   for (const Quiz* quiz : {&PhotoelectricQuiz(), &ComptonQuiz()}) {
