@@ -19,6 +19,7 @@
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
@@ -309,7 +310,7 @@ constexpr AboutText kAbout{"The Compton scattering explorer", kShows, kTries, kK
 
 void RunComptonExplorer(int16_t& choice) {
   settings = Settings{};
-  OpenExplorer("compton-explorer", "COMPTON  SCATTERING  EXPLORER",
+  OpenExplorer(screens::kComptonExplorer, "COMPTON  SCATTERING  EXPLORER",
                {{kLarger, "Angle", "larger"},
                 {kLonger, "Wavelength", "longer"},
                 {kSmaller, "Angle", "smaller"},

@@ -20,6 +20,7 @@ bool& TapWaiting() { return Machine().tap_waiting; }
 
 void TouchTap(int x, int y) {
   MousePointerMoved(x, y);
+  MouseTapped();
   TapWaiting() = true;
 }
 
@@ -37,6 +38,7 @@ int TakeTapButtons() {
 bool TapBecomesKeystroke() {
   if (!TapWaiting()) return false;
   TapWaiting() = false;
+  ForgetTapPress();
   PushKey(keys::kSpace);
   return true;
 }

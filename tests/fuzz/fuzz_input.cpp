@@ -64,7 +64,7 @@ class FuzzBackend : public headless::QuietBackend {
   void BeforeMouseStatus() override { player_.BeforeMouseStatus(); }
 
   void IdlePoint() override {
-    const headless::InputPlayer::Idle idle = player_.IdlePoint();
+    const headless::InputPlayer::Idle idle = player_.IdlePoint(now_ms);
     if (idle == headless::InputPlayer::Idle::MouseKey) return;
     std::string violation = soak::IdleViolation();
     if (!violation.empty()) Fail(violation);
