@@ -49,6 +49,7 @@ constexpr KnownScreen kScreens[] = {
     {"photoelectric-explorer", Surface::Panel},
     {"photoelectric-circuit", Surface::Panel},
     {"compton-explorer", Surface::Panel},
+    {"compton-detector", Surface::Panel},
     {"box-explorer", Surface::Panel},
     {"hydrogen-explorer", Surface::Panel},
     {"hydrogen-spectroscope", Surface::Panel},
