@@ -21,6 +21,7 @@
 #include "platform/pacing.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
@@ -383,7 +384,7 @@ constexpr AboutText kAbout{"The particle in a box explorer", kShows, kTries, kKe
 void RunBoxExplorer(int16_t& choice) {
   settings = Settings{};
   motion = Motion{};
-  OpenExplorer("box-explorer", "PARTICLE  IN  A  BOX  EXPLORER",
+  OpenExplorer(screens::kBoxExplorer, "PARTICLE  IN  A  BOX  EXPLORER",
                {{kHigher, "n", "higher"},
                 {kWider, "Width", "wider"},
                 {kNextView, "Show", "next"},

@@ -17,6 +17,7 @@
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ constexpr AboutText kAbout{"The Compton experiment", kShows, kTries, kKeys};
 }  // namespace
 
 void RunComptonDetector(int16_t& choice, double wavelength_pm, std::string_view name) {
-  OpenExplorer("compton-detector", "COMPTON  EXPERIMENT",
+  OpenExplorer(screens::kComptonDetector, "COMPTON  EXPERIMENT",
                {{kUp, "Detector", "up"}, {kDown, "Detector", "down"}, {kBack, "Back", ""}}, kBack,
                {{kUp, kDown}}, kAbout);
   Detector d{wavelength_pm, std::string(name)};

@@ -20,6 +20,7 @@
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
@@ -308,7 +309,7 @@ constexpr std::string_view kKeys[] = {
 constexpr AboutText kAbout{"The Compton scattering explorer", kShows, kTries, kKeys};
 
 void OpenComptonExplorer() {
-  OpenExplorer("compton-explorer", "COMPTON  SCATTERING  EXPLORER",
+  OpenExplorer(screens::kComptonExplorer, "COMPTON  SCATTERING  EXPLORER",
                {{kLarger, "Angle", "larger"},
                 {kLonger, "Wavelength", "longer"},
                 {kDetector, "Detector and", "spectrum"},

@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -429,7 +430,7 @@ constexpr AboutText kAbout{"The decay counter", kShows, kTries, kKeys};
 }  // namespace
 
 void RunDecayCounter(int16_t& choice, int half_life_index) {
-  OpenExplorer("decay-counter", "COUNTING  DECAYS",
+  OpenExplorer(screens::kDecayCounter, "COUNTING  DECAYS",
                {{kStart, "Start", ""},
                 {kPause, "Pause", ""},
                 {kReset, "Reset", ""},

@@ -46,10 +46,10 @@ void FollowPointer() {
 
 }  // namespace
 
-void OpenExplorer(std::string_view screen, std::string_view title,
+void OpenExplorer(const ScreenInfo& screen, std::string_view title,
                   std::initializer_list<ExplorerButton> buttons, int16_t quit_slot,
                   std::initializer_list<ExplorerStep> steps, const AboutText& about) {
-  ScreenName = std::string(screen);
+  ScreenName = screen.id;
   ClearScreenValues();
   ClearScreen();
   DrawStyledText(title, 20, 25, TitleTextStyle);

@@ -21,6 +21,7 @@
 #include "platform/random.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -339,7 +340,7 @@ constexpr AboutText kAbout{"The photoelectric experiment", kShows, kTries, kKeys
 }  // namespace
 
 void RunPhotoelectricCircuit(int16_t& choice) {
-  OpenExplorer("photoelectric-circuit", "PHOTOELECTRIC  EXPERIMENT",
+  OpenExplorer(screens::kPhotoelectricCircuit, "PHOTOELECTRIC  EXPERIMENT",
                {{kVoltageUp, "Voltage", "higher"},
                 {kLonger, "Wavelength", "longer"},
                 {kNextIntensity, "Intensity", "next"},

@@ -21,6 +21,7 @@
 #include "platform/pacing.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
@@ -429,7 +430,7 @@ constexpr std::string_view kKeys[] = {
 constexpr AboutText kAbout{"The photoelectric effect explorer", kShows, kTries, kKeys};
 
 void OpenPhotoelectricExplorer() {
-  OpenExplorer("photoelectric-explorer", "PHOTOELECTRIC  EFFECT  EXPLORER",
+  OpenExplorer(screens::kPhotoelectricExplorer, "PHOTOELECTRIC  EFFECT  EXPLORER",
                {{kLonger, "Wavelength", "longer"},
                 {kBrighter, "Intensity", "higher"},
                 {kNextMetal, "Metal", "next"},

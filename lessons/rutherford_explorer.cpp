@@ -21,6 +21,7 @@
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -387,7 +388,7 @@ constexpr std::string_view kKeys[] = {
 constexpr AboutText kAbout{"The Rutherford scattering explorer", kShows, kTries, kKeys};
 
 void OpenRutherfordExplorer() {
-  OpenExplorer("rutherford-explorer", "RUTHERFORD  SCATTERING",
+  OpenExplorer(screens::kRutherfordExplorer, "RUTHERFORD  SCATTERING",
                {{kWider, "Impact b", "bigger"},
                 {kFaster, "Energy", "higher"},
                 {kNextTarget, "Target", "next"},

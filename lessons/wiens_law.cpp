@@ -12,6 +12,7 @@
 #include "lessons/thermal_plot.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
@@ -99,7 +100,7 @@ void DrawIntroLaw() {
 }
 
 WienPage RunIntroPage(int16_t& choice) {
-  ScreenName = "wien-intro";
+  ScreenName = screens::kWienIntro.id;
   ClearScreen();
   SetEscapeAheadBar();
   DrawStyledText("WIEN'S  LAW", 20, 26, TitleTextStyle);
@@ -175,7 +176,7 @@ void DrawExplorerBar() {
 }
 
 WienPage RunExplorerPage(int16_t& choice) {
-  ScreenName = "wien-explorer";
+  ScreenName = screens::kWienExplorer.id;
   WienTemperature = kStartTemperature;
   ClearScreen();
   DrawExplorerBar();
@@ -211,7 +212,7 @@ constexpr SolutionRow kSolution[] = {
 };
 
 WienPage RunExamplePage(int16_t& choice) {
-  ScreenName = "wien-example";
+  ScreenName = screens::kWienExample.id;
   ClearScreen();
   SetBackEscapeBar();
   DrawStyledText("WIEN'S  LAW", 21, 24, TitleTextStyle);

@@ -10,6 +10,7 @@
 #include "platform/mouse_driver.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
@@ -141,7 +142,7 @@ std::vector<RowExtent> LayOutRows(const TopicPage& page) {
 void ShowTopicPage(Topic id, int16_t& choice) {
   const TopicPage& page = TopicPageFor(id);
   TopicShown = id;
-  ScreenName = "topic";
+  ScreenName = screens::kTopic.id;
   PageTitle = std::string(page.title);
   ClearScreenValues();  // a game on the page lists its own
   // Before the page's drawing: a game on the page takes its clicks as the page's.

@@ -12,6 +12,7 @@
 #include "platform/mouse_driver.h"
 #include "toolkit/help_box.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
@@ -210,7 +211,7 @@ void SetMenuStyleDefaults() {
 }
 
 void DrawMenu(const MenuItemTable& items) {
-  ScreenName = "menu";
+  ScreenName = screens::kMenu.id;
   platform::MouseScreenStarts();
   SaveGraphState();
   LayOutItems();

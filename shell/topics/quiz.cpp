@@ -17,6 +17,7 @@
 #include "toolkit/about_box.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
 
@@ -360,7 +361,7 @@ std::vector<QuizItem> DrawQuizTry(const Quiz& quiz, int (*random)(int)) {
 }
 
 void RunQuiz(const Quiz& quiz) {
-  ScreenName = "quiz";
+  ScreenName = screens::kQuiz.id;
   ClearScreenValues();
   Randomize();  // once: each try after the first is a new draw
   ClearScreen();

@@ -7,6 +7,7 @@
 #include "platform/keyboard_feed.h"
 #include "platform/program_exit.h"
 #include "test_toolkit_fixture.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(MenuTest, DrawingAMenuBeepsOnceForItsHighlight) {
   MenuSelected = 2;
   DrawMenu(MenuItems);
   EXPECT_EQ(Presses(), 1);
-  EXPECT_EQ(ScreenName, "menu");
+  EXPECT_EQ(ScreenName, screens::kMenu.id);
   EXPECT_EQ(TopFrame(2), 12);
 }
 
@@ -232,7 +233,7 @@ TEST_F(MenuTest, HelpBoxWaitsForAKeyAndPutsTheScreenBackPixelForPixel) {
   EXPECT_EQ(MenuSelected, 1);
   EXPECT_FALSE(platform::KeyWaiting()) << "the arrow's second code is discarded";
   EXPECT_EQ(platform::ImageMemoryInUse(), 0u);
-  EXPECT_EQ(ScreenName, "menu");
+  EXPECT_EQ(ScreenName, screens::kMenu.id);
 }
 
 TEST_F(MenuTest, HelpBoxFreesItsBufferWhenTheProgramEndsDuringItsWait) {

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "platform/program_exit.h"
 #include "test_toolkit_fixture.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -267,12 +269,12 @@ TEST_F(NavbarTest, HelpBoxPutsThePageBackAndTheClosingArrowMovesNothing) {
     blue_while_up = Count(9, 0, 0, 639, 479);
     Type(kLeft);
   };
-  ScreenName = "wien-intro";
+  ScreenName = screens::kWienIntro.id;
   Type(kF1);
   EXPECT_EQ(PollNavigationBar(), 0);
   EXPECT_EQ(screen_while_up, "help");
   EXPECT_GT(blue_while_up, 100 * 100);
-  EXPECT_EQ(ScreenName, "wien-intro");
+  EXPECT_EQ(ScreenName, screens::kWienIntro.id);
   EXPECT_EQ(Picture(), before);
   EXPECT_EQ(SelectedButton, 6);
   EXPECT_FALSE(platform::KeyWaiting());

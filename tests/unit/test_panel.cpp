@@ -11,6 +11,7 @@
 #include "platform/mouse_feed.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -224,14 +225,14 @@ class HelpBackend : public NullBackend {
 TEST_F(PanelTest, HelpBoxShowsOverThePanelAndPutsTheScreenBack) {
   HelpBackend help;
   platform::SetBackend(&help);
-  ScreenName = "clouds-explorer";
+  ScreenName = screens::kCloudsExplorer.id;
   const std::vector<uint8_t> before = Picture();
   platform::PushExtendedKey(kF1);
   EXPECT_EQ(PollControlPanel(), 0);
   EXPECT_EQ(help.screen_then, "help");
   EXPECT_GT(help.box_pixels, 100 * 60);
   EXPECT_TRUE(Picture() == before);
-  EXPECT_EQ(ScreenName, "clouds-explorer");
+  EXPECT_EQ(ScreenName, screens::kCloudsExplorer.id);
   EXPECT_EQ(platform::ImageMemoryInUse(), 0u);
   EXPECT_FALSE(platform::KeyWaiting());
   platform::SetBackend(&backend);
