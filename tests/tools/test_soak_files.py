@@ -3,7 +3,8 @@
 through a link planted at their names nor block on a FIFO there (the seed
 fails, saying why, and nothing outside --out changes), no temporary file stays;
 its numbers are range-checked, a repeated option is refused, --help answers on
-standard output with exit 0, and names are echoed escaped.
+standard output with exit 0, names are echoed escaped, and a reader of its
+output that goes away is a failed write, not a death by SIGPIPE.
 
 usage: test_soak_files.py VELMORA_SOAK"""
 import os
@@ -86,9 +87,23 @@ def test_options():
         check("\x1b" not in stderr, f"{args!r}: no raw escape on standard error")
 
 
+def test_a_reader_gone_is_a_failed_write():
+    out = tempfile.mkdtemp(prefix="velmora-soak-pipe-")
+    for args, code in ((["--help"], 1),
+                       (["--seeds", "1:1", "--events", "10", "--steer-limit", "0", "--out", out], 2)):
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        proc = subprocess.run([SOAK, *args], stdin=subprocess.DEVNULL, stdout=write_end,
+                              stderr=subprocess.PIPE, timeout=120)
+        os.close(write_end)
+        check(proc.returncode == code and b"cannot write standard output" in proc.stderr,
+              f"{args!r} to a gone reader: exit {code}, not by SIGPIPE ({proc.returncode}, {proc.stderr!r})")
+
+
 def main():
     test_planted_names()
     test_options()
+    test_a_reader_gone_is_a_failed_write()
     print(f"{len(failures)} failed" if failures else "all passed")
     sys.exit(1 if failures else 0)
 
