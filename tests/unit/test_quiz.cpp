@@ -117,6 +117,9 @@ TEST(QuizAnswers, TheNumbersFollowFromTheConstants) {
       {co, 2, 0, "180°", Fixed(shift(180), 2) + " pm"},
       {co, 2, 2, "90°", Fixed(shift(90), 2) + " pm"},
       {co, 3, 0, Fixed(kComptonPm, 2) + " pm", Fixed(100 * kComptonPm / 500e3, 4) + " %"},
+      {co, 3, 3, "as much as X rays",
+       Fixed(100 * kComptonPm / 71.1, 1) + " % of 71.1 pm X rays, but " +
+           Fixed(100 * kComptonPm / 500e3, 4) + " %"},
       {co, 4, 0, Fixed(shift(90), 2) + " pm", "angle alone"},
       {co, 4, 1, Fixed(std::round(500e3 / 71.1 / 1000) * 1000, 0) + " times", "does not grow"},
       {co, 6, 0, Fixed(50.0 + shift(60), 1) + " pm",
