@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "physics/photoelectric.h"
 #include "platform/random.h"
 #include "shell/topics/quiz.h"
 #include "tests/unit/null_backend.h"
@@ -99,7 +100,7 @@ TEST(QuizAnswers, TheNumbersFollowFromTheConstants) {
   const auto shift = [](double degrees) {
     return kComptonPm * (1 - std::cos(degrees * std::numbers::pi / 180));
   };
-  const double zinc_f0 = 4.3 / kPlanckEvS / 1e14;  // in 10^14 Hz
+  const double zinc_f0 = WorkFunctionEv("zinc") / kPlanckEvS / 1e14;  // in 10^14 Hz, as drawn
   const Quiz& pe = PhotoelectricQuiz();
   const Quiz& co = ComptonQuiz();
   const Case cases[] = {
