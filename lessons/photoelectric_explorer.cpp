@@ -448,12 +448,17 @@ void RunPhotoelectricExplorer(int16_t& choice) {
   PlaceChartPoint();
   PublishSettings();
   PublishFlow();
+  // The flight moves a frame at a time; a press between two frames is read
+  // and shown at once, not at the next frame.
+  bool frame_due = true;
   while ((choice = PollExplorer()) != kQuit) {
     Act(choice);
     PickLight();
-    AnimateFrame();
-    PublishFlow();
-    PaceFrame(PaceKind::ExplorerFrame);
+    if (frame_due) {
+      AnimateFrame();
+      PublishFlow();
+    }
+    frame_due = PaceFrameUnlessInput(PaceKind::ExplorerFrame);
   }
   RestartFlow();
   chart_point.Hide();
