@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/headless/snapshot.h"
-#include "platform/program_exit.h"
 #include "platform/program_start.h"
+#include "platform/run.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/trace.h"
 #include "shell/catalogue.h"

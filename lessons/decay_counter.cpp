@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -78,6 +79,12 @@ struct CounterRun {
   double chance() const { return DecayChancePerTick(half_life_s(), kTickS); }
 };
 
+// The half-life from the slope, once a whole half-life has been counted.
+double FittedHalfLife(const std::vector<int>& counts, double width) {
+  if (counts.size() < kIntervalsPerHalfLife) return NAN;
+  return HalfLifeFromCounts(counts, width);
+}
+
 // ---- The activity chart ------------------------------------------------------------
 
 constexpr int kActivityLeft = 360, kActivityTop = 62, kActivityRight = 615, kActivityBottom = 190;
@@ -131,8 +138,8 @@ void DrawActivityAxes(const CounterRun& run, const Chart& c) {
 // The line fitted through the counts (log view): through their weighted
 // centre, falling by half each fitted half-life; drawn under the law.
 void DrawFittedLine(const Chart& c, const std::vector<int>& counts, double width) {
-  const double fitted = HalfLifeFromCounts(counts, width);
-  if (!std::isfinite(fitted) || counts.size() < 3) return;
+  const double fitted = FittedHalfLife(counts, width);
+  if (!std::isfinite(fitted)) return;
   double w = 0, tw = 0, yw = 0;
   for (size_t i = 0; i < counts.size(); ++i) {
     const int n = counts[i];
@@ -283,7 +290,7 @@ void DrawReadouts(const CounterRun& run) {
   // The activity measured over the last interval counted to its end.
   const std::vector<int> counts = run.whole_intervals();
   const double measured = counts.empty() ? NAN : counts.back() / run.interval_s();
-  const double fitted = HalfLifeFromCounts(counts, run.interval_s());
+  const double fitted = FittedHalfLife(counts, run.interval_s());
   const std::string rows[] = {
       "Nuclei at start  N0 = " + std::to_string(run.n0()),
       "Half-life  T½ = " + std::to_string(kDecayHalfLivesS[run.half_life_index]) + " s",
@@ -423,7 +430,7 @@ constexpr AboutText kAbout{"The decay counter", kShows, kTries, kKeys};
 }  // namespace
 
 void RunDecayCounter(int16_t& choice, int half_life_index) {
-  OpenExplorer("decay-counter", "COUNTING  DECAYS",
+  OpenExplorer(screens::kDecayCounter, "COUNTING  DECAYS",
                {{kStart, "Start", ""},
                 {kPause, "Pause", ""},
                 {kReset, "Reset", ""},

@@ -24,6 +24,7 @@
 #include "platform/random.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -333,7 +334,7 @@ constexpr AboutText kAbout{"The beam and detector", kShows, kTries, kKeys};
 }  // namespace
 
 void RunRutherfordBeam(int16_t& choice, int target, int mev) {
-  OpenExplorer("rutherford-beam", "ALPHAS  THROUGH  A  FOIL",
+  OpenExplorer(screens::kRutherfordBeam, "ALPHAS  THROUGH  A  FOIL",
                {{kDetectorUp, "Detector", "angle bigger"},
                 {kEnergyUp, "Energy", "higher"},
                 {kNextTarget, "Target", "next"},

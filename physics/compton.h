@@ -13,3 +13,6 @@ double RecoilKineticEnergyKev(double wavelength_pm, double angle_deg);
 // side of the axis from the scattered photon: 90 at an angle of 0 (the limit
 // of a glancing hit), falling to 0 for a photon sent straight back.
 double RecoilAngleDeg(double wavelength_pm, double angle_deg);
+// The electron's momentum, in keV/c: what closes the triangle p = p' + p_e,
+// sqrt(p^2 + p'^2 - 2 p p' cos theta) with p = E / c.
+double RecoilMomentumKevPerC(double wavelength_pm, double angle_deg);

@@ -37,6 +37,10 @@ class Backend {
   virtual void CatchUpInput() {}
   // The driver moved the pointer (function 4): move the system pointer too.
   virtual void WarpPointer(int x, int y) = 0;
+  // The driver's ranges changed (functions 7 and 8), in screen pixels: where
+  // the machine can, the system pointer is kept within them, so that it and the
+  // arrow never part; the whole screen frees it.
+  virtual void ConfinePointer(int /*x_min*/, int /*y_min*/, int /*x_max*/, int /*y_max*/) {}
 
   // Speaker: a square tone of hz (0 = silence).
   virtual void Tone(int hz) = 0;

@@ -54,7 +54,7 @@ void HeadlessBackend::AfterGraphicsOp() {
 }
 
 void HeadlessBackend::IdlePoint() {
-  const InputPlayer::Idle idle = player_.IdlePoint();
+  const InputPlayer::Idle idle = player_.IdlePoint(now_ms);
   // A log that could not be written ends the run; the driver says which.
   if (platform::Traces().failed != nullptr) platform::ExitProgram(kExitBadInput);
   CheckTimeout();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The window backend: presentation on a frame clock of what changed (at most
-// once a display frame, and never later than the next one), event collection
-// at every poll, wait, frame and batch of drawing, blocking waits when nothing
-// happens, and the audio callback.
+// once a display frame, and never later than the next one) at the program's
+// idle points, frame boundaries and waits, never in the middle of drawing;
+// event collection at every poll, wait, frame and batch of drawing, blocking
+// waits when nothing happens, and the audio callback.
 #include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
@@ -14,8 +15,8 @@
 
 #include "platform/cursor.h"
 #include "platform/framebuffer.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "platform/pacing.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/frame_pixels.h"
@@ -219,18 +220,35 @@ void SdlBackend::FitToDesktop() {
       top + left + bottom + right == 0)
     return;  // not known yet
   fit_pending_ = false;
-  // Frame and all: a window manager keeps the frame on the desktop, so a
-  // frame wider or taller than the desktop cuts off the picture's edge (the
-  // status line, or its last column).
-  const int scale = WindowScale(left + right, top + bottom);
+  // The picture and the title bar above it must fit; the frame's thin side and
+  // bottom borders may reach past the desktop's edges (a 1280 x 1024 monitor
+  // shows scale 2 whole, its borders just off the screen).
+  const int scale = WindowScale(0, top);
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   if (w > kScreenWidth * scale || h > kScreenHeight * scale) {
     SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     UpdateViewport();
   }
+  KeepPictureOnDesktop(top);
   ReportRefusedScale();
+}
+
+// A frame wider than the desktop is placed by the window manager, which may
+// push the picture's edge off the screen: the picture goes back where it is
+// whole, centred, with the title bar below the desktop's top.
+void SdlBackend::KeepPictureOnDesktop(int title_bar) {
+  SDL_Rect desk;
+  if (SDL_GetDisplayUsableBounds(0, &desk) != 0) return;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  if (x >= desk.x && y - title_bar >= desk.y && x + w <= desk.x + desk.w &&
+      y + h <= desk.y + desk.h)
+    return;
+  const int to_x = desk.x + std::max(0, (desk.w - w) / 2);
+  const int to_y = desk.y + title_bar + std::max(0, (desk.h - title_bar - h) / 2);
+  SDL_SetWindowPosition(window_, to_x, to_y);
 }
 
 bool SdlBackend::PointerOverWindow() const {
@@ -254,6 +272,7 @@ void SdlBackend::UpdateViewport() {
   surface_new_ = true;   // or the same one again: its pages faulted in cost little
   // The picture may have moved; a window just mapped was painted whole.
   clear_window_ = last_present_ms_ >= 0;
+  ApplyConfinement();
 }
 
 // A new surface's memory, as much of it as presents will write, faulted in
@@ -280,7 +299,7 @@ void SdlBackend::ToggleFullscreen() {
 CursorSpot SdlBackend::CursorNow() const {
   const MouseState& mouse = Mouse();
   if (!MouseCursorVisible() || !pointer_inside_) return {};
-  return {true, mouse.x, mouse.y};
+  return {true, mouse.arrow_x, mouse.arrow_y};
 }
 
 bool SdlBackend::HasNewPicture() const {
@@ -446,7 +465,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
       HandleMouseMotion(event.button.x, event.button.y);
       if (event.button.state == SDL_PRESSED) {
-        MouseButtonPressed(ButtonBit(event.button.button));
+        // The system's double-click time and distance count the clicks.
+        MouseButtonPressed(ButtonBit(event.button.button), event.button.clicks);
       } else {
         MouseButtonReleased(ButtonBit(event.button.button));
       }
@@ -551,9 +571,38 @@ void SdlBackend::WarpPointer(int x, int y) {
                         static_cast<int>(static_cast<long long>(oy) * win_h / std::max(out_h, 1)));
 }
 
+void SdlBackend::ConfinePointer(int x_min, int y_min, int x_max, int y_max) {
+  confine_ = {x_min, y_min, x_max, y_max};
+  ApplyConfinement();
+}
+
+// The driver's ranges as a rectangle of the window (in its own coordinates,
+// which differ from the surface's pixels on high-DPI displays) that the
+// desktop pointer cannot leave while the window has the focus.
+void SdlBackend::ApplyConfinement() {
+  if (window_ == nullptr) return;
+  const auto [x_min, y_min, x_max, y_max] = confine_;
+  if (x_min <= 0 && y_min <= 0 && x_max >= kScreenWidth - 1 && y_max >= kScreenHeight - 1) {
+    SDL_SetWindowMouseRect(window_, nullptr);
+    return;
+  }
+  int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
+  SDL_GetWindowSize(window_, &win_w, &win_h);
+  SDL_GetWindowSizeInPixels(window_, &out_w, &out_h);
+  const WindowRect r = WindowRectOf(view_, {x_min, y_min, x_max - x_min + 1, y_max - y_min + 1});
+  auto to_window = [](int v, int win, int out) {
+    return static_cast<int>(static_cast<long long>(v) * win / std::max(out, 1));
+  };
+  const SDL_Rect rect{to_window(r.x, win_w, out_w), to_window(r.y, win_h, out_h),
+                      std::max(1, to_window(r.w, win_w, out_w)),
+                      std::max(1, to_window(r.h, win_h, out_h))};
+  SDL_SetWindowMouseRect(window_, &rect);
+}
+
+// Drawing goes on: the window stays live, but shows nothing until the
+// picture is whole, at the next frame boundary (Pace), wait or idle point.
 void SdlBackend::AfterGraphicsOp() {
   if (++ops_ % kOpsPerClockCheck != 0) return;
-  PresentIfDue();
   if (ClockMs() - last_service_ms_ >= kFrameMs) PumpEvents();
 }
 

@@ -45,6 +45,7 @@ class SdlBackend : public Backend {
   void BeforeMouseStatus() override;
   void CatchUpInput() override;
   void WarpPointer(int x, int y) override;
+  void ConfinePointer(int x_min, int y_min, int x_max, int y_max) override;
   void Tone(int hz) override;
   void Wait(int ms) override;
   uint32_t NowMs() override;
@@ -73,12 +74,14 @@ class SdlBackend : public Backend {
   void UpdateColours();
   int WindowScale(int border_w, int border_h);
   void FitToDesktop();
+  void KeepPictureOnDesktop(int title_bar);
   void ReportRefusedScale();
   bool PointerOverWindow() const;
   // Until the deadline, or with until_input until a press comes first.
   void WaitUntil(double deadline_ms, bool until_input = false);
   void ToggleFullscreen();
   void UpdateViewport();
+  void ApplyConfinement();
   bool OpenAudio();
   void CloseAudio();
   static void AudioCallback(void* userdata, Uint8* stream, int len);
@@ -89,6 +92,7 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's, valid until the window is resized
   Viewport view_;
+  std::array<int, 4> confine_{0, 0, kScreenWidth - 1, kScreenHeight - 1};  // x, y min; x, y max
   bool fit_pending_ = false;        // the window's frame is not yet known
   bool scale_refused_ = false;      // a --scale too large was asked for
   bool scale_reported_ = false;     // and the line saying so written

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The browser backend: presentation on change (and at least once a frame while
-// the program draws), events through html5 callbacks whenever the program gives
-// the page back (at polls, waits, frames and every 16 ms of drawing), idle
-// waits that end at the first event, and tones on the page's oscillator.
+// The browser backend: presentation on change at the program's polls, waits and
+// frames (never in the middle of drawing, so the page shows only whole
+// pictures), events through html5 callbacks whenever the program gives the
+// page back (then and every 16 ms of drawing), idle waits that end at the first
+// event, and tones on the page's oscillator.
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
@@ -14,8 +15,8 @@
 
 #include "platform/cursor.h"
 #include "platform/framebuffer.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "platform/pacing.h"
 #include "platform/web/web_keys.h"
 
@@ -190,7 +191,7 @@ void WebBackend::MouseButton(bool down, int button, long client_x, long client_y
   MouseMoved(client_x, client_y);
   buttons_down_ = down ? (buttons_down_ | bit) : (buttons_down_ & ~bit);
   if (down) {
-    MouseButtonPressed(bit);
+    MouseButtonPressed(bit, clicks_.Press(Mouse().arrow_x, Mouse().arrow_y, NowMs()));
   } else {
     MouseButtonReleased(bit);
   }
@@ -242,7 +243,7 @@ bool WebBackend::PresentIfChanged() {
   if (!open_) return false;
   Framebuffer& fb = Screen();
   const MouseState& mouse = Mouse();
-  const CursorSpot cursor{MouseCursorVisible(), mouse.x, mouse.y};
+  const CursorSpot cursor{MouseCursorVisible(), mouse.arrow_x, mouse.arrow_y};
   if (shown_any_ && fb.changed.Empty() && !CursorMoved(shown_cursor_, cursor)) return false;
 
   if (!shown_any_ || fb.ega != colours_ega_) {
@@ -289,7 +290,6 @@ void WebBackend::YieldToPage() {
 void WebBackend::AfterGraphicsOp() {
   if (++ops_ % kOpsPerClockCheck != 0) return;
   if (ClockMs() - last_yield_ms_ < kFrameMs) return;
-  PresentIfChanged();
   YieldToPage();
 }
 

@@ -5,6 +5,7 @@
 // incoming photon (not from the cotangent formula the program uses).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "physics/compton.h"
@@ -37,6 +38,20 @@ TEST(ComptonPhysics, ShiftEnergiesAndRecoilAngle) {
     EXPECT_NEAR(RecoilKineticEnergyKev(c.wavelength_pm, c.angle_deg), c.electron_kev, 2e-5);
     EXPECT_NEAR(RecoilAngleDeg(c.wavelength_pm, c.angle_deg), c.recoil_deg, 1e-5);
   }
+}
+
+// The triangle's third side against the electron's energy as relativity has
+// it, p c = sqrt(KE^2 + 2 KE m c^2) with m c^2 = 510.999 keV.
+TEST(ComptonPhysics, TheElectronsMomentumClosesTheTriangle) {
+  for (double lambda : {71.1, 22.0, 2.43}) {
+    for (double angle : {0.0, 15.0, 90.0, 165.0, 180.0}) {
+      const double ke = RecoilKineticEnergyKev(lambda, angle);
+      EXPECT_NEAR(RecoilMomentumKevPerC(lambda, angle), std::sqrt(ke * ke + 2 * ke * 510.99895),
+                  1e-6 * (1 + XRayEnergyKev(lambda)))
+          << lambda << " pm at " << angle;
+    }
+  }
+  EXPECT_NEAR(RecoilMomentumKevPerC(71.1, 0), 0, 1e-9);
 }
 
 }  // namespace

@@ -141,16 +141,23 @@ TEST_F(ScriptDriverTest, MouseKeyWithoutAStatusCallArrivesAtTheNextIdlePoint) {
 }
 
 TEST_F(ScriptDriverTest, MousePositionIsClampedToTheDriverRanges) {
-  Start("mouse 1000 -5 3\nmouse 300 150 0\nmouse 300 10 0\n");
+  Start("mouse 1000 -5 3\nmouse 300 150 0\nmouse 300 150 1\nmouse 300 10 0\n");
   int buttons = 0, x = 0, y = 0;
   ASSERT_TRUE(MouseDriverReset(buttons));
   MouseDriverSetVerticalRange(100, 200);
   KeyPressed();
   MouseDriverStatus(x, y, buttons);
-  EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(639, 100, 3));
+  // Pressed where the pointer's range does not reach: the press acts nowhere,
+  // and the arrow stays where the pointer really is.
+  EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(639, 100, 0));
+  EXPECT_EQ(std::make_pair(platform::Mouse().arrow_x, platform::Mouse().arrow_y),
+            std::make_pair(639, 0));
   KeyPressed();
   MouseDriverStatus(x, y, buttons);
   EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(300, 150, 0));
+  KeyPressed();
+  MouseDriverStatus(x, y, buttons);
+  EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(300, 150, 1)) << "a press within them counts";
   MouseDriverSetVerticalRange(500, 600);  // past the bottom edge: the pointer stays on screen
   KeyPressed();
   MouseDriverStatus(x, y, buttons);
