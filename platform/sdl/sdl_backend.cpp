@@ -425,6 +425,7 @@ void SdlBackend::PumpEvents() {
   if (!video_) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
+  ReportXErrors();  // the window is still there: they were no part of its end
   last_service_ms_ = ClockMs();
   finger_.Tick(last_service_ms_);  // a finger resting long enough is a long press now
 }
