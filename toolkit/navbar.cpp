@@ -248,6 +248,9 @@ void DrawNavigationBar(ButtonLabelTable labels, ButtonFlagTable enabled) {
     Caption(r, labels[slot], ButtonStyle.NormalText);
   }
   MouseShow();
+  // Every slot was just drawn plain: the button another screen's bar or panel
+  // left highlighted is none of this bar's to put back.
+  HighlightedButton = 0;
   HighlightButton(SelectedButton);
   RestoreGraphState();
 }

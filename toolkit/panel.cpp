@@ -264,6 +264,9 @@ void DrawControlPanel(const PanelLabelTable& labels) {
   if (Shown(5)) Bar(0, PanelRects[5].Top - 3, GetMaxX(), GetMaxY());
   DrawPanelButtons(labels);
   if (MousePresent) MouseShow();
+  // Every button was just drawn plain: the one another screen's bar or panel
+  // left highlighted is none of this panel's to put back.
+  HighlightedButton = 0;
   HighlightPanelButton(PanelSelected);
   RestoreGraphState();
 }

@@ -45,6 +45,7 @@ inline constexpr ScreenInfo kPhotoelectricExplorer{"photoelectric-explorer", Scr
                                                    true};
 inline constexpr ScreenInfo kPhotoelectricCircuit{"photoelectric-circuit", ScreenInput::Panel};
 inline constexpr ScreenInfo kComptonExplorer{"compton-explorer", ScreenInput::Panel, true};
+inline constexpr ScreenInfo kComptonDetector{"compton-detector", ScreenInput::Panel};
 inline constexpr ScreenInfo kBoxExplorer{"box-explorer", ScreenInput::Panel, true};
 inline constexpr ScreenInfo kHydrogenExplorer{"hydrogen-explorer", ScreenInput::Panel, true};
 inline constexpr ScreenInfo kHydrogenSpectroscope{"hydrogen-spectroscope", ScreenInput::Panel};
@@ -72,6 +73,7 @@ inline constexpr ScreenInfo kAll[] = {
     kPhotoelectricExplorer,
     kPhotoelectricCircuit,
     kComptonExplorer,
+    kComptonDetector,
     kBoxExplorer,
     kHydrogenExplorer,
     kHydrogenSpectroscope,

@@ -218,10 +218,13 @@ def test_fit(xs):
         win.pointer_inside = False
         m = wait_for_snapshot(win, snap, dump, timeout=8.0)
         check(not m.diff, f"no arrow left at the edge once the pointer has left ({len(m.diff)} pixels differ)")
-        # Destroyed by another program: the end, with exit 0.
+        # Destroyed by another program (as xdotool windowclose does): the end, with
+        # exit 0 and nothing said of the requests on the window no longer there.
         win.d.destroy_window(win.window)
         code, waited = win.exit_code(5)
         check(code == 0, f"the window destroyed from outside: exit {code} after {waited * 1000:.0f} ms")
+        said = win.proc.stderr.read().decode(errors="replace").strip()
+        check(said == "", f"the window destroyed from outside: nothing on standard error ({said!r})")
     finally:
         win.stop()
 
