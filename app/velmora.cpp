@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
     } else if ((value = OptionValue("--open", argc, argv, i, missing)) != nullptr || missing) {
       if (open_given) return Refuse("--open is given more than once");
       open_given = true;
-      if (missing) return Refuse("--open needs the name or menu digits of a page");
+      if (missing || *value == '\0')
+        return Refuse("--open needs the name or menu digits of a page");
       OpenPage(value, setup);
     } else {
       return Refuse("unknown option " + platform::Quoted(arg));
