@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/compton_detector.h"
 #include "lessons/explorer_frame.h"
 #include "physics/compton.h"
 #include "physics/constants.h"
@@ -34,7 +35,7 @@ using drawing_kit::FineLabel;
 using drawing_kit::Fixed;
 using drawing_kit::Plot;
 
-enum : int16_t { kLarger = 1, kLonger = 2, kSmaller = 5, kShorter = 6, kQuit = 8 };
+enum : int16_t { kLarger = 1, kLonger = 2, kDetector = 3, kSmaller = 5, kShorter = 6, kQuit = 8 };
 
 constexpr int kAngleStepDeg = 15, kLargestDeg = 180, kStartDeg = 90;
 
@@ -303,16 +304,15 @@ constexpr std::string_view kTries[] = {
 constexpr std::string_view kKeys[] = {
     "Buttons: the angle in 15 degree steps, and the incoming wavelength.",
     "Click or drag in the picture to aim the scattered photon, or on the chart: any angle.",
+    "Detector and spectrum: the experiment, its two lines, the momenta and the energies.",
 };
 constexpr AboutText kAbout{"The Compton scattering explorer", kShows, kTries, kKeys};
 
-}  // namespace
-
-void RunComptonExplorer(int16_t& choice) {
-  settings = Settings{};
+void OpenComptonExplorer() {
   OpenExplorer(screens::kComptonExplorer, "COMPTON  SCATTERING  EXPLORER",
                {{kLarger, "Angle", "larger"},
                 {kLonger, "Wavelength", "longer"},
+                {kDetector, "Detector and", "spectrum"},
                 {kSmaller, "Angle", "smaller"},
                 {kShorter, "Wavelength", "shorter"},
                 {kQuit, "Quit", ""}},
@@ -322,7 +322,20 @@ void RunComptonExplorer(int16_t& choice) {
   DrawChart();
   PlaceChartPoint();
   Publish();
+}
+
+}  // namespace
+
+void RunComptonExplorer(int16_t& choice) {
+  settings = Settings{};
+  OpenComptonExplorer();
   while ((choice = PollExplorer()) != kQuit) {
+    if (choice == kDetector) {
+      chart_point.Hide();
+      RunComptonDetector(choice, Lambda(), Incoming().name);
+      OpenComptonExplorer();
+      continue;
+    }
     Act(choice);
     PickAngle();
   }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -110,7 +111,7 @@ Chart ActivityChart(const CounterRun& run) {
 
 // A value as the chart's y axis takes it: itself, or its logarithm.
 double ChartY(const CounterRun& run, double bq) {
-  return run.log_view ? (bq > 0 ? std::log10(bq) : -INFINITY) : bq;
+  return run.log_view ? (bq > 0 ? std::log10(bq) : -std::numeric_limits<double>::infinity()) : bq;
 }
 
 std::string DecadeText(int power) {
@@ -145,7 +146,7 @@ void DrawFittedLine(const Chart& c, const std::vector<int>& counts, double width
     const int n = counts[i];
     if (n <= 0) continue;
     w += n;
-    tw += n * (i + 0.5) * width;
+    tw += n * (static_cast<double>(i) + 0.5) * width;
     yw += n * std::log10(n / width);
   }
   const double t_mid = tw / w, y_mid = yw / w;
@@ -177,7 +178,7 @@ void DrawActivityChart(const CounterRun& run) {
   // Each interval's count as an activity, with its one-sigma bar (√count).
   for (size_t i = 0; i < counts.size(); ++i) {
     const int n = counts[i];
-    const int x = c.X((i + 0.5) * width);
+    const int x = c.X((static_cast<double>(i) + 0.5) * width);
     const double low = ChartY(run, (n - std::sqrt(n)) / width);
     const double high = ChartY(run, (n + std::sqrt(n)) / width);
     SetColor(kCountColour);
@@ -199,7 +200,8 @@ constexpr int kFramesLeft = 360, kFramesTop = 252, kFramesRight = 615, kFramesBo
 int LargestCountShown(const CounterRun& run) {
   int last = 5;
   for (size_t k = 0; k < run.frame_counts.size(); ++k)
-    if (run.frame_counts[k] > 0 || run.frame_law[k] >= 0.5) last = std::max(last, int(k));
+    if (run.frame_counts[k] > 0 || run.frame_law[k] >= 0.5)
+      last = std::max(last, static_cast<int>(k));
   return last;
 }
 

@@ -458,6 +458,9 @@ void RunPhotoelectricExplorer(int16_t& choice) {
   settings = Settings{};
   flow = Flow{};
   OpenPhotoelectricExplorer();
+  // The flight moves a frame at a time; a press between two frames is read
+  // and shown at once, not at the next frame.
+  bool frame_due = true;
   while ((choice = PollExplorer()) != kQuit) {
     if (choice == kCircuit) {
       // The experiment has a metal of its own; back here the flow starts afresh.
@@ -469,9 +472,11 @@ void RunPhotoelectricExplorer(int16_t& choice) {
     }
     Act(choice);
     PickLight();
-    AnimateFrame();
-    PublishFlow();
-    PaceFrame(PaceKind::ExplorerFrame);
+    if (frame_due) {
+      AnimateFrame();
+      PublishFlow();
+    }
+    frame_due = PaceFrameUnlessInput(PaceKind::ExplorerFrame);
   }
   RestartFlow();
   chart_point.Hide();

@@ -46,3 +46,15 @@ double RecoilMomentumKevPerC(double wavelength_pm, double angle_deg) {
   const double c = std::cos(angle_deg * std::numbers::pi / 180.0);
   return std::sqrt(std::max(0.0, p * p + q * q - 2 * p * q * c));
 }
+
+namespace {
+double Gaussian(double x, double centre, double sigma) {
+  const double z = (x - centre) / sigma;
+  return std::exp(-0.5 * z * z) / (sigma * std::sqrt(2 * std::numbers::pi));
+}
+}  // namespace
+
+double DetectorSpectrum(double wavelength_pm, double angle_deg, double x_pm) {
+  return Gaussian(x_pm, wavelength_pm, kUnshiftedWidthPm) / 3 +
+         2 * Gaussian(x_pm, ScatteredWavelengthPm(wavelength_pm, angle_deg), kShiftedWidthPm) / 3;
+}

@@ -18,21 +18,12 @@
 Topic TopicShown = Topic::Count;
 const StartValues kTopicShownStart(TopicShown);
 
-const char kReturnHint[] = "Press any key or click a mouse button to return.";
-const char kExploreHint[] = "Press Enter or click here to explore. Any other key returns.";
-
 namespace {
 
 // ---- Layout ---------------------------------------------------------------
 
 constexpr int kLeftMargin = 18;
 constexpr int kFirstRowY = 64;
-constexpr int kHintY = 466;
-
-int RunWidth(std::string_view text, const TextStyle& style) {
-  SetTextStyle(style.Font, HorizDir, style.CharSize);
-  return TextWidth(text);
-}
 
 // Places the runs of a row whose centre line is y.
 std::vector<PlacedRun> PlaceRow(const TopicRow& row, int y, int& right) {
@@ -57,13 +48,6 @@ void DrawRows(const std::vector<TopicRow>& rows) {
       DrawStyledText(run.text, run.x, run.y, run.style);
     }
   });
-}
-
-// The return hint and the start lines are set alike, in the small style.
-constexpr int16_t kHintColour = 1;  // the titles' blue: part of the page frame, not of its content
-
-int StartLineLeft(const StartLine& line) {
-  return line.x >= 0 ? line.x : (GetMaxX() - RunWidth(line.text, SmallTextStyle)) / 2;
 }
 
 void DrawLine(const StartLine& line) {
@@ -111,23 +95,6 @@ AfterStart RunStart(const PageStart& start, int16_t& choice) {
 }
 
 }  // namespace
-
-PageStart ExplorerStart(void (*explorer)(int16_t& choice)) {
-  return {explorer, StartsOn::OwnScreen, {kExploreHint, -1, kHintY, kHintColour}, {}};
-}
-
-// The line's own box: its text's width and the small style's height, with a
-// few pixels round it so that a click on the line's ends still counts.
-MenuRect StartTarget(const PageStart& start) {
-  const MenuRect& t = start.target;
-  if (t.Top != 0 || t.Bottom != 0 || t.Left != 0 || t.Right != 0) return t;
-  SetTextStyle(SmallTextStyle.Font, HorizDir, SmallTextStyle.CharSize);
-  const int half_height = TextHeight("I") / 2 + 3;
-  const int left = StartLineLeft(start.line);
-  return {static_cast<int16_t>(start.line.y - half_height),
-          static_cast<int16_t>(start.line.y + half_height), static_cast<int16_t>(left - 4),
-          static_cast<int16_t>(left + TextWidth(start.line.text) + 4)};
-}
 
 std::vector<RowExtent> LayOutRows(const TopicPage& page) {
   std::vector<RowExtent> extents;

@@ -45,7 +45,9 @@ inline constexpr ScreenInfo kPhotoelectricExplorer{"photoelectric-explorer", Scr
                                                    true};
 inline constexpr ScreenInfo kPhotoelectricCircuit{"photoelectric-circuit", ScreenInput::Panel};
 inline constexpr ScreenInfo kComptonExplorer{"compton-explorer", ScreenInput::Panel, true};
+inline constexpr ScreenInfo kComptonDetector{"compton-detector", ScreenInput::Panel};
 inline constexpr ScreenInfo kBoxExplorer{"box-explorer", ScreenInput::Panel, true};
+inline constexpr ScreenInfo kBoxLab{"box-lab", ScreenInput::Panel};
 inline constexpr ScreenInfo kHydrogenExplorer{"hydrogen-explorer", ScreenInput::Panel, true};
 inline constexpr ScreenInfo kHydrogenSpectroscope{"hydrogen-spectroscope", ScreenInput::Panel};
 inline constexpr ScreenInfo kDecayExplorer{"decay-explorer", ScreenInput::Panel, true};
@@ -72,7 +74,9 @@ inline constexpr ScreenInfo kAll[] = {
     kPhotoelectricExplorer,
     kPhotoelectricCircuit,
     kComptonExplorer,
+    kComptonDetector,
     kBoxExplorer,
+    kBoxLab,
     kHydrogenExplorer,
     kHydrogenSpectroscope,
     kDecayExplorer,

@@ -6,7 +6,8 @@ no other layer at all. Also: only platform/sdl includes SDL and only platform/we
 emscripten; the portable platform includes no backend and a backend no other backend;
 the courseware (physics, toolkit, lessons, shell) includes only the platform's
 program-facing headers, calls none of the procedures meant for backends and drivers,
-opens no namespace platform, names no alias of it and includes nothing by macro; CMake
+opens no namespace platform, names no alias of it and includes nothing by macro;
+shell/topics (the pages' data) includes nothing of the rest of shell; CMake
 links no backend's library to the courseware nor the courseware to a backend (the entry
 points link both); and every folder with C++ in it is a layer, a tool, a test or a bench.
 
@@ -29,6 +30,9 @@ RANK = {name: i for i, name in enumerate(LAYERS)}
 OTHER_HOMES = ["tools", "tests", "bench"]
 BACKENDS = ["platform/sdl", "platform/web", "platform/headless"]
 COURSEWARE = ["physics", "toolkit", "lessons", "shell"]
+# Folders below the rest of their layer: the topic pages' data and drawings are
+# below the shell's renderer, menus and dump, which include them, never the reverse.
+BELOW_THEIR_LAYER = ["shell/topics"]
 
 # The platform as the courseware sees it: the graphics library, keyboard, mouse driver,
 # speaker, pacing, random numbers, image memory and the program's exit. Their feeding
@@ -139,6 +143,10 @@ def findings_of(path, text, root):
             found.append(line + ": physics is pure computation and includes no other layer")
         elif RANK[to] > RANK[layer]:
             found.append(line + ": %s reaches up to %s" % (layer, to))
+        for lower in BELOW_THEIR_LAYER:
+            if path.startswith(lower + "/") and to == layer_of(lower) and \
+                    not resolved.startswith(lower + "/"):
+                found.append(line + ": %s is below the rest of %s" % (lower, to))
         to_backend = backend_of(resolved)
         if to_backend is not None and layer == "platform" and to_backend != backend:
             found.append(line + ": %s includes the backend %s" %

@@ -30,6 +30,22 @@
 namespace platform::sdl {
 namespace {
 
+// A key, a button or a finger going down or up: what a screen that animates
+// must see at once, not at its next frame.
+bool IsPress(Uint32 type) {
+  switch (type) {
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+      return true;
+    default:
+      return false;
+  }
+}
+
 constexpr double kFrameMs = 1000.0 / 60;   // one display frame at 60 Hz
 constexpr int kIdleWaitMs = 20;            // shorter waits cost measurable CPU
 constexpr int kRedrawBandBytes = 2 << 20;  // a whole redraw goes to the display in bands this size
@@ -297,7 +313,12 @@ double SdlBackend::MsToFrame() const {
 
 void SdlBackend::PresentIfDue() {
   note_.Tick(ClockMs(), Screen());
-  if (HasNewPicture() && MsToFrame() <= 0) Present();
+  // What a press changed is shown at once, even within the display frame of
+  // an animation's last picture: the press's look must not wait for it.
+  if (HasNewPicture() && (MsToFrame() <= 0 || show_press_)) {
+    show_press_ = false;
+    Present();
+  }
 }
 
 void SdlBackend::SaveScreen() {
@@ -420,6 +441,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     return;
   }
   activity_ = true;
+  pressed_ |= IsPress(event.type);
   switch (event.type) {
     case SDL_QUIT:
       ExitProgram(0);
@@ -640,9 +662,10 @@ void SdlBackend::IdlePoint() {
   last_service_ms_ = ClockMs();
 }
 
-void SdlBackend::WaitUntil(double deadline_ms) {
+void SdlBackend::WaitUntil(double deadline_ms, bool until_input) {
   for (;;) {
     PumpEvents();
+    if (until_input && pressed_) return;
     // Every frame of the wait shows what is new: a present of what changed
     // costs a fraction of a millisecond, so none is put off. A picture begun
     // on a cleared screen waits for its end.
@@ -666,7 +689,19 @@ void SdlBackend::Wait(int ms) { WaitUntil(ClockMs() + ms); }
 // A frame of an animation ends here: it is whole.
 void SdlBackend::Pace(double rate_hz) {
   Screen().picture_begun = false;
+  frame_waiting_ = false;
   WaitUntil(NextFrameMs(next_frame_ms_, ClockMs(), rate_hz));
+}
+
+bool SdlBackend::PaceUnlessInput(double rate_hz) {
+  Screen().picture_begun = false;  // a frame boundary too
+  if (!frame_waiting_) NextFrameMs(next_frame_ms_, ClockMs(), rate_hz);
+  WaitUntil(next_frame_ms_, true);
+  const bool press = pressed_;
+  pressed_ = false;
+  frame_waiting_ = press && ClockMs() < next_frame_ms_;
+  show_press_ = press;
+  return !frame_waiting_;
 }
 
 bool SdlBackend::OpenAudio() {

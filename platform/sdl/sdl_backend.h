@@ -50,6 +50,7 @@ class SdlBackend : public Backend {
   void Wait(int ms) override;
   uint32_t NowMs() override;
   void Pace(double rate_hz) override;
+  bool PaceUnlessInput(double rate_hz) override;
   uint32_t ClockSeed() override;
 
  private:
@@ -76,7 +77,8 @@ class SdlBackend : public Backend {
   void KeepPictureOnDesktop(int title_bar);
   void ReportRefusedScale();
   bool PointerOverWindow() const;
-  void WaitUntil(double deadline_ms);
+  // Until the deadline, or with until_input until a press comes first.
+  void WaitUntil(double deadline_ms, bool until_input = false);
   void ToggleFullscreen();
   void UpdateViewport();
   void ApplyConfinement();
@@ -121,6 +123,9 @@ class SdlBackend : public Backend {
   unsigned ops_ = 0;
   double last_service_ms_ = 0;  // last event pump
   double next_frame_ms_ = 0;    // deadline of the next animation frame
+  bool frame_waiting_ = false;  // a press ended the last frame's wait before its deadline
+  bool pressed_ = false;        // a key, button or finger went down or up since asked
+  bool show_press_ = false;     // present the next picture at once: it answers a press
 
   bool audio_subsystem_ = false;
   SDL_AudioDeviceID audio_ = 0;

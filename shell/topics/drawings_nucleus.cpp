@@ -13,8 +13,8 @@
 #include "physics/constants.h"
 #include "physics/nucleus.h"
 #include "platform/graph.h"
-#include "shell/topic_page.h"
 #include "shell/topics/stable_nuclides.h"
+#include "shell/topics/topic_types.h"
 #include "toolkit/drawing_kit.h"
 
 using namespace drawing_kit;

@@ -34,7 +34,6 @@ using drawing_kit::kRed;
 constexpr int kBoxLeft = 30, kBoxRight = 610;
 constexpr int kFirstBoxTop = 132, kBoxHeight = 34, kBoxPitch = 44;
 constexpr int kHeaderY = 66, kQuestionY = 100, kVerdictY = 326;
-constexpr int kHintY = 466;
 constexpr int kSelectedFill = 11, kRightFill = 10, kWrongFill = 12;
 
 constexpr char kNextHint[] = "Press a key or click for the next question.  F1 help.  Esc returns.";

@@ -25,6 +25,7 @@ CLEAN = {
                         'namespace platform_notes { int n; }\n'
                         '// platform::PushKey(13) would be wrong here\n'
                         'const char* k = "platform::PushKey";\n',
+    "shell/topics/table.cpp": '#include "shell/topics/topic_types.h"\n#include "lessons/wien.h"\n',
     "shell/main.cpp": '#include "lessons/wien.h"\n#include "toolkit/menu.h"\n'
                       '#include "physics/light.h"\n'
                       'void G() { platform::MouseScreenStarts(); }\n',
@@ -66,6 +67,7 @@ BROKEN = [
     ("lessons/run.cpp", '#include "platform/run.h"\n', "program headers"),
     ("toolkit/touch.cpp", '#include "platform/touch.h"\n', "program headers"),
     ("lessons/macro.cpp", '#define PAGE "shell/choices.h"\n#include PAGE\n', "include by macro"),
+    ("shell/topics/page.cpp", '#include "shell/topic_page.h"\n', "shell/topics is below the rest of shell"),
     # Ways around the backend-side calls.
     ("lessons/alias.cpp", "namespace pf = platform;\nvoid F() { pf::PushKey(13); }\n",
      "an alias of namespace platform"),

@@ -54,4 +54,31 @@ TEST(ComptonPhysics, TheElectronsMomentumClosesTheTriangle) {
   EXPECT_NEAR(RecoilMomentumKevPerC(71.1, 0), 0, 1e-9);
 }
 
+// The two lines: peaks at lambda and lambda', a third and two thirds of the
+// area, one line at 0 degrees; summed over the wavelengths the spectrum is 1.
+TEST(ComptonPhysics, TheDetectorsSpectrumHasBothLines) {
+  for (double angle : {45.0, 90.0, 135.0}) {
+    const double lambda = 71.1, shifted = ScatteredWavelengthPm(lambda, angle);
+    double area = 0, unshifted_area = 0;
+    for (double x = 60; x < 90; x += 0.001) {
+      area += DetectorSpectrum(lambda, angle, x) * 0.001;
+      if (x < (lambda + shifted) / 2) unshifted_area += DetectorSpectrum(lambda, angle, x) * 0.001;
+    }
+    EXPECT_NEAR(area, 1, 1e-6) << angle;
+    if (shifted - lambda > 1.0) {
+      EXPECT_NEAR(unshifted_area, 1.0 / 3, 0.01) << angle;
+    }
+    for (double peak : {lambda, shifted}) {
+      const double at = DetectorSpectrum(lambda, angle, peak);
+      EXPECT_GT(at, DetectorSpectrum(lambda, angle, peak - 0.05)) << angle;
+      EXPECT_GT(at, DetectorSpectrum(lambda, angle, peak + 0.05)) << angle;
+    }
+  }
+  // One line at 0 degrees: both at lambda.
+  EXPECT_NEAR(DetectorSpectrum(71.1, 0, 71.1),
+              1 / (3 * 0.15 * std::sqrt(2 * 3.141592653589793)) +
+                  2 / (3 * 0.25 * std::sqrt(2 * 3.141592653589793)),
+              1e-9);
+}
+
 }  // namespace
