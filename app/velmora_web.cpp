@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/program_exit.h"
+#include "platform/run.h"
 #include "platform/web/web_backend.h"
 #include "shell/catalogue.h"
 #include "shell/velmora.h"

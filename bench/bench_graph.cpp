@@ -217,6 +217,7 @@ BENCHMARK(BM_PlainBresenham);
 // them: the call's own cost counts here, beside the plain loop's.
 void BM_ShortLines(benchmark::State& state) {
   const bench::ShortLine* lines = bench::ShortLines();
+  SetLineStyle(SolidLn, 0, NormWidth);  // whatever style the benchmark before left
   int colour = 1;
   for (auto _ : state) {
     SetColor(colour);

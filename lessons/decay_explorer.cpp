@@ -21,6 +21,7 @@
 #include "platform/random.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -380,7 +381,7 @@ constexpr std::string_view kKeys[] = {
 constexpr AboutText kAbout{"The radioactive decay explorer", kShows, kTries, kKeys};
 
 void OpenDecayExplorer() {
-  OpenExplorer("decay-explorer", "RADIOACTIVE  DECAY",
+  OpenExplorer(screens::kDecayExplorer, "RADIOACTIVE  DECAY",
                {{kStart, "Start", ""},
                 {kPause, "Pause", ""},
                 {kReset, "Reset", ""},

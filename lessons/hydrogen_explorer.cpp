@@ -19,6 +19,7 @@
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -325,7 +326,7 @@ constexpr std::string_view kKeys[] = {
 constexpr AboutText kAbout{"The hydrogen transitions explorer", kShows, kTries, kKeys};
 
 void OpenHydrogenExplorer() {
-  OpenExplorer("hydrogen-explorer", "HYDROGEN  TRANSITIONS",
+  OpenExplorer(screens::kHydrogenExplorer, "HYDROGEN  TRANSITIONS",
                {{kUpperUp, "Upper level", "higher"},
                 {kLowerUp, "Lower level", "higher"},
                 {kSwitchMode, "Emission or", "absorption"},

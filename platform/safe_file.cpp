@@ -76,7 +76,11 @@ bool NewFile::Open(const std::string& target, Existing existing, Sync sync, std:
   int failed = 0;
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
     temp_ = TemporaryName(target);
+    // Listed before it exists: a signal that arrives while it is created is
+    // handled only once the call has returned, and must find it listed.
+    slot_ = TakeSlot(temp_);
     fd_ = file_system::CreateExclusive(temp_, failed);
+    if (fd_ < 0) FreeSlot(slot_);
     if (fd_ < 0 && failed != EEXIST) break;
   }
   if (fd_ < 0) {
@@ -84,7 +88,6 @@ bool NewFile::Open(const std::string& target, Existing existing, Sync sync, std:
     temp_.clear();
     return false;
   }
-  slot_ = TakeSlot(temp_);
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "toolkit/drawing_kit.h"
 #include "toolkit/help_box.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
 
@@ -31,7 +32,7 @@ int DrawList(int x, int y, std::string_view heading, std::span<const std::string
 }
 
 void DrawAbout(const HelpBox& box, const AboutText& about,
-               std::span<const std::string_view> common_keys) {
+               std::span<const std::string_view> common_keys, bool button_help) {
   const int x = box.Left + kMargin;
   int y = box.Top + 16;
   drawing_kit::Label(x, y, about.title, kHeadingColour);
@@ -40,7 +41,9 @@ void DrawAbout(const HelpBox& box, const AboutText& about,
   y = DrawList(x, y, "Try first", about.tries);
   DrawLines(x, DrawList(x, y, "Keys and clicks", about.keys) - 6, common_keys);
   drawing_kit::FineLabel(box.Left + kWidth / 2, box.Bottom - 14,
-                         "F1 - help on the buttons.   Any other key or a click returns.",
+                         button_help
+                             ? "F1 - help on the buttons.   Any other key or a click returns."
+                             : "Any key or a click returns.",
                          kTextColour, CenterText);
 }
 
@@ -55,8 +58,8 @@ void ShowAboutBox(const AboutText& about, std::span<const std::string_view> comm
     OpenHelpBoxGuard held(box);
     KeyOrClick answer;
     {
-      HelpScreen showing_help("about");
-      DrawAbout(box, about, common_keys);
+      HelpScreen showing_help(screens::kAbout);
+      DrawAbout(box, about, common_keys, button_help != nullptr);
       answer = NextKeyOrClick();
       if (answer.click) WaitForButtonsUp();  // the box stays until the button is up
     }
@@ -65,5 +68,5 @@ void ShowAboutBox(const AboutText& about, std::span<const std::string_view> comm
     platform::MouseScreenStarts();  // the screen beneath waits afresh
   }
   RestoreGraphState();
-  if (wants_button_help) button_help();
+  if (wants_button_help && button_help != nullptr) button_help();
 }

@@ -17,6 +17,7 @@ struct AboutText {
 // Shows the box, its keys followed by the `common_keys` of the screen's kind,
 // and waits for a key or a click; F1 then shows the button help through
 // `button_help`. The screen under both is as before afterwards. Without memory
-// for the box it goes straight to the button help.
+// for the box it goes straight to the button help. A screen without buttons
+// passes nullptr: its box offers no further help.
 void ShowAboutBox(const AboutText& about, std::span<const std::string_view> common_keys,
                   void (*button_help)());

@@ -14,6 +14,7 @@
 #include "platform/backend.h"
 #include "platform/cursor.h"
 #include "platform/dirty_region.h"
+#include "platform/mouse_feed.h"
 #include "platform/touch.h"
 
 namespace platform::web {
@@ -85,6 +86,7 @@ class WebBackend : public Backend {
   double waited_ms_ = 0;
   double last_response_ms_ = 0;
   int buttons_down_ = 0;
+  ClickCounter clicks_;  // the page's events carry no click count
   TouchGesture finger_;
   long finger_id_ = -1;
 };

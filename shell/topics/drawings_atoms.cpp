@@ -122,6 +122,72 @@ void DrawDipoleAntenna() {
   Label(kPx, 428, "from the rod grows as sin^{2}θ", 1, CenterText);
 }
 
+// Frequency against wavelength, both on log scales: c = f λ is a straight
+// line of slope -1, here through three waves worked out from c, with the
+// photon energy h f on a scale of its own at the right.
+void DrawFrequencyWavelengthChart() {
+  using constants::kLightSpeed;
+  using constants::kPlanckEv;
+  SetLineStyle(SolidLn, 0, NormWidth);
+  const Chart c{130, 405, 300, 135, -11, 3, 5, 20};  // log10 λ (m), log10 f (Hz)
+  AxisLines(c);
+  Label(c.left - 10, c.bottom - c.height - 18, "frequency f (Hz)", kInk);
+  Label(c.left + c.width / 2, c.bottom + 33, "wavelength λ (m)", kInk, CenterText);
+  // Powers of ten set a little lower than plain ticks, their raised figures
+  // clear of the tick.
+  SetColor(kInk);
+  for (int p = -10; p <= 2; p += 4) {
+    Line(c.X(p), c.bottom, c.X(p), c.bottom + 4);
+    Label(c.X(p), c.bottom + 16, "10^{" + std::to_string(p) + "}", kInk, CenterText);
+  }
+  for (int p = 5; p <= 20; p += 5) TickY(c, p, "10^{" + std::to_string(p) + "}");
+  Plot(
+      c, [](double log_m) { return std::log10(kLightSpeed) - log_m; },
+      std::max(c.x0, std::log10(kLightSpeed) - c.y1), c.x1, kBlue);
+  // The photon energy h f beside the frequency: the same line read in eV.
+  const int right = c.left + c.width;
+  SetColor(kInk);
+  Line(right, c.bottom, right, c.bottom - c.height);
+  constexpr struct {
+    int power;
+    const char* name;
+  } kEnergies[] = {{-6, "1 μeV"}, {-3, "1 meV"}, {0, "1 eV"}, {3, "1 keV"}, {6, "1 MeV"}};
+  for (const auto& e : kEnergies) {
+    const int y = c.Y(e.power - std::log10(kPlanckEv));
+    Line(right, y, right + 4, y);
+    Label(right + 8, y, e.name, kInk);
+  }
+  Label(right - 40, c.bottom - c.height - 18, "h f", kInk);
+  // Each wave given by what it is known by, the other worked out from c.
+  struct Wave {
+    const char* name;
+    double metres, hertz;
+    int colour;
+  };
+  const Wave waves[] = {{"FM radio 100 MHz", kLightSpeed / 100e6, 100e6, kInk},
+                        {"green 550 nm", 550e-9, kLightSpeed / 550e-9, kGreen},
+                        {"X ray 0.1 nm", 0.1e-9, kLightSpeed / 0.1e-9, kViolet}};
+  for (const Wave& w : waves) {
+    const int x = c.X(std::log10(w.metres)), y = c.Y(std::log10(w.hertz));
+    Disc(x, y, 3, w.colour);
+    const std::string other = w.name[0] == 'F'   ? Fixed(w.metres, 2) + " m"
+                              : w.name[0] == 'g' ? Scientific(w.hertz, 3) + " Hz"
+                                                 : Scientific(w.hertz, 2) + " Hz";
+    // Off the falling line, where the chart is empty: above and right of it,
+    // or for the long wave, in one line below and left of it.
+    if (w.metres >= 1) {
+      Label(x - 8, y + 10, std::string(w.name) + ", " + other, w.colour, RightText);
+    } else if (w.metres < 1e-9) {
+      Label(x + 10, y - 10, std::string(w.name) + ", " + other, w.colour);
+    } else {
+      Label(x + 8, y - 28, w.name, w.colour);
+      Label(x + 8, y - 10, other, w.colour);
+    }
+  }
+  LabelLines(500, 300, 16, kInk,
+             {"c = f λ:", "ten times the", "wavelength, a", "tenth of the", "frequency"});
+}
+
 // Wavelengths on a scale of powers of ten, long waves at the left, and the
 // visible band spread out below in its colours.
 void DrawEmSpectrum() {

@@ -5,6 +5,7 @@
 #pragma once
 
 void DrawEmWave();
+void DrawFrequencyWavelengthChart();
 void DrawDipoleAntenna();
 void DrawEmSpectrum();
 void DrawBalmerSeries();

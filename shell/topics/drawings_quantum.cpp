@@ -523,7 +523,7 @@ void DrawStoppingVoltages() {
     int colour;
   };
   constexpr MetalLine kShown[] = {{"sodium, φ = 2.75 eV", kSodiumWorkFunctionEv, kBlue},
-                                  {"zinc, φ = 4.3 eV", 4.3, kRed}};
+                                  {"zinc, φ = 4.33 eV", WorkFunctionEv("zinc"), kRed}};
   int y = 300;
   for (const MetalLine& m : kShown) {
     const double threshold = ThresholdFrequencyThz(m.work_function) / 100;
@@ -631,33 +631,73 @@ void DrawComptonShiftCurve() {
              {"Δλ is the same for", "every wavelength:", "it matters only for", "short X rays."});
 }
 
-// Scattered molybdenum K-alpha at four angles: the line at 71.1 pm from tightly
-// bound electrons and the shifted, wider line from the loose ones.
+namespace {
+
+// One spectrum of molybdenum K-alpha scattered at the angle: the line at
+// 71.1 pm from tightly bound electrons and the shifted, wider line from the
+// loose ones, on a wavelength axis from 69 to 77 pm; the answer is the shifted
+// line's wavelength.
+constexpr double kMolybdenumKAlphaPm = 71.1;
+double ComptonPanel(const Chart& c, int angle) {
+  const double shifted = kMolybdenumKAlphaPm + ComptonShiftPm(angle);
+  SetColor(kInk);
+  Line(c.left, c.bottom, c.left + c.width, c.bottom);
+  for (double pm = 70; pm <= 76; pm += 2) {
+    Line(c.X(pm), c.bottom, c.X(pm), c.bottom + 4);
+    Label(c.X(pm), c.bottom + 12, Fixed(pm, 0), kInk, CenterText);
+  }
+  const auto intensity = [&](double pm) {
+    const double a = pm - kMolybdenumKAlphaPm, b = pm - shifted;
+    // Straight through, no electron recoils: one line, of the full strength.
+    if (angle == 0) return std::exp(-a * a / 0.08);
+    return 0.5 * std::exp(-a * a / 0.08) + 0.8 * std::exp(-b * b / 0.18);
+  };
+  Plot(c, intensity, 69, 77, kBlue);
+  return shifted;
+}
+
+}  // namespace
+
+// Scattered molybdenum K-alpha at four angles.
 void DrawComptonSpectra() {
   SetLineStyle(SolidLn, 0, NormWidth);
-  constexpr double kLine = 71.1;
   constexpr int kAngles[] = {0, 45, 90, 135};
   for (int k = 0; k < 4; ++k) {
     const Chart c{30 + 152 * k, 410, 125, 120, 69, 77, 0, 1.1};
-    const double shifted = kLine + ComptonShiftPm(kAngles[k]);
-    SetColor(kInk);
-    Line(c.left, c.bottom, c.left + c.width, c.bottom);
-    for (double pm = 70; pm <= 76; pm += 2) {
-      Line(c.X(pm), c.bottom, c.X(pm), c.bottom + 4);
-      Label(c.X(pm), c.bottom + 12, Fixed(pm, 0), kInk, CenterText);
-    }
-    const auto intensity = [&](double pm) {
-      const double a = pm - kLine, b = pm - shifted;
-      // Straight through, no electron recoils: one line, of the full strength.
-      if (kAngles[k] == 0) return std::exp(-a * a / 0.08);
-      return 0.5 * std::exp(-a * a / 0.08) + 0.8 * std::exp(-b * b / 0.18);
-    };
-    Plot(c, intensity, 69, 77, kBlue);
+    const double shifted = ComptonPanel(c, kAngles[k]);
     Label(c.left + c.width / 2, 270, std::to_string(kAngles[k]) + "°", kInk, CenterText);
     if (kAngles[k] > 0) Label(c.X(shifted) + 4, c.Y(0.8) - 4, Fixed(shifted, 1), kRed);
   }
   Label(30, 248, "intensity (heights schematic)", kInk);
   Label(30, 436, "wavelength (pm); the left peak is 71.1 pm in every panel", kInk);
+}
+
+// The quiz's spectrum: one angle, not named, with both peaks' wavelengths.
+void DrawQuizComptonSpectrum() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  const Chart c{380, 280, 240, 120, 69, 77, 0, 1.1};
+  const double shifted = ComptonPanel(c, 90);
+  Label(c.X(kMolybdenumKAlphaPm) - 6, c.Y(0.5) - 10, Fixed(kMolybdenumKAlphaPm, 1), kRed,
+        RightText);
+  Label(c.X(shifted) + 6, c.Y(0.8) - 6, Fixed(shifted, 1), kRed);
+  Label(c.left, 140, "X rays scattered by carbon", kInk);
+  Label(c.left + c.width / 2, 308, "wavelength (pm)", kInk, CenterText);
+}
+
+// The quiz's photoelectric line: zinc's stopping voltage against frequency,
+// its threshold marked where it meets the axis.
+void DrawQuizZincLine() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  constexpr double kZincEv = WorkFunctionEv("zinc");
+  const Chart c{400, 280, 200, 120, 4, 16, 0, 5};
+  Axes(c, 4, 0, 1, 0, "frequency f (10^{14} Hz)", "V_{stop} (V)");
+  const double threshold = ThresholdFrequencyThz(kZincEv) / 100;
+  Plot(
+      c, [&](double f) { return StoppingLineV(f * 100, kZincEv); }, threshold, 16, kRed);
+  SetColor(kInk);
+  Circle(c.X(threshold), c.bottom, 3);
+  Label(c.X(threshold) - 8, c.bottom - 12, "f_{0} = " + Fixed(threshold, 1), kInk, RightText);
+  Label(c.X(13), c.Y(3.5), "zinc", kRed, RightText);
 }
 
 // Photons arrive one at a time, each at a place drawn from the two-slit

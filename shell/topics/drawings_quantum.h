@@ -29,3 +29,6 @@ void DrawProbabilityDensity();
 void DrawUncertaintyPackets();
 void DrawFreeParticleEnergy();
 void DrawOscillatorLevels();
+// The graphs the quizzes' questions read, in the quiz screen's graph part.
+void DrawQuizZincLine();
+void DrawQuizComptonSpectrum();

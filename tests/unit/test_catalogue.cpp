@@ -13,9 +13,11 @@
 #include "shell/catalogue.h"
 #include "shell/choices.h"
 #include "shell/topic_page.h"
+#include "shell/topics/quiz.h"
 #include "tests/unit/test_catalogue_driver.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -252,7 +254,7 @@ class CatalogueWalk : public ScriptedTest {
     return [this, name, selected] {
       const ExpectedMenu& m = kTree.at(name);
       SCOPED_TRACE("menu " + name + " expecting item " + std::to_string(selected));
-      EXPECT_EQ(ScreenName, "menu");
+      EXPECT_EQ(ScreenName, screens::kMenu.id);
       EXPECT_EQ(MenuTitle, m.title);
       ASSERT_EQ(MenuCount, static_cast<int>(m.items.size()));
       for (int k = 1; k <= MenuCount; ++k) EXPECT_EQ(MenuItems[k], m.items[k - 1].first);
@@ -273,12 +275,12 @@ class CatalogueWalk : public ScriptedTest {
       if (opens.starts_with("@") && opens != "@wien") continue;  // other lessons: their own tests
       Then('0' + static_cast<int>(k), MenuShown(name, selected));
       if (opens == "@wien") {
-        Then(27, [] { EXPECT_EQ(ScreenName, "wien-intro"); });
+        Then(27, [] { EXPECT_EQ(ScreenName, screens::kWienIntro.id); });
       } else if (opens.starts_with("#")) {
         Walk(opens.substr(1), 1);
       } else {
         Then(' ', [this, opens] {
-          EXPECT_EQ(ScreenName, "topic");
+          EXPECT_EQ(ScreenName, screens::kTopic.id);
           EXPECT_EQ(PageTitle, opens);
           pages_seen.push_back(PageTitle);
         });
@@ -312,7 +314,7 @@ TEST_F(CatalogueWalk, LessonEntryClearsTheChoiceAndRecallsItsItem) {
   Then('1', MenuShown("QM", 1));
   Then('1', MenuShown("FOUNDATIONS", 1));
   Then('1', MenuShown("THERMAL", 1));
-  Then(27, [] { EXPECT_EQ(ScreenName, "wien-intro"); });
+  Then(27, [] { EXPECT_EQ(ScreenName, screens::kWienIntro.id); });
   Then(kDown, [] {
     EXPECT_EQ(MenuSelected, 1);
     EXPECT_EQ(ThermalRadiationChoice, 0);  // cleared after the lesson, before the menu polls
@@ -399,62 +401,104 @@ struct Box {
   }
 };
 
-// Each drawing's labels and captions lie clear of each other and of all else
-// it draws (lines, curves, shapes), save what a label is set on by name
+// A drawing's labels and captions lie clear of each other and of all else it
+// draws (lines, curves, shapes), save what a label is set on by name
 // (LabelOn): the picture is drawn once with its texts held back, then each
 // text alone on a cleared screen gives its box.
-TEST_F(TopicPageLayout, EveryDrawingsLabelsStayClearOfOtherLabelsAndOfLines) {
+class DrawingLabels : public TopicPageLayout {
+ protected:
+  void ExpectLabelsClear(void (*drawing)());
+};
+
+void DrawingLabels::ExpectLabelsClear(void (*drawing)()) {
+  ClearDevice();
+  SaveGraphState();
+  std::vector<drawing_kit::HeldText> texts;
+  {
+    drawing_kit::LabelHold hold;
+    drawing();
+    texts = hold.texts();
+  }
+  const auto picture = platform::Screen().pixels;
+  std::vector<Box> boxes;
+  for (const drawing_kit::HeldText& text : texts) {
+    ClearDevice();
+    drawing_kit::DrawHeld(text);
+    Box box;
+    for (int y = 0; y < platform::kScreenHeight; ++y) {
+      for (int x = 0; x < platform::kScreenWidth; ++x) {
+        if (Pixel(x, y) == 0) continue;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+               std::max(box.bottom, y)};
+      }
+    }
+    boxes.push_back(box);
+  }
+  RestoreGraphState();
+  for (size_t a = 0; a < texts.size(); ++a) {
+    const drawing_kit::HeldText& t = texts[a];
+    const int width =
+        t.caption ? drawing_kit::CaptionWidth(t.text) : drawing_kit::LabelWidth(t.text);
+    const int left = t.justify == CenterText  ? t.x - width / 2
+                     : t.justify == RightText ? t.x - width
+                                              : t.x;
+    EXPECT_TRUE(left >= 0 && left + width <= platform::kScreenWidth)
+        << "\"" << t.text << "\" runs off the screen";
+    if (boxes[a].Empty() || texts[a].on) continue;
+    int covered = 0;
+    for (int y = boxes[a].top; y <= boxes[a].bottom; ++y) {
+      for (int x = boxes[a].left; x <= boxes[a].right; ++x) {
+        covered += picture[static_cast<size_t>(y) * platform::kScreenWidth + x] != 0;
+      }
+    }
+    EXPECT_EQ(covered, 0) << "\"" << texts[a].text << "\" lies over the picture";
+    for (size_t b = a + 1; b < texts.size(); ++b) {
+      EXPECT_FALSE(boxes[a].Meets(boxes[b]))
+          << "\"" << texts[a].text << "\" meets \"" << texts[b].text << "\"";
+    }
+  }
+}
+
+// Every page's drawing; the game's target area is tested after a game
+// (AlphaGameLabels), the quizzes' graphs below.
+TEST_F(DrawingLabels, EveryDrawingsLabelsStayClearOfOtherLabelsAndOfLines) {
   for (int i = 0; i < kTopicCount; ++i) {
     const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
     if (page.drawing == nullptr || page.id == Topic::AlphaGame) continue;
     SCOPED_TRACE(std::string(page.title));
-    ClearDevice();
-    SaveGraphState();
-    std::vector<drawing_kit::HeldText> texts;
-    {
-      drawing_kit::LabelHold hold;
-      page.drawing();
-      texts = hold.texts();
-    }
-    const auto picture = platform::Screen().pixels;
-    std::vector<Box> boxes;
-    for (const drawing_kit::HeldText& text : texts) {
+    ExpectLabelsClear(page.drawing);
+  }
+}
+
+// A quiz's graph: its labels clear, and all of it in the quiz screen's graph
+// part, right of the choices.
+TEST_F(DrawingLabels, EveryQuizGraphStaysInItsPartWithItsLabelsClear) {
+  int graphs = 0;
+  for (const Quiz* quiz : {&PhotoelectricQuiz(), &ComptonQuiz()}) {
+    for (const QuizQuestion& q : quiz->questions) {
+      if (q.graph == nullptr) continue;
+      SCOPED_TRACE(std::string(q.text));
+      ++graphs;
+      ExpectLabelsClear(q.graph);
       ClearDevice();
-      drawing_kit::DrawHeld(text);
-      Box box;
+      SaveGraphState();
+      q.graph();
+      RestoreGraphState();
+      int inside = 0, outside = 0;
       for (int y = 0; y < platform::kScreenHeight; ++y) {
         for (int x = 0; x < platform::kScreenWidth; ++x) {
           if (Pixel(x, y) == 0) continue;
-          box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
-                 std::max(box.bottom, y)};
+          const bool in = x >= kQuizGraphLeft && x <= kQuizGraphRight && y >= kQuizGraphTop &&
+                          y <= kQuizGraphBottom;
+          (in ? inside : outside) += 1;
         }
       }
-      boxes.push_back(box);
-    }
-    RestoreGraphState();
-    for (size_t a = 0; a < texts.size(); ++a) {
-      const drawing_kit::HeldText& t = texts[a];
-      const int width =
-          t.caption ? drawing_kit::CaptionWidth(t.text) : drawing_kit::LabelWidth(t.text);
-      const int left = t.justify == CenterText  ? t.x - width / 2
-                       : t.justify == RightText ? t.x - width
-                                                : t.x;
-      EXPECT_TRUE(left >= 0 && left + width <= platform::kScreenWidth)
-          << "\"" << t.text << "\" runs off the screen";
-      if (boxes[a].Empty() || texts[a].on) continue;
-      int covered = 0;
-      for (int y = boxes[a].top; y <= boxes[a].bottom; ++y) {
-        for (int x = boxes[a].left; x <= boxes[a].right; ++x) {
-          covered += picture[static_cast<size_t>(y) * platform::kScreenWidth + x] != 0;
-        }
-      }
-      EXPECT_EQ(covered, 0) << "\"" << texts[a].text << "\" lies over the picture";
-      for (size_t b = a + 1; b < texts.size(); ++b) {
-        EXPECT_FALSE(boxes[a].Meets(boxes[b]))
-            << "\"" << texts[a].text << "\" meets \"" << texts[b].text << "\"";
-      }
+      EXPECT_GT(inside, 300);
+      EXPECT_EQ(outside, 0);
     }
   }
+  EXPECT_GE(graphs, 2);
+  EXPECT_LT(QuizChoiceBox(1, true).Right, kQuizGraphLeft);
 }
 
 struct MarkupCase {

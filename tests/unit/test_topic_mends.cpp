@@ -123,6 +123,17 @@ TEST_F(TopicMendsInPictures, QuantumAndAtomsNumbers) {
       {Topic::AtomicTransitions, Cat({Fixed(HydrogenLineVacuumNm(3, 1), 1), " nm"})},
       {Topic::AtomicTransitions, Cat({"3p → 2s: ", Fixed(HydrogenLineVacuumNm(3, 2), 0), " nm"})},
       {Topic::WaveOrbits, Cat({"r_{5} = ", Fixed(25.0 / 9, 1), " r_{3}"})},
+      // The line c = f λ through three waves, each worked out from c.
+      {Topic::EmWaveFormulas, Cat({"100 MHz, ", Fixed(kLightSpeed / 100e6, 2), " m"})},
+      {Topic::EmWaveFormulas, Cat({drawing_kit::Scientific(kLightSpeed / 550e-9, 3), " Hz"})},
+      {Topic::EmWaveFormulas, Cat({drawing_kit::Scientific(kLightSpeed / 0.1e-9, 2), " Hz"})},
+      {Topic::ComptonEffect, Cat({"for 71.1 pm X rays at 60°"})},
+      // The worked shot of the game: b = (d/2) cot(θ/2) for θ = 18°, and the
+      // angle the stepped path itself turns through.
+      {Topic::AlphaGameInstructions,
+       Cat({"× cot 9° = ", Fixed(29.5 / 2 / std::tan(9 * std::numbers::pi / 180), 0), " fm"})},
+      {Topic::AlphaGameInstructions,
+       Cat({"θ = ", Fixed(2 * std::atan(29.5 / 2 / 93.13) * 180 / std::numbers::pi, 0), "°"})},
   };
   for (const Case& k : cases) {
     EXPECT_TRUE(Shows(k.topic, k.text)) << TopicPageFor(k.topic).title << ": " << k.text;

@@ -111,7 +111,9 @@ def picture_planes(path):
 def main():
     if not os.path.exists(VELMORA_EXE):
         skip("velmora.exe is not built")
-    with XServer() as xs:
+    # Room for the window at scale 2 with the window manager's frame: on a
+    # screen of 1280 pixels wine's window is two narrower and drawn at scale 1.
+    with XServer(size="1600x1200") as xs:
         xs.window_manager()  # keys reach a wine window only through a window manager
         walk(xs)
     print(f"pictures in {OUT}")
