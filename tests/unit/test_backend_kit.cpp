@@ -26,7 +26,8 @@ class BackendKit : public ::testing::Test {
 TEST_F(BackendKit, CodesAndExtendedKeysGoToTheBufferTheRestToTheBackend) {
   EXPECT_TRUE(platform::FeedKey({KeyAction::Code, 'a'}));
   EXPECT_TRUE(platform::FeedKey({KeyAction::Extended, 0x48}));
-  for (KeyAction::Kind kind : {KeyAction::None, KeyAction::ToggleFullscreen, KeyAction::Screenshot}) {
+  for (KeyAction::Kind kind :
+       {KeyAction::None, KeyAction::ToggleFullscreen, KeyAction::Screenshot}) {
     EXPECT_FALSE(platform::FeedKey({kind, 'x'})) << kind;
   }
   EXPECT_EQ(platform::KeystrokesWaiting(), 2);
