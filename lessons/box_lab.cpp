@@ -209,7 +209,10 @@ void Publish(const LabState& s) {
   SetScreenValue("measuring", s.measuring ? "yes" : "no");
   SetScreenValue("detections", s.detections);
   std::string bins;
-  for (int k = 0; k < kBins; ++k) bins += (k ? " " : "") + std::to_string(s.bins[k]);
+  for (int k = 0; k < kBins; ++k) {
+    if (k > 0) bins += ' ';
+    bins += std::to_string(s.bins[k]);
+  }
   SetScreenValue("bins", bins);
 }
 
