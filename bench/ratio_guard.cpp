@@ -80,9 +80,12 @@ std::string GuardFilter(const std::vector<GuardedRatio>& ratios) {
     names.insert(r.yardstick);
   }
   std::string filter = "^(";
-  for (const std::string& name : names)
-    filter += (filter.size() > 2 ? "|" : "") + EscapeRegex(name);
-  return filter + ")$";
+  for (const std::string& name : names) {
+    if (filter.size() > 2) filter += '|';
+    filter += EscapeRegex(name);
+  }
+  filter += ")$";
+  return filter;
 }
 
 }  // namespace bench
