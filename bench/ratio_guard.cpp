@@ -80,12 +80,13 @@ std::string GuardFilter(const std::vector<GuardedRatio>& ratios) {
     names.insert(r.yardstick);
   }
   std::string filter = "^(";
+  // Appended piece by piece: a literal joined onto the front of a fresh string
+  // makes GCC 12 at -O3 see an overlapping copy (a false -Wrestrict).
   for (const std::string& name : names) {
     if (filter.size() > 2) filter += '|';
     filter += EscapeRegex(name);
   }
-  filter += ")$";
-  return filter;
+  return filter + ")$";
 }
 
 }  // namespace bench

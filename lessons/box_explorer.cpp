@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/box_lab.h"
 #include "lessons/explorer_frame.h"
 #include "physics/box.h"
 #include "physics/photoelectric.h"
@@ -34,6 +35,7 @@ enum : int16_t {
   kHigher = 1,
   kWider = 2,
   kNextView = 3,
+  kLab = 4,
   kLower = 5,
   kNarrower = 6,
   kPreviousView = 7,
@@ -375,19 +377,17 @@ constexpr std::string_view kTries[] = {
 };
 constexpr std::string_view kKeys[] = {
     "Buttons: the state n, the box's width, and what the picture shows.",
-    "Drag the right wall sideways: the width in steps of 0.1 nm.",
+    "Drag the right wall sideways: the width in steps of 0.1 nm. Mixes and measuring: any",
+    "two states mixed, their mean position, and the position measured again and again.",
 };
 constexpr AboutText kAbout{"The particle in a box explorer", kShows, kTries, kKeys};
 
-}  // namespace
-
-void RunBoxExplorer(int16_t& choice) {
-  settings = Settings{};
-  motion = Motion{};
+void OpenBoxExplorer() {
   OpenExplorer(screens::kBoxExplorer, "PARTICLE  IN  A  BOX  EXPLORER",
                {{kHigher, "n", "higher"},
                 {kWider, "Width", "wider"},
                 {kNextView, "Show", "next"},
+                {kLab, "Mixes and", "measuring"},
                 {kLower, "n", "lower"},
                 {kNarrower, "Width", "narrower"},
                 {kPreviousView, "Show", "previous"},
@@ -400,7 +400,21 @@ void RunBoxExplorer(int16_t& choice) {
   DrawReadouts();
   PublishSettings();
   PublishMotion();
+}
+
+}  // namespace
+
+void RunBoxExplorer(int16_t& choice) {
+  settings = Settings{};
+  motion = Motion{};
+  OpenBoxExplorer();
   while ((choice = PollExplorer()) != kQuit) {
+    if (choice == kLab) {
+      RunBoxLab(choice, settings.width_tenths);
+      motion = Motion{};
+      OpenBoxExplorer();
+      continue;
+    }
     Act(choice);
     DragWall();
     if (settings.view == kMix) {

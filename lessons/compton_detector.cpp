@@ -29,7 +29,6 @@ using drawing_kit::Fixed;
 using drawing_kit::kBlue;
 using drawing_kit::kGrey;
 using drawing_kit::kInk;
-using drawing_kit::kRed;
 using drawing_kit::Label;
 
 enum : int16_t { kUp = 1, kDown = 5, kBack = 8 };

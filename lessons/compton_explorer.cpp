@@ -275,7 +275,7 @@ void Act(int16_t button) {
 // (above or below the axis alike); one on the chart takes the angle there.
 void PickAngle() {
   ExplorerPointer at{};
-  int angle = settings.angle_deg;
+  int angle = 0;
   if (PointerIn(kSceneArea, at)) {
     if (std::hypot(at.x - kHitX, at.y - kHitY) < 6) return;  // too near to aim
     angle = static_cast<int>(

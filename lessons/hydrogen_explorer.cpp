@@ -23,7 +23,6 @@
 
 namespace {
 
-using drawing_kit::Arrow;
 using drawing_kit::Arrowhead;
 using drawing_kit::Fixed;
 using drawing_kit::kGrey;

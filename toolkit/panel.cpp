@@ -206,7 +206,7 @@ int16_t HandleExtendedKey(char scan) {
 
 // + or -: presses the button that steps the selected setting that way.
 int16_t PressStep(const std::array<int16_t, 9>& table) {
-  const int16_t pressed = ValidButton(PanelSelected) ? table[PanelSelected] : 0;
+  const int16_t pressed = ValidButton(PanelSelected) ? table[PanelSelected] : int16_t{0};
   if (!Selectable(pressed)) return 0;
   PressPanelButton(pressed);
   return pressed;

@@ -47,6 +47,7 @@ inline constexpr ScreenInfo kPhotoelectricCircuit{"photoelectric-circuit", Scree
 inline constexpr ScreenInfo kComptonExplorer{"compton-explorer", ScreenInput::Panel, true};
 inline constexpr ScreenInfo kComptonDetector{"compton-detector", ScreenInput::Panel};
 inline constexpr ScreenInfo kBoxExplorer{"box-explorer", ScreenInput::Panel, true};
+inline constexpr ScreenInfo kBoxLab{"box-lab", ScreenInput::Panel};
 inline constexpr ScreenInfo kHydrogenExplorer{"hydrogen-explorer", ScreenInput::Panel, true};
 inline constexpr ScreenInfo kHydrogenSpectroscope{"hydrogen-spectroscope", ScreenInput::Panel};
 inline constexpr ScreenInfo kDecayExplorer{"decay-explorer", ScreenInput::Panel, true};
@@ -75,6 +76,7 @@ inline constexpr ScreenInfo kAll[] = {
     kComptonExplorer,
     kComptonDetector,
     kBoxExplorer,
+    kBoxLab,
     kHydrogenExplorer,
     kHydrogenSpectroscope,
     kDecayExplorer,

@@ -546,6 +546,16 @@ void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 void SdlBackend::HandleMouseMotion(int wx, int wy) {
+  // While the pointer is confined the window library reports it inside the
+  // rectangle even where a jump (a warp, a tablet) has put it outside: the
+  // arrow and the press rule go by where it really is.
+  if (confined_) {
+    int gx = 0, gy = 0, x = 0, y = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window_, &x, &y);
+    wx = gx - x;
+    wy = gy - y;
+  }
   // Window coordinates to the surface's pixels (they differ on high-DPI
   // displays), then through the letterbox to screen pixels.
   int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
@@ -583,6 +593,7 @@ void SdlBackend::ConfinePointer(int x_min, int y_min, int x_max, int y_max) {
 void SdlBackend::ApplyConfinement() {
   if (window_ == nullptr) return;
   const auto [x_min, y_min, x_max, y_max] = confine_;
+  confined_ = false;
   if (x_min <= 0 && y_min <= 0 && x_max >= kScreenWidth - 1 && y_max >= kScreenHeight - 1) {
     SDL_SetWindowMouseRect(window_, nullptr);
     return;
@@ -597,7 +608,7 @@ void SdlBackend::ApplyConfinement() {
   const SDL_Rect rect{to_window(r.x, win_w, out_w), to_window(r.y, win_h, out_h),
                       std::max(1, to_window(r.w, win_w, out_w)),
                       std::max(1, to_window(r.h, win_h, out_h))};
-  SDL_SetWindowMouseRect(window_, &rect);
+  confined_ = SDL_SetWindowMouseRect(window_, &rect) == 0;
 }
 
 // Drawing goes on: the window stays live, but shows nothing until the
@@ -616,6 +627,7 @@ void SdlBackend::BeforeMouseStatus() {
 void SdlBackend::CatchUpInput() { PumpEvents(); }
 
 void SdlBackend::IdlePoint() {
+  Screen().picture_begun = false;  // what the program waits on is whole
   PresentIfDue();
   if (scale_refused_ && !scale_reported_ && ClockMs() > kFrameKnownMs) ReportRefusedScale();
   const uint64_t version = Screen().version;
@@ -655,11 +667,13 @@ void SdlBackend::WaitUntil(double deadline_ms, bool until_input) {
     PumpEvents();
     if (until_input && pressed_) return;
     // Every frame of the wait shows what is new: a present of what changed
-    // costs a fraction of a millisecond, so none is put off.
-    PresentIfDue();
+    // costs a fraction of a millisecond, so none is put off. A picture begun
+    // on a cleared screen waits for its end.
+    const bool whole = !Screen().picture_begun;
+    if (whole) PresentIfDue();
     double left = deadline_ms - ClockMs();
     if (left <= 0) return;
-    if (HasNewPicture()) left = std::min(left, std::max(MsToFrame(), 1.0));
+    if (whole && HasNewPicture()) left = std::min(left, std::max(MsToFrame(), 1.0));
     SDL_Event event;
     int timeout = std::max(1, static_cast<int>(std::ceil(left)));
     if (!video_) {
@@ -672,12 +686,15 @@ void SdlBackend::WaitUntil(double deadline_ms, bool until_input) {
 
 void SdlBackend::Wait(int ms) { WaitUntil(ClockMs() + ms); }
 
+// A frame of an animation ends here: it is whole.
 void SdlBackend::Pace(double rate_hz) {
+  Screen().picture_begun = false;
   frame_waiting_ = false;
   WaitUntil(NextFrameMs(next_frame_ms_, ClockMs(), rate_hz));
 }
 
 bool SdlBackend::PaceUnlessInput(double rate_hz) {
+  Screen().picture_begun = false;  // a frame boundary too
   if (!frame_waiting_) NextFrameMs(next_frame_ms_, ClockMs(), rate_hz);
   WaitUntil(next_frame_ms_, true);
   const bool press = pressed_;

@@ -93,6 +93,7 @@ class SdlBackend : public Backend {
   SDL_Surface* surface_ = nullptr;  // the window's, valid until the window is resized
   Viewport view_;
   std::array<int, 4> confine_{0, 0, kScreenWidth - 1, kScreenHeight - 1};  // x, y min; x, y max
+  bool confined_ = false;           // the window library keeps the pointer in confine_
   bool fit_pending_ = false;        // the window's frame is not yet known
   bool scale_refused_ = false;      // a --scale too large was asked for
   bool scale_reported_ = false;     // and the line saying so written

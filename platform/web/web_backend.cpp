@@ -295,6 +295,7 @@ void WebBackend::AfterGraphicsOp() {
 
 void WebBackend::IdlePoint() {
   ++idle_points_;
+  Screen().picture_begun = false;  // what the program waits on is whole
   // The first idle point after an input: the program has done what it did.
   if (input_at_ms_ >= 0) {
     last_response_ms_ = ClockMs() - input_at_ms_ - waited_ms_;
@@ -325,7 +326,7 @@ void WebBackend::IdlePoint() {
 }
 
 void WebBackend::WaitUntil(double deadline_ms) {
-  PresentIfChanged();
+  if (!Screen().picture_begun) PresentIfChanged();  // a cleared screen's picture waits for its end
   const double from = ClockMs();
   for (double left = deadline_ms - ClockMs(); left > 0; left = deadline_ms - ClockMs()) {
     emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
@@ -337,7 +338,9 @@ void WebBackend::WaitUntil(double deadline_ms) {
 
 void WebBackend::Wait(int ms) { WaitUntil(ClockMs() + ms); }
 
+// A frame of an animation ends here: it is whole.
 void WebBackend::Pace(double rate_hz) {
+  Screen().picture_begun = false;
   WaitUntil(NextFrameMs(next_frame_ms_, ClockMs(), rate_hz));
 }
 

@@ -87,6 +87,18 @@ def test_options():
         check("\x1b" not in stderr, f"{args!r}: no raw escape on standard error")
 
 
+def test_a_child_over_its_time_is_stopped_and_leaves_its_script():
+    out = tempfile.mkdtemp(prefix="velmora-soak-time-")
+    rc, stdout, stderr = soak("--seeds", "1:1", "--events", "100000000", "--timeout", "1",
+                              "--out", out, timeout=60)
+    check(rc == 1 and "seed 1: child killed by signal 15" in stdout,
+          f"over --timeout: stopped by SIGTERM ({rc}, {stdout!r})")
+    names = sorted(os.listdir(out))
+    check(names == ["soak-seed-1.script"], f"only its script stays: {names}")
+    with open(os.path.join(out, "soak-seed-1.script")) as f:
+        check(f.read().endswith("# the soak's child stopped here: signal 15\n"), "the script ends with the signal")
+
+
 def test_a_reader_gone_is_a_failed_write():
     out = tempfile.mkdtemp(prefix="velmora-soak-pipe-")
     for args, code in ((["--help"], 1),
@@ -104,6 +116,7 @@ def main():
     test_planted_names()
     test_options()
     test_a_reader_gone_is_a_failed_write()
+    test_a_child_over_its_time_is_stopped_and_leaves_its_script()
     print(f"{len(failures)} failed" if failures else "all passed")
     sys.exit(1 if failures else 0)
 

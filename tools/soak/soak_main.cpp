@@ -321,6 +321,19 @@ bool OutFolderReady(const std::string& path) {
   return true;
 }
 
+// A child over its time: SIGTERM first, whose handler removes a temporary
+// file it was writing, then SIGKILL if it has not ended two seconds later.
+pid_t StopChild(pid_t pid, int& status) {
+  kill(pid, SIGTERM);
+  for (int wait = 0; wait < 200; ++wait) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done != 0) return done;
+    usleep(10'000);
+  }
+  kill(pid, SIGKILL);
+  return waitpid(pid, &status, 0);
+}
+
 // False, after saying so, when what went to standard output could not be
 // written (SIGPIPE is ignored: a reader that went away is a failed write).
 bool StdoutWritten() {
@@ -370,8 +383,7 @@ int main(int argc, char** argv) {
       pid_t done = waitpid(running[i].pid, &status, WNOHANG);
       if (done == 0 && std::chrono::steady_clock::now() - running[i].started >
                            std::chrono::seconds(o.timeout_s)) {
-        kill(running[i].pid, SIGKILL);
-        done = waitpid(running[i].pid, &status, 0);
+        done = StopChild(running[i].pid, status);
       }
       if (done == running[i].pid) {
         Finish(running[i], status, o, universe, totals);
