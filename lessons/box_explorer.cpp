@@ -169,14 +169,14 @@ int LevelY(int n) { return EnergyY(BoxEnergyEv(n, WidthNm())); }
 
 // The labels beside their levels, fanned out upward at least a line apart;
 // where that would take the highest above the axis, downward from its top.
-std::array<int, kHighestN + 1> LevelLabelYs() {
+std::array<int, kHighestN> LevelLabelYs() {
   constexpr int kLine = 12, kTop = kLevelsTop - 2;
-  std::array<int, kHighestN + 1> y{};
-  y[kLowestN] = LevelY(kLowestN);
-  for (int n = kLowestN + 1; n <= kHighestN; ++n) y[n] = std::min(LevelY(n), y[n - 1] - kLine);
-  if (y[kHighestN] < kTop) {
-    y[kHighestN] = kTop;
-    for (int n = kHighestN - 1; n >= kLowestN; --n) y[n] = std::max(y[n], y[n + 1] + kLine);
+  std::array<int, kHighestN> y{};  // y[n - 1] for the level n
+  y[0] = LevelY(1);
+  for (int i = 1; i < kHighestN; ++i) y[i] = std::min(LevelY(i + 1), y[i - 1] - kLine);
+  if (y[kHighestN - 1] < kTop) {
+    y[kHighestN - 1] = kTop;
+    for (int i = kHighestN - 2; i >= 0; --i) y[i] = std::max(y[i], y[i + 1] + kLine);
   }
   return y;
 }
@@ -200,7 +200,7 @@ void DrawLevels() {
     Line(kLevelsLeft - 11, y, kLevelsLeft - 8, y);
     FineLabel(kLevelsLeft - 13, y, ev < 1 ? Fixed(ev, 1) : Fixed(ev, 0), 15, RightText);
   }
-  const std::array<int, kHighestN + 1> label_y = LevelLabelYs();
+  const std::array<int, kHighestN> label_y = LevelLabelYs();
   for (int n = kLowestN; n <= kHighestN; ++n) {
     const bool current = Marked(n);
     const int y = LevelY(n);
@@ -208,9 +208,9 @@ void DrawLevels() {
     SetLineStyle(SolidLn, 0, current ? ThickWidth : NormWidth);
     Line(kLevelsLeft, y, kLevelsRight, y);
     SetLineStyle(SolidLn, 0, NormWidth);
-    Line(kLevelsRight, y, kLevelLabelX - 2, label_y[n]);
+    Line(kLevelsRight, y, kLevelLabelX - 2, label_y[n - 1]);
     const double ev = BoxEnergyEv(n, WidthNm());
-    FineLabel(kLevelLabelX, label_y[n],
+    FineLabel(kLevelLabelX, label_y[n - 1],
               "n = " + std::to_string(n) + ":  " + Fixed(ev, ev < 100 ? 3 : 1) + " eV",
               current ? 4 : 15);
   }

@@ -60,7 +60,9 @@ struct LabState {
   double last_u = -1;  // the last detection, marked in the box
 
   double weight() const { return weight_tenths / 10.0; }
-  double phase() const { return 2 * std::numbers::pi * frame / kFramesPerPeriod; }
+  double phase() const {
+    return 2 * std::numbers::pi * static_cast<double>(frame) / kFramesPerPeriod;
+  }
   bool mixed() const { return n != m && weight_tenths > 0 && weight_tenths < 10; }
 };
 

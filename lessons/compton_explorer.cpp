@@ -275,16 +275,13 @@ void Act(int16_t button) {
 // (above or below the axis alike); one on the chart takes the angle there.
 void PickAngle() {
   ExplorerPointer at{};
-  int angle = 0;
-  if (PointerIn(kSceneArea, at)) {
-    if (std::hypot(at.x - kHitX, at.y - kHitY) < 6) return;  // too near to aim
-    angle = static_cast<int>(
-        std::lround(std::abs(std::atan2(kHitY - at.y, at.x - kHitX)) * 180 / std::numbers::pi));
-  } else if (PointerIn(kChartArea, at)) {
-    angle = static_cast<int>(std::lround(180.0 * (at.x - kChart.left) / kChart.width));
-  } else {
-    return;
-  }
+  const bool in_scene = PointerIn(kSceneArea, at);
+  if (!in_scene && !PointerIn(kChartArea, at)) return;
+  if (in_scene && std::hypot(at.x - kHitX, at.y - kHitY) < 6) return;  // too near to aim
+  const int angle =
+      in_scene ? static_cast<int>(std::lround(std::abs(std::atan2(kHitY - at.y, at.x - kHitX)) *
+                                              180 / std::numbers::pi))
+               : static_cast<int>(std::lround(180.0 * (at.x - kChart.left) / kChart.width));
   if (angle == settings.angle_deg) return;
   settings.angle_deg = angle;
   ShowAngle();

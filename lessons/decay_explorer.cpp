@@ -247,7 +247,8 @@ double MeasuredActivity(const DecayRun& run) {
 void DrawCursorValues(const DecayRun& run) {
   const double t = run.cursor_s;
   SetScreenValue("cursor_s", t);
-  SetScreenValue("cursor_left", t >= 0 && t <= run.elapsed_s() + 1e-9 ? run.LeftAt(t) : std::nan(""));
+  SetScreenValue("cursor_left",
+                 t >= 0 && t <= run.elapsed_s() + 1e-9 ? run.LeftAt(t) : std::nan(""));
   SetScreenValue("cursor_expected",
                  t >= 0 ? ExpectedNucleiLeft(kNuclei, run.half_life_s(), t) : NAN);
   SetScreenValue("cursor_spread", t >= 0 ? NucleiLeftSpread(kNuclei, run.half_life_s(), t) : NAN);
