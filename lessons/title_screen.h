@@ -2,4 +2,8 @@
 // The animated title screen shown once at start-up.
 #pragma once
 
+#include <string>
+
 void ShowTitleScreen();
+// What the title screen says, one line each, as a screen reader reads it.
+std::string TitleScreenText();
