@@ -69,15 +69,17 @@ export const MIME = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'a
               '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
 
 // Serves dir on 127.0.0.1, gzip-compressed to browsers that take it when
-// asked, with the given types by file extension; {url, requests (the paths
+// asked, with the given types by file extension, on the given port (0: any
+// free one), the files named in hide answered 404; {url, requests (the paths
 // asked for, in order), close}.
-export function serve(dir, {gzip = false, types = MIME} = {}) {
+export function serve(dir, {gzip = false, types = MIME, port = 0, hide = []} = {}) {
   const requests = [];
   const server = http.createServer((req, res) => {
     const asked = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     requests.push(asked);
     const name = path.join(dir, asked);
-    if (!name.startsWith(dir) || !fs.existsSync(name) || fs.statSync(name).isDirectory()) {
+    if (!name.startsWith(dir) || !fs.existsSync(name) || fs.statSync(name).isDirectory() ||
+        hide.includes(path.basename(name))) {
       res.writeHead(404).end();
       return;
     }
@@ -90,7 +92,7 @@ export function serve(dir, {gzip = false, types = MIME} = {}) {
     }
     res.writeHead(200, headers).end(body);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
     requests,
     close: () => new Promise((done) => {

@@ -260,7 +260,10 @@ async function checkOpenAndEnd() {
   await wrong.keyboard.press('5');  // QUIT
   await wrong.waitForFunction(() => Module.velmoraEnded !== undefined, {timeout: 5000}).catch(() => {});
   const message = await wrong.$eval('#message', (m) => m.textContent);
-  check(message.includes('VELMORA has ended'), `QUIT says so on the page: ${JSON.stringify(message)}`);
+  const below = await wrong.evaluate(() => document.getElementById('message').getBoundingClientRect().top >=
+                                           document.getElementById('canvas').getBoundingClientRect().bottom);
+  check(message.includes('VELMORA has ended') && below,
+        `QUIT says so on the page, below the picture: ${JSON.stringify(message)} ${below ? '' : 'over it'}`);
   await wrong.close();
 }
 
