@@ -173,7 +173,7 @@ void ShowTitleScreen() {
 }
 
 std::string TitleScreenText() {
-  std::string text = "VELMORA\n";
+  std::string text = "VELMORA title screen\n";
   for (const char* line : kPublisherLines) text += std::string(line) + "\n";
   return text + kPressAnyKey + "\n";
 }

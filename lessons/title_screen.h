@@ -5,5 +5,6 @@
 #include <string>
 
 void ShowTitleScreen();
-// What the title screen says, one line each, as a screen reader reads it.
+// What the title screen says, one line each, as a screen reader reads it,
+// after a line that names the screen.
 std::string TitleScreenText();

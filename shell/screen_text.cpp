@@ -31,14 +31,16 @@ std::string Tidy(std::string_view text) {
   return out;
 }
 
+// A line, unless it is empty or the line before again (a title drawn twice).
 void AddLine(std::string& text, std::string_view line) {
-  const std::string tidy = Tidy(line);
-  if (!tidy.empty()) text += tidy + "\n";
+  const std::string tidy = Tidy(line) + "\n";
+  if (tidy.size() == 1 || text == tidy || text.ends_with("\n" + tidy)) return;
+  text += tidy;
 }
 
 std::string MenuText() {
   std::string text;
-  AddLine(text, MenuTitle);
+  AddLine(text, Tidy(MenuTitle) + " menu");
   const int count = std::min<int>(MenuCount, static_cast<int>(MenuItems.size()) - 1);
   for (int i = 1; i <= count; ++i) AddLine(text, MenuItems[i]);
   if (MenuSelected >= 1 && MenuSelected <= count) AddLine(text, "Selected: " + MenuItems[MenuSelected]);

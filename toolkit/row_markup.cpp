@@ -194,6 +194,10 @@ std::string FontTextAsUtf8(std::string_view bytes) {
       out += c;
       continue;
     }
+    if (code == 250) {  // the Wien's law screens' dot on the baseline
+      out += "·";
+      continue;
+    }
     for (const Symbol& symbol : kSymbols) {
       if (symbol.code[0] == c && symbol.code[1] == '\0') {
         out += symbol.utf8;

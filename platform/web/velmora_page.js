@@ -91,12 +91,14 @@ mergeInto(LibraryManager.library, {
   },
 
   // The screen's text for screen readers: all of it in the element the
-  // canvas is described by, and what changed in the polite live region.
-  velmora_page_reader: function(all, changed) {
+  // canvas is described by, and the news (when there is any) in the polite
+  // live region, which reads out each text put in it once.
+  velmora_page_reader: function(all, news) {
     var screen = document.getElementById('screen-text');
     var reader = document.getElementById('reader');
     if (screen) screen.textContent = UTF8ToString(all);
-    if (reader) reader.textContent = UTF8ToString(changed);
+    var text = UTF8ToString(news);
+    if (reader && text) reader.textContent = text;
   },
 
   // Puts the rectangle (x, y, w, h) of the 640 x 480 RGBA picture at rgba.
