@@ -43,7 +43,8 @@ std::string MenuText() {
   AddLine(text, Tidy(MenuTitle) + " menu");
   const int count = std::min<int>(MenuCount, static_cast<int>(MenuItems.size()) - 1);
   for (int i = 1; i <= count; ++i) AddLine(text, MenuItems[i]);
-  if (MenuSelected >= 1 && MenuSelected <= count) AddLine(text, "Selected: " + MenuItems[MenuSelected]);
+  if (MenuSelected >= 1 && MenuSelected <= count)
+    AddLine(text, "Selected: " + MenuItems[MenuSelected]);
   AddLine(text, StatusLineText());
   return text;
 }
@@ -53,9 +54,18 @@ struct Unit {
   std::string_view suffix, read;
 };
 constexpr Unit kUnits[] = {
-    {"_per_s", "per second"}, {"_percent", "%"}, {"_nm", "nm"},   {"_pm", "pm"},
-    {"_fm", "fm"},           {"_kev", "keV"},   {"_mev", "MeV"}, {"_ev", "eV"},
-    {"_deg", "degrees"},     {"_thz", "THz"},   {"_fs", "fs"},   {"_v", "V"},
+    {"_per_s", "per second"},
+    {"_percent", "%"},
+    {"_nm", "nm"},
+    {"_pm", "pm"},
+    {"_fm", "fm"},
+    {"_kev", "keV"},
+    {"_mev", "MeV"},
+    {"_ev", "eV"},
+    {"_deg", "degrees"},
+    {"_thz", "THz"},
+    {"_fs", "fs"},
+    {"_v", "V"},
     {"_s", "s"},
 };
 

@@ -59,8 +59,8 @@ void NoteRow(const TopicRow& row, int y, const std::vector<PlacedRun>& runs) {
       return !t.markup && t.x == run.x && t.y == run.y && t.text == run.text;
     });
   });
-  NoteScreenText({kLeftMargin + row.indent, y, LayoutFor(row.kind).base.Font, true,
-                  std::string(row.text)});
+  NoteScreenText(
+      {kLeftMargin + row.indent, y, LayoutFor(row.kind).base.Font, true, std::string(row.text)});
 }
 
 void DrawRows(const std::vector<TopicRow>& rows) {

@@ -168,17 +168,18 @@ namespace {
 
 // Superscript and subscript forms of the figures and signs that have them.
 constexpr std::string_view kPlainFigures = "0123456789+-=()";
-constexpr std::array<std::string_view, 15> kSuperscripts = {
-    "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹", "⁺", "⁻", "⁼", "⁽", "⁾"};
-constexpr std::array<std::string_view, 15> kSubscripts = {
-    "₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉", "₊", "₋", "₌", "₍", "₎"};
+constexpr std::array<std::string_view, 15> kSuperscripts = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷",
+                                                            "⁸", "⁹", "⁺", "⁻", "⁼", "⁽", "⁾"};
+constexpr std::array<std::string_view, 15> kSubscripts = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇",
+                                                          "₈", "₉", "₊", "₋", "₌", "₍", "₎"};
 
 std::string ShiftedForReading(std::string_view bytes, RunShift shift) {
   const auto& forms = shift == RunShift::Raised ? kSuperscripts : kSubscripts;
   std::string out;
   for (char c : bytes) {
     const size_t at = kPlainFigures.find(c);
-    if (at == std::string_view::npos) return (shift == RunShift::Raised ? "^" : "_") + FontTextAsUtf8(bytes);
+    if (at == std::string_view::npos)
+      return (shift == RunShift::Raised ? "^" : "_") + FontTextAsUtf8(bytes);
     out += forms[at];
   }
   return out;
@@ -211,7 +212,8 @@ std::string FontTextAsUtf8(std::string_view bytes) {
 std::string MarkupAsReadText(std::string_view text) {
   std::string out;
   for (const TextRun& run : ParseRowMarkup(text)) {
-    out += run.shift == RunShift::Base ? FontTextAsUtf8(run.text) : ShiftedForReading(run.text, run.shift);
+    out += run.shift == RunShift::Base ? FontTextAsUtf8(run.text)
+                                       : ShiftedForReading(run.text, run.shift);
   }
   return out;
 }

@@ -172,7 +172,8 @@ void WebBackend::Activity() {
 
 bool WebBackend::KeyDown(const EmscriptenKeyboardEvent& e) {
   velmora_audio_start();
-  return Key({e.key, e.code, e.ctrlKey != 0, e.altKey != 0, e.metaKey != 0, embedded_}, e.repeat != 0);
+  return Key({e.key, e.code, e.ctrlKey != 0, e.altKey != 0, e.metaKey != 0, embedded_},
+             e.repeat != 0);
 }
 
 bool WebBackend::Key(const WebKey& key, bool repeat) {
@@ -201,7 +202,8 @@ void WebBackend::TakeEarlyKey() {
   char key[32], code[32];
   const int flags = velmora_early_key(key, code, sizeof key);
   if (flags == 0) return;
-  Key({key, code, (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0, embedded_}, (flags & 16) != 0);
+  Key({key, code, (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0, embedded_},
+      (flags & 16) != 0);
 }
 
 // The page's screen-reader region follows the screen's text once the text

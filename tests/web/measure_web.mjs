@@ -46,8 +46,10 @@ async function firstPicture(url, network) {
 }
 
 const throttled = {latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8};
+// Without the service worker, which would answer later loads from its cache
+// and keep the throttling (set on the page) off its own fetches.
 for (const gzip of [false, true]) {
-  const server = await serve(buildWeb, {gzip});
+  const server = await serve(buildWeb, {gzip, hide: ['service-worker.js']});
   const loop = [], slow = [];
   for (let i = 0; i < 5; ++i) loop.push(await firstPicture(`${server.url}index.html`));
   for (let i = 0; i < 3; ++i) slow.push(await firstPicture(`${server.url}index.html`, throttled));
@@ -78,7 +80,7 @@ function browserCpuSeconds(rootPid) {
   return sum / 100;  // clock ticks of 10 ms
 }
 
-const server = await serve(buildWeb);
+const server = await serve(buildWeb, {hide: ['service-worker.js']});
 const walk = topicPageWalk(script, 3);
 const page = await openPage(browser, `${server.url}index.html?seed=3`);
 await page.keyboard.press('Space');
