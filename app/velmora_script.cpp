@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -20,7 +19,9 @@
 #include "platform/headless/run_files.h"
 #include "platform/headless/script.h"
 #include "platform/program_exit.h"
+#include "platform/program_start.h"
 #include "platform/trace.h"
+#include "platform/watchdog.h"
 #include "shell/state_dump.h"
 #include "shell/velmora.h"
 
@@ -29,6 +30,8 @@
 #endif
 
 namespace {
+
+constexpr size_t kShown = platform::kShownNameBytes;
 
 constexpr const char* kUsage =
     "usage: velmora-script [options] SCRIPT\n"
@@ -94,12 +97,18 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       if (i + 1 >= args.size()) throw UsageError(std::string(arg) + " needs a value");
       return args[++i];
     };
+    // A file or folder name: an empty one is a mistake, not "none".
+    auto name = [&]() -> std::string_view {
+      std::string_view given = value();
+      if (given.empty()) throw UsageError(std::string(arg) + " needs a name, not an empty one");
+      return given;
+    };
     if (arg == "--help") {
       cl.help = true;
     } else if (arg == "--version") {
       cl.version = true;
     } else if (arg == "--out") {
-      cl.options.out_dir = value();
+      cl.options.out_dir = name();
     } else if (arg == "--seed") {
       cl.setup.fixed_seed = static_cast<uint32_t>(Number(arg, value(), 0, 4294967295LL));
     } else if (arg == "--no-mouse") {
@@ -113,11 +122,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (arg == "--image-memory") {
       cl.setup.image_memory_bytes = Number(arg, value(), 0, 1LL << 40);
     } else if (arg == "--sound-log") {
-      cl.logs.sound = value();
+      cl.logs.sound = name();
     } else if (arg == "--mouse-log") {
-      cl.logs.mouse = value();
+      cl.logs.mouse = name();
     } else if (arg == "--text-log") {
-      cl.logs.text = value();
+      cl.logs.text = name();
     } else if (arg == "--max-steps") {
       cl.options.max_steps = Number(arg, value(), 1, 1LL << 50);
     } else if (arg == "--timeout") {
@@ -125,8 +134,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError("unknown option " + headless::QuoteWord(arg));
     } else if (!cl.script_path.empty()) {
-      throw UsageError("more than one SCRIPT: '" + cl.script_path + "' and '" + std::string(arg) +
-                       "'");
+      throw UsageError("more than one SCRIPT: " + platform::Quoted(cl.script_path, kShown) +
+                       " and " + platform::Quoted(arg, kShown));
+    } else if (arg.empty()) {
+      throw UsageError("the SCRIPT needs a name, not an empty one");
     } else {
       cl.script_path = arg;
     }
@@ -138,7 +149,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   if (cl.script_path.empty()) throw UsageError("no SCRIPT given");
   struct stat info {};
   if (stat(cl.options.out_dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    throw UsageError("--out " + cl.options.out_dir + " is not a folder");
+    throw UsageError("--out " + platform::Quoted(cl.options.out_dir, kShown) + " is not a folder");
   }
   return cl;
 }
@@ -146,10 +157,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
 headless::Script ReadScript(const std::string& path) {
   struct stat info {};
   if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    throw headless::ScriptError(path + ": is a folder, not a script");
+    throw headless::ScriptError(platform::ShownName(path) + ": is a folder, not a script");
   }
   std::ifstream in(path);
-  if (!in) throw headless::ScriptError(path + ": cannot be read: " + std::strerror(errno));
+  if (!in) {
+    throw headless::ScriptError(platform::ShownName(path) +
+                                ": cannot be read: " + std::strerror(errno));
+  }
   return headless::ParseScript(in, path);
 }
 
@@ -200,10 +214,19 @@ int Run(CommandLine& cl, headless::Script script, RunFiles& files) {
 int Main(int argc, char** argv) {
   CommandLine cl;
   headless::Script script;
+  // From here on the run is within --timeout, whatever it waits for (a script
+  // or log FIFO, a reader that stops reading): half a second after the limit the
+  // watchdog ends a run that did not stop by itself.
+  platform::Watchdog watchdog;
   try {
     cl = ParseCommandLine(argc, argv);
     if (cl.help) return Answer(kUsage);
     if (cl.version) return Answer(std::string("velmora-script ") + VELMORA_VERSION + "\n");
+    if (cl.options.timeout_s > 0) {
+      watchdog.Start(cl.options.timeout_s, 500, headless::kExitHangGuard,
+                     headless::TimeoutMessage(cl.options.timeout_s));
+      cl.options.timeout = &watchdog;
+    }
     script = ReadScript(cl.script_path);
     headless::CheckFilesApart(cl.script_path, script, cl.options.out_dir, cl.logs);
   } catch (const UsageError& e) {
@@ -228,7 +251,7 @@ int Main(int argc, char** argv) {
 int main(int argc, char** argv) {
   // A reader that goes away (a log or the output piped to head) is a failed
   // write, reported as such, not a silent death by signal.
-  std::signal(SIGPIPE, SIG_IGN);
+  platform::StartProgram(platform::Signals::RemoveTemporaries);
   try {
     return Main(argc, argv);
   } catch (const std::bad_alloc&) {

@@ -33,11 +33,12 @@ void TakeArgument(const std::string& name, const char* value, platform::RunSetup
                  value);
     return;
   } else if (name == "--open") {
-    if (MenuPathOpensPage(value)) {
-      setup.typed_after_first_key = value;
-      return;
+    setup.typed_after_first_key = MenuDigitsOf(value);
+    if (setup.typed_after_first_key.empty()) {
+      std::fprintf(stderr,
+                   "velmora: open=%s: no page or lesson has this name or these menu digits\n",
+                   value);
     }
-    std::fprintf(stderr, "velmora: open=%s: no page or lesson has these menu digits\n", value);
     return;
   }
   std::fprintf(stderr, "velmora: %s %s: not understood\n", name.c_str(), value);

@@ -2,6 +2,7 @@
 // The benchmark backend's frame clock and typed keys.
 #include "bench/bench_backend.h"
 
+#include "platform/graph.h"
 #include "platform/keyboard.h"
 
 namespace bench {
@@ -16,6 +17,14 @@ double BenchBackend::SecondsPerFrame() const {
   if (frame_times.size() < 2) return 0;
   const std::chrono::duration<double> span = frame_times.back() - frame_times.front();
   return span.count() / static_cast<double>(frame_times.size() - 1);
+}
+
+void ResetDrawing() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetTextJustify(LeftText, TopText);
+  SetFillStyle(SolidFill, 15);
+  SetColor(15);
 }
 
 BenchBackend& Backend() {

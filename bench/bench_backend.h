@@ -59,4 +59,9 @@ class BenchBackend : public headless::QuietBackend {
 // The one backend of the benchmark run, installed with the graphics session.
 BenchBackend& Backend();
 
+// The drawing settings as a screen finds them, whatever the benchmark before
+// left (benchmarks run in a shuffled order under the guard): thin solid lines,
+// the bitmap font at the top left, solid white fills and ink.
+void ResetDrawing();
+
 }  // namespace bench

@@ -13,9 +13,12 @@
 #include "bench/bench_backend.h"
 #include "lessons/box_explorer.h"
 #include "lessons/compton_explorer.h"
+#include "lessons/decay_counter.h"
 #include "lessons/decay_explorer.h"
 #include "lessons/hydrogen_explorer.h"
+#include "lessons/hydrogen_spectroscope.h"
 #include "lessons/photoelectric_explorer.h"
+#include "lessons/rutherford_beam.h"
 #include "lessons/rutherford_explorer.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
@@ -84,14 +87,17 @@ Steps TimeTour(void (*explorer)(int16_t&), const std::vector<TourKey>& keys) {
 void TimeExplorer(benchmark::State& state, void (*explorer)(int16_t&),
                   const std::vector<TourKey>& keys) {
   Steps steps;
+  double best_mean = 0;  // the fastest tour's mean step: the steadiest figure on a busy machine
+  bench::ResetDrawing();
   for (auto _ : state) {
     platform::SetFixedSeed(3);
     platform::ClearKeyboard();
     steps = TimeTour(explorer, keys);
     state.SetIterationTime(steps.slowest);
+    if (best_mean == 0 || steps.mean < best_mean) best_mean = steps.mean;
   }
   state.counters["steps"] = static_cast<double>(steps.count);
-  state.counters["mean_us"] = steps.mean * 1e6;
+  state.counters["mean_us"] = best_mean * 1e6;
   platform::ClearKeyboard();
 }
 
@@ -154,5 +160,52 @@ void BM_BoxStep(benchmark::State& state) {
   state.SetLabel("slowest step: a width with the levels, or a frame");
 }
 BENCHMARK(BM_BoxStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The keys followed by idle points with no key, a running screen's ticks.
+std::vector<TourKey> Then(std::vector<TourKey> keys, int ticks) {
+  const std::vector<TourKey> idle = Repeat(kNoKey, ticks);
+  keys.insert(keys.end(), idle.begin(), idle.end());
+  return keys;
+}
+
+void Append(std::vector<TourKey>& keys, const std::vector<TourKey>& more) {
+  keys.insert(keys.end(), more.begin(), more.end());
+}
+
+// A run of 400 nuclei to its end, then 2500 (the widest chart of counts a frame).
+void BM_DecayCounterStep(benchmark::State& state) {
+  std::vector<TourKey> keys = Then(Tour({{false, 1}}), 260);
+  Append(keys, Tour({{true, 0}, {true, 0}, {true, 1}}));
+  keys.push_back(kPgUpKey);
+  Append(keys, Then(Tour({{false, 1}}), 260));
+  TimeExplorer(
+      state, [](int16_t& choice) { RunDecayCounter(choice, 2); }, keys);
+  state.SetLabel("slowest step: a tick with both charts");
+}
+BENCHMARK(BM_DecayCounterStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The beam on at 40 degrees, then the detector stepped while it counts.
+void BM_RutherfordBeamStep(benchmark::State& state) {
+  std::vector<TourKey> keys = Then(Tour({{true, 0}, {true, 0}, {true, 1}}), 120);
+  keys.push_back(kPgUpKey);
+  Append(keys, Then(Tour({{false, 20}}), 60));
+  TimeExplorer(
+      state, [](int16_t& choice) { RunRutherfordBeam(choice, 0, 5); }, keys);
+  state.SetLabel("slowest step: a frame of counting with the chart");
+}
+BENCHMARK(BM_RutherfordBeamStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The lamp's two views, cold and hot gas, clearing.
+void BM_SpectroscopeStep(benchmark::State& state) {
+  TimeExplorer(
+      state,
+      [](int16_t& choice) {
+        std::vector<LevelPair> chosen{{3, 2}, {4, 2}};
+        RunHydrogenSpectroscope(choice, chosen);
+      },
+      Tour({{false, 2}, {true, 2}, {true, 1}}));
+  state.SetLabel("slowest step: the three strips redrawn");
+}
+BENCHMARK(BM_SpectroscopeStep)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/bench_backend.h"
+#include "bench/yardsticks.h"
 #include "platform/framebuffer.h"
 #include "platform/graph.h"
 
@@ -98,6 +99,50 @@ void BM_BarPattern(benchmark::State& state) {
 }
 BENCHMARK(BM_BarPattern);
 
+// Bars of every width against the library's memset of the same bytes: each
+// row's span, the rows apart as the screen has them.
+constexpr int kBarWidths[] = {8, 40, 100, 200, 320, 639, 640};
+
+void BM_MemsetRows(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  uint8_t colour = 0;
+  for (auto _ : state) {
+    bench::MemsetRows(width, colour);
+    colour = (colour + 1) & 15;
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * width * kH);
+}
+
+void BM_BarWidth(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), x1 = (kW - width) / 2;
+  const bool patterned = state.range(1) != 0;
+  int colour = 0;
+  for (auto _ : state) {
+    if (patterned)
+      SetFillPattern(kPattern, colour);
+    else
+      SetFillStyle(SolidFill, colour);
+    Bar(x1, 0, x1 + width - 1, kH - 1);
+    colour = (colour + 1) & 15;
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * width * kH);
+  state.SetLabel(patterned ? "patterned" : "solid");
+}
+
+void BarWidths(benchmark::internal::Benchmark* b, bool with_patterns) {
+  for (int w : kBarWidths) {
+    b->Args({w, 0});
+    if (with_patterns) b->Args({w, 1});
+  }
+}
+BENCHMARK(BM_MemsetRows)->ArgName("width")->Apply([](auto* b) {
+  for (int w : kBarWidths) b->Arg(w);
+});
+BENCHMARK(BM_BarWidth)->ArgNames({"width", "patterned"})->Apply([](auto* b) {
+  BarWidths(b, true);
+});
+
 int CountColour(int colour) {
   const auto& px = platform::Screen().pixels;
   return static_cast<int>(std::count(px.begin(), px.end(), static_cast<uint8_t>(colour)));
@@ -153,6 +198,50 @@ void BM_Line(benchmark::State& state) {
 }
 BENCHMARK(BM_Line)->ArgName("thickness")->Arg(NormWidth)->Arg(ThickWidth);
 
+// The yardstick of lines: the same four lines by a plain Bresenham.
+void BM_PlainBresenham(benchmark::State& state) {
+  uint8_t colour = 1;
+  for (auto _ : state) {
+    bench::PlainBresenham(0, 0, kW - 1, kH - 1, colour);
+    bench::PlainBresenham(0, kH - 1, kW - 1, 0, colour);
+    bench::PlainBresenham(0, kH / 2, kW - 1, kH / 2, colour);
+    bench::PlainBresenham(kW / 2, 0, kW / 2, kH - 1, colour);
+    colour = static_cast<uint8_t>(3 - colour);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("4 screen-wide lines");
+}
+BENCHMARK(BM_PlainBresenham);
+
+// Short lines, 1 to 12 pixels, as text strokes and the cloud's samples draw
+// them: the call's own cost counts here, beside the plain loop's.
+void BM_ShortLines(benchmark::State& state) {
+  const bench::ShortLine* lines = bench::ShortLines();
+  SetLineStyle(SolidLn, 0, NormWidth);  // whatever style the benchmark before left
+  int colour = 1;
+  for (auto _ : state) {
+    SetColor(colour);
+    for (int i = 0; i < bench::kShortLines; ++i)
+      Line(lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2);
+    colour = 3 - colour;
+  }
+  state.SetLabel("64 lines of 1-12 pixels");
+}
+BENCHMARK(BM_ShortLines);
+
+void BM_PlainShortLines(benchmark::State& state) {
+  const bench::ShortLine* lines = bench::ShortLines();
+  uint8_t colour = 1;
+  for (auto _ : state) {
+    for (int i = 0; i < bench::kShortLines; ++i)
+      bench::PlainBresenham(lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2, colour);
+    colour = static_cast<uint8_t>(3 - colour);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("the same by a plain Bresenham");
+}
+BENCHMARK(BM_PlainShortLines);
+
 void BM_Circle(benchmark::State& state) {
   SetLineStyle(SolidLn, 0, static_cast<int>(state.range(0)));
   int colour = 1;
@@ -182,6 +271,16 @@ void BM_PutImage(benchmark::State& state) {
 }
 BENCHMARK(BM_PutImage)->ArgName("mode")->DenseRange(CopyPut, NotPut);
 
+void BM_PlainBlit(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::PlainBlit(220, 160, 200, 150);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 200 * 150);
+  state.SetLabel("200 x 150 rows copied");
+}
+BENCHMARK(BM_PlainBlit);
+
 // ---------------------------------------------------------------------------
 // Text: one body row in each stroked font, at the size the pages use it.
 
@@ -203,5 +302,35 @@ void BM_OutTextXY(benchmark::State& state) {
   state.SetLabel(f.name);
 }
 BENCHMARK(BM_OutTextXY)->ArgName("font")->DenseRange(0, 2);
+
+// The bitmap font: a 60-character row, against the plain copy of 60 cells.
+constexpr int kGlyphs = 60;
+
+void BM_BitmapText(benchmark::State& state) {
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetTextJustify(LeftText, TopText);
+  int colour = 1;
+  for (auto _ : state) {
+    SetColor(colour);
+    OutTextXY(40, 240, "together. Quarks are over 1000 times smaller than the meson.");
+    colour = 3 - colour;
+  }
+  state.counters["ns_per_glyph"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kGlyphs,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetLabel("60 glyphs");
+}
+BENCHMARK(BM_BitmapText);
+
+void BM_PlainBlit8x8(benchmark::State& state) {
+  uint8_t colour = 1;
+  for (auto _ : state) {
+    bench::PlainBlit8x8(40, 240, kGlyphs, colour);
+    colour = static_cast<uint8_t>(3 - colour);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("60 cells of 8 x 8");
+}
+BENCHMARK(BM_PlainBlit8x8);
 
 }  // namespace

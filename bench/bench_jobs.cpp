@@ -42,6 +42,7 @@ constexpr std::array<CloudState, 14> kCloudStates = {{{1, 0, 0},
 
 void BM_CloudSweep(benchmark::State& state) {
   const CloudState s = kCloudStates[static_cast<size_t>(state.range(0))];
+  bench::ResetDrawing();
   ClearScreen();
   for (auto _ : state) DrawElectronCloud(s.n, s.l, s.m);
   state.SetLabel("n=" + std::to_string(s.n) + " l=" + std::to_string(s.l) +
@@ -53,6 +54,7 @@ BENCHMARK(BM_CloudSweep)->ArgName("state")->DenseRange(0, 13)->Unit(benchmark::k
 // The nucleus animation of the first fission page, from the sprites to the last drop frame.
 void BM_FissionAnimation(benchmark::State& state) {
   platform::SetFixedSeed(3);
+  bench::ResetDrawing();
   size_t frames = 0;
   for (auto _ : state) {
     bench::Backend().ResetFrames();
@@ -73,6 +75,7 @@ BENCHMARK(BM_FissionAnimation)->Unit(benchmark::kMillisecond);
 template <typename Run>
 void TimeFrames(benchmark::State& state, int frames, unsigned char key, Run run) {
   double frame_seconds = 0;
+  bench::ResetDrawing();
   for (auto _ : state) {
     platform::ClearKeyboard();
     bench::Backend().ResetFrames();
@@ -114,6 +117,7 @@ void FillMainMenu() {
 }
 
 void BM_DrawMenu(benchmark::State& state) {
+  bench::ResetDrawing();
   FillMainMenu();
   for (auto _ : state) {
     ClearScreen();
@@ -125,6 +129,7 @@ void BM_DrawMenu(benchmark::State& state) {
 BENCHMARK(BM_DrawMenu)->Unit(benchmark::kMicrosecond);
 
 void BM_CloseMenu(benchmark::State& state) {
+  bench::ResetDrawing();
   FillMainMenu();
   for (auto _ : state) {
     state.PauseTiming();

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "bench/bench_backend.h"
+#include "bench/ratio_guard.h"
 #include "platform/backend.h"
 #include "toolkit/menu.h"
 #include "toolkit/navbar.h"
@@ -41,6 +43,30 @@ class SummaryReporter : public benchmark::ConsoleReporter {
       auto [it, fresh] = figures_.try_emplace(run.run_name.str(), f);
       if (!fresh && f.seconds < it->second.seconds) it->second = f;
     }
+  }
+
+  // Each figure of the ratio file as a multiple of its yardstick, beside the
+  // ratio recorded; the answer is the number that slipped past the slack.
+  int Ratios(const std::vector<bench::GuardedRatio>& ratios,
+             std::map<std::string, double>& measured) const {
+    std::printf("\nRatios to yardsticks measured in this run (fastest repetition of each)\n");
+    std::printf("  %-46s %-30s %8s %8s\n", "figure", "yardstick", "ratio", "recorded");
+    int slipped = 0;
+    for (const bench::GuardedRatio& r : ratios) {
+      const double figure = Value(r.figure), yardstick = Seconds(r.yardstick);
+      if (figure <= 0 || yardstick <= 0) {
+        std::printf("  %-46s %-30s %8s %8.3g  not run\n", r.figure.c_str(), r.yardstick.c_str(),
+                    "-", r.recorded);
+        continue;
+      }
+      const double ratio = figure / yardstick;
+      measured[r.figure] = ratio;
+      const bool slip = ratio > bench::kSlack * r.recorded;
+      slipped += slip ? 1 : 0;
+      std::printf("  %-46s %-30s %8.3g %8.3g  %s\n", r.figure.c_str(), r.yardstick.c_str(), ratio,
+                  r.recorded, slip ? "SLOWER than recorded x 1.5" : "ok");
+    }
+    return slipped;
   }
 
   // The summary; the answer is the number of targets missed.
@@ -76,6 +102,18 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   double Seconds(const std::string& name) const {
     const Figure* f = Find(name);
     return f ? f->seconds : -1;
+  }
+  // A benchmark's time, or with "@counter" one of its counters (in seconds
+  // when its name ends in _us).
+  double Value(const std::string& figure) const {
+    const size_t at = figure.find('@');
+    if (at == std::string::npos) return Seconds(figure);
+    const Figure* f = Find(figure.substr(0, at));
+    const std::string counter = figure.substr(at + 1);
+    if (f == nullptr || !f->counters.count(counter)) return -1;
+    const double value = f->counters.at(counter);
+    return counter.size() > 3 && counter.compare(counter.size() - 3, 3, "_us") == 0 ? value * 1e-6
+                                                                                    : value;
   }
   double Quotient(const std::string& a, const std::string& b) const {
     const double ta = Seconds(a), tb = Seconds(b);
@@ -130,15 +168,79 @@ void StartSession() {
   SetButtonStyleDefaults();
 }
 
+// --guard[=FILE] runs only the benchmarks the ratio file names, each
+// repetition of each in turn in a shuffled order (a neighbour's burst of work
+// falls on few of them), and fails when a ratio slipped; --record writes the
+// ratios measured into the file instead. A plain run prints the ratios too.
+struct GuardOptions {
+  bool guard = false, record = false;
+  std::string file = VELMORA_RATIO_FILE;
+};
+
+GuardOptions TakeGuardOptions(int& argc, char** argv) {
+  GuardOptions o;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--guard" || arg.rfind("--guard=", 0) == 0) {
+      o.guard = true;
+      if (arg.size() > 8) o.file = arg.substr(8);
+    } else if (arg == "--record") {
+      o.record = o.guard = true;
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  return o;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  const GuardOptions guard = TakeGuardOptions(argc, argv);
+  std::vector<bench::GuardedRatio> ratios;
+  if (!bench::ReadRatios(guard.file, ratios)) return 2;
+  std::vector<std::string> args(argv, argv + argc);
+  if (guard.guard) {
+    args.push_back("--benchmark_filter=" + bench::GuardFilter(ratios));
+    args.push_back("--benchmark_repetitions=5");
+    args.push_back("--benchmark_enable_random_interleaving=true");
+    args.push_back("--benchmark_min_time=0.005");
+  }
+  std::vector<char*> arg_pointers;
+  for (std::string& a : args) arg_pointers.push_back(a.data());
+  int arg_count = static_cast<int>(arg_pointers.size());
+  benchmark::Initialize(&arg_count, arg_pointers.data());
+  if (benchmark::ReportUnrecognizedArguments(arg_count, arg_pointers.data())) return 2;
   StartSession();
+  if (guard.record) {
+    // Recorded: the median of three whole runs, so that one lucky or unlucky
+    // run does not set the mark.
+    std::map<std::string, std::vector<double>> runs;
+    for (int run = 0; run < 3; ++run) {
+      SummaryReporter reporter;
+      benchmark::RunSpecifiedBenchmarks(&reporter);
+      std::map<std::string, double> measured;
+      reporter.Ratios(ratios, measured);
+      for (const auto& [figure, ratio] : measured) runs[figure].push_back(ratio);
+    }
+    benchmark::Shutdown();
+    std::map<std::string, double> median;
+    for (auto& [figure, values] : runs) {
+      std::sort(values.begin(), values.end());
+      median[figure] = values[values.size() / 2];
+    }
+    if (!bench::WriteRatios(guard.file, ratios, median)) return 2;
+    std::printf("recorded the median ratios of three runs in %s\n", guard.file.c_str());
+    return 0;
+  }
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.Summarise();
+  std::map<std::string, double> measured;
+  const int slipped = reporter.Ratios(ratios, measured);
+  if (!guard.guard) reporter.Summarise();
   benchmark::Shutdown();
-  return 0;
+  if (guard.guard) std::printf("%d of %zu ratios slipped\n", slipped, ratios.size());
+  return guard.guard && slipped > 0 ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 // psi, |psi|^2, or an equal mix of two states whose |psi|^2 sloshes from wall
 // to wall at its true period, slowed down for the eye (paced per frame). The
 // energy levels to scale with the current one marked and the photon of the
-// drop to n - 1. Built on the explorer frame; physics in box_physics.h.
+// drop to n - 1. Built on the explorer frame; physics in physics/box.h.
 #include "lessons/box_explorer.h"
 
 #include <algorithm>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "lessons/box_physics.h"
 #include "lessons/explorer_frame.h"
-#include "lessons/photoelectric_physics.h"
+#include "physics/box.h"
+#include "physics/photoelectric.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "toolkit/drawing_kit.h"
@@ -290,6 +290,22 @@ void AnimateFrame() {
   PublishMotion();
 }
 
+// What F1 tells about this explorer.
+constexpr std::string_view kShows[] = {
+    "An electron held between two walls can only have the wavelengths that fit: n half waves.",
+    "The picture shows ψ, |ψ|^2 or a mix of two states, and the energy levels of the box;",
+    "the energy grows as n squared and as one over the width squared.",
+};
+constexpr std::string_view kTries[] = {
+    "Step n up: one more half wave, and the level climbs as n squared.",
+    "Halve the width: every level goes up four times.",
+    "Show the mix of two states and watch |ψ|^2 slosh from wall to wall.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: the state n, the box's width, and what the picture shows.",
+};
+constexpr AboutText kAbout{"The particle in a box explorer", kShows, kTries, kKeys};
+
 }  // namespace
 
 void RunBoxExplorer(int16_t& choice) {
@@ -303,7 +319,7 @@ void RunBoxExplorer(int16_t& choice) {
                 {kNarrower, "Width", "narrower"},
                 {kPreviousView, "Show", "previous"},
                 {kQuit, "Quit", ""}},
-               kQuit);
+               kQuit, {{kHigher, kLower}, {kWider, kNarrower}, {kNextView, kPreviousView}}, kAbout);
   DrawWalls();
   DrawCurve();
   DrawLevels();

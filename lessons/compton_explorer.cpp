@@ -4,7 +4,7 @@
 // change drawn to a stated exaggeration) and the electron recoils at its
 // computed angle. Readouts of the shift, the wavelengths, the energies and the
 // recoil, and the shift against the angle with the current point. Built on
-// the explorer frame; physics in compton_physics.h.
+// the explorer frame; physics in physics/compton.h.
 #include "lessons/compton_explorer.h"
 
 #include <algorithm>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "lessons/compton_physics.h"
 #include "lessons/explorer_frame.h"
-#include "lessons/physical_constants.h"
+#include "physics/compton.h"
+#include "physics/constants.h"
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
@@ -248,6 +248,22 @@ void Act(int16_t button) {
   Publish();
 }
 
+// What F1 tells about this explorer.
+constexpr std::string_view kShows[] = {
+    "An X-ray photon hits a free electron and leaves at the angle theta with a longer wavelength;",
+    "the electron recoils. The shift depends only on the angle: 2.426 pm (1 - cos theta).",
+    "The chart shows the shift against the angle, with the angle now marked.",
+};
+constexpr std::string_view kTries[] = {
+    "Step the angle from 0 to 180 degrees and watch the shift grow to twice 2.426 pm.",
+    "Change the wavelength: the shift stays the same, its share of the wavelength does not.",
+    "Look at the electron's energy for gamma rays at 180 degrees.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: the angle in 15 degree steps, and the incoming wavelength.",
+};
+constexpr AboutText kAbout{"The Compton scattering explorer", kShows, kTries, kKeys};
+
 }  // namespace
 
 void RunComptonExplorer(int16_t& choice) {
@@ -258,7 +274,7 @@ void RunComptonExplorer(int16_t& choice) {
                 {kSmaller, "Angle", "smaller"},
                 {kShorter, "Wavelength", "shorter"},
                 {kQuit, "Quit", ""}},
-               kQuit);
+               kQuit, {{kLarger, kSmaller}, {kLonger, kShorter}}, kAbout);
   DrawScene();
   DrawReadouts();
   DrawChart();

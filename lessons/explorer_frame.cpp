@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The explorers' shared frame: the screen with its control panel and status
-// line, the poll with the sound toggle shown, limited steps, readouts and
-// markers. Relies on the control panel, the session's helpers and sounds, the
-// drawing kit and the graphics library.
+// line, the poll with the sound toggle shown and the left button followed over
+// the pictures, limited steps, readouts and markers. Relies on the control panel, the session's
+// helpers and sounds, the drawing kit and the graphics library.
 #include "lessons/explorer_frame.h"
+
+#include <algorithm>
 
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
@@ -11,9 +13,36 @@
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
+
+namespace {
+
+// The left button's press as the polls follow it: where it began.
+struct HeldPress {
+  bool down = false, fresh = false;
+  int start_x = 0, start_y = 0, x = 0, y = 0;
+};
+HeldPress held;
+const StartValues kHeldStart(held);
+
+void FollowPointer() {
+  const PointerState p = LastPointerRead();
+  const bool down = (p.buttons & 1) != 0;
+  held.fresh = down && !held.down;
+  if (held.fresh) {
+    held.start_x = p.x;
+    held.start_y = p.y;
+  }
+  held.down = down;
+  held.x = p.x;
+  held.y = p.y;
+}
+
+}  // namespace
 
 void OpenExplorer(std::string_view screen, std::string_view title,
-                  std::initializer_list<ExplorerButton> buttons, int16_t quit_slot) {
+                  std::initializer_list<ExplorerButton> buttons, int16_t quit_slot,
+                  std::initializer_list<ExplorerStep> steps, const AboutText& about) {
   ScreenName = std::string(screen);
   ClearScreenValues();
   ClearScreen();
@@ -26,6 +55,16 @@ void OpenExplorer(std::string_view screen, std::string_view title,
     PanelEnabled[b.slot] = 1;
   }
   EscapeButton = quit_slot;
+  PanelMore.fill(0);
+  PanelLess.fill(0);
+  for (const ExplorerStep& step : steps) {
+    for (int16_t slot : {step.more, step.less}) {
+      PanelMore[slot] = step.more;
+      PanelLess[slot] = step.less;
+    }
+  }
+  PanelAbout = &about;
+  held = HeldPress{};
   DrawControlPanel(PanelLabels);
   SaveGraphState();
   DrawBarStatusLine();
@@ -35,6 +74,7 @@ void OpenExplorer(std::string_view screen, std::string_view title,
 int16_t PollExplorer() {
   const bool sound_was = SoundOn;
   const int16_t pressed = PollControlPanel();
+  FollowPointer();
   if (SoundOn != sound_was) {
     SaveGraphState();
     DrawBarStatusLine();
@@ -43,8 +83,18 @@ int16_t PollExplorer() {
   return pressed;
 }
 
+bool PointerIn(const ExplorerArea& area, ExplorerPointer& at) {
+  if (!held.down || !area.Holds(held.start_x, held.start_y)) return false;
+  at = {std::clamp(held.x, area.left, area.right), std::clamp(held.y, area.top, area.bottom),
+        held.fresh};
+  return true;
+}
+
 void CloseExplorer() {
   EscapeButton = kEscapeSlot;
+  PanelAbout = nullptr;
+  PanelMore.fill(0);
+  PanelLess.fill(0);
   ClearScreenValues();
 }
 

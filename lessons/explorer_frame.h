@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The frame every explorer shares: its screen with a title, the control panel
-// at the bottom with the status line under it, the poll, stepping a setting
-// within its range, readouts, a moving marker, and the values the dumps list.
+// at the bottom with the status line under it, the poll, presses and drags on
+// the pictures, stepping a setting within its range, the F1 about box,
+// readouts, a moving marker, and the values the dumps list.
 // Built on the control panel (toolkit/panel.h), the session and the drawing
 // kit (toolkit/drawing_kit.h), which draws the explorers' labels, charts,
 // discs, arrows and numbers.
 //
 // Adding an explorer:
-//  1. lessons/NAME_physics.{h,cpp}: the physics as pure functions, with a
+//  1. physics/NAME.{h,cpp}: the physics as pure functions, with a
 //     table-driven test in tests/unit against independently computed values.
 //  2. lessons/NAME_explorer.{h,cpp}: one entry, void RunNameExplorer(int16_t&
 //     choice). It calls OpenExplorer (screen id "NAME-explorer", its title,
-//     its buttons, the Quit slot), draws its parts, then loops
+//     its buttons, the Quit slot, the pairs + and - press, its about text),
+//     draws its parts, then loops
 //       while ((choice = PollExplorer()) != kQuit) { act; redraw what changed; }
 //     (an explorer with moving parts steps them and calls
 //     PaceFrame(PaceKind::ExplorerFrame) once a loop), and ends with
 //     CloseExplorer. Settings move with StepSetting (the limit sounds at the
 //     ends); every setting and readout goes into SetScreenValue for the dumps.
+//     A picture that can be pressed or dragged is an ExplorerArea: after each
+//     poll PointerIn tells where the left button holds it, and the explorer
+//     sets the value the picture shows there.
 //  3. The topic page's description gets `.start = ExplorerStart(RunNameExplorer)`
 //     (shell/topic_page.h): its return hint becomes the explore line, and Enter
 //     or a click on it opens the explorer; Quit or Esc returns to the menu.
@@ -30,6 +35,7 @@
 #include <vector>
 
 #include "platform/graph.h"
+#include "toolkit/about_box.h"
 
 // A panel button: its slot (1..4 upper row, 5..8 lower row) and caption lines.
 struct ExplorerButton {
@@ -37,13 +43,37 @@ struct ExplorerButton {
   std::string_view upper, lower;
 };
 
+// A setting with a button each way: + presses `more`, - presses `less`, with
+// either of the two selected.
+struct ExplorerStep {
+  int16_t more, less;
+};
+
 // Clears the screen, names it for the dumps (its values start empty), draws
 // the title at (20, 25), the panel with the given buttons (Esc presses
-// quit_slot) and the status line. The content area is y 45 to 372.
+// quit_slot) and the status line. F1 shows `about` (kept by the caller while
+// the explorer runs), from which F1 goes on to the button help. The content
+// area is y 45 to 372.
 void OpenExplorer(std::string_view screen, std::string_view title,
-                  std::initializer_list<ExplorerButton> buttons, int16_t quit_slot);
-// One look at the panel: the button pressed, or 0. Ctrl+S redraws the status line.
+                  std::initializer_list<ExplorerButton> buttons, int16_t quit_slot,
+                  std::initializer_list<ExplorerStep> steps, const AboutText& about);
+// One look at the panel and the pointer: the button pressed, or 0. Ctrl+S
+// redraws the status line.
 int16_t PollExplorer();
+
+// A picture the user can press or drag on, inclusive screen pixels.
+struct ExplorerArea {
+  int left, top, right, bottom;
+  bool Holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+// Where the left button holds the area as the last poll saw it: a press that
+// began inside it, followed as it drags (clamped to the area, so a drag past
+// an edge sets the end value). `fresh` on the poll the press began.
+struct ExplorerPointer {
+  int x, y;
+  bool fresh;
+};
+bool PointerIn(const ExplorerArea& area, ExplorerPointer& at);
 // Gives Esc back to the navigation bar's slot 5 and drops the screen's values.
 void CloseExplorer();
 

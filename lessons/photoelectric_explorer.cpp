@@ -4,7 +4,7 @@
 // that fly to the anode, at a rate set by the intensity. Readouts of the
 // photon's energy, the fastest electrons' energy and the stopping voltage, and
 // the stopping voltage against frequency for every metal with the current
-// point. Built on the explorer frame; physics in photoelectric_physics.h;
+// point. Built on the explorer frame; physics in physics/photoelectric.h;
 // the particles move once a paced frame.
 #include "lessons/photoelectric_explorer.h"
 
@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "lessons/explorer_frame.h"
-#include "lessons/photoelectric_physics.h"
+#include "physics/constants.h"
+#include "physics/photoelectric.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "toolkit/drawing_kit.h"
@@ -27,11 +28,13 @@ namespace {
 using drawing_kit::Axes;
 using drawing_kit::Chart;
 using drawing_kit::DashedLine;
+using drawing_kit::DecimalsToTellApart;
 using drawing_kit::Disc;
 using drawing_kit::FineLabel;
 using drawing_kit::FineLabelWidth;
 using drawing_kit::Fixed;
 using drawing_kit::Plot;
+using drawing_kit::Scientific;
 
 enum : int16_t {
   kLonger = 1,
@@ -46,13 +49,15 @@ enum : int16_t {
 constexpr int kShortestNm = 100, kLongestNm = 850, kStepNm = 10;
 constexpr int kBrightest = 4;  // intensity 0 (dark) to 4 (100 %)
 constexpr int kStartMetal = 2, kStartNm = 400, kStartIntensity = 2;
-// At intensity k, k photons leave the lamp every kRoundFrames frames.
-constexpr int kRoundFrames = 6;
+// The intensity is the light's power on the cathode, 1 μW at 100 %; each dot
+// drawn stands for kPhotonsPerDot photons, so at 400 nm and 100 % twenty dots
+// leave the lamp a second, and at equal power more at a longer wavelength.
+constexpr double kFullPowerW = 1e-6, kPhotonsPerDot = 1e11;
 constexpr int kFramesPerSecond = 30;
 
 // The apparatus, left of the readouts.
 constexpr int kAreaLeft = 8, kAreaTop = 46, kAreaRight = 262, kAreaBottom = 228;
-constexpr int kLampX = 34, kLampY = 64;
+constexpr int kLampX = 176, kLampY = 66;  // above the tube, shining on the cathode's face
 constexpr int kTubeLeft = 70, kTubeTop = 96, kTubeRight = 250, kTubeBottom = 206;
 constexpr int kCathodeLeft = 84, kCathodeFace = 90, kPlateTop = 110, kPlateBottom = 192;
 constexpr int kAnodeFace = 232, kAnodeRight = 237;
@@ -62,8 +67,11 @@ constexpr double kPhotonSpeedPx = 8.0;
 constexpr int kReadoutX = 268, kReadoutWidth = 368, kFirstReadoutY = 54, kReadoutStep = 17;
 
 // The stopping voltage chart below both.
-const Chart kChart{70, 344, 530, 92, 0.0, 3000.0, 0.0, 11.0};
+// The visible and the near ultraviolet, with the lines carried on (dashed)
+// to their intercepts -φ/e at f = 0.
+const Chart kChart{70, 344, 530, 92, 0.0, 1600.0, -6.0, 5.0};
 constexpr int kChartTop = 252;
+const ExplorerArea kChartArea{kChart.left, kChartTop, kChart.left + kChart.width, kChart.bottom};
 
 struct Settings {
   int metal = kStartMetal;
@@ -80,6 +88,7 @@ struct Particle {
 struct Flow {
   std::vector<Particle> particles;
   long frame = 0, photons_sent = 0, photons_arrived = 0, electrons_freed = 0;
+  double dots_due = 0;  // dots the light owes, carried from frame to frame
 };
 
 Settings settings;
@@ -108,12 +117,14 @@ void BeamEdge(int x1, int y1, int x2, int y2, int colour, bool seen) {
   DashedLine(x1, y1, x2, y2, colour, 0, 3);
 }
 
+// The beam from the lamp onto the cathode's face toward the anode; none in the dark.
 void DrawBeamEdges() {
+  if (settings.intensity == 0) return;
   const int colour = LightColour(settings.wavelength_nm);
   const bool seen = colour != 8;
   SetLineStyle(SolidLn, 0, NormWidth);
-  BeamEdge(kLampX + 6, kLampY + 4, kCathodeFace - 1, kPlateTop, colour, seen);
-  BeamEdge(kLampX + 2, kLampY + 7, kCathodeFace - 1, kPlateBottom, colour, seen);
+  BeamEdge(kLampX - 6, kLampY + 4, kCathodeFace + 1, kPlateTop, colour, seen);
+  BeamEdge(kLampX - 3, kLampY + 7, kCathodeFace + 1, kPlateBottom, colour, seen);
 }
 
 void DrawLamp() {
@@ -122,6 +133,7 @@ void DrawLamp() {
   SetColor(15);
   Circle(kLampX, kLampY, 8);
   FineLabel(kLampX + 14, kLampY - 8, "lamp", 15);
+  FineLabel(kAreaLeft + 4, kAreaTop + 6, "each dot: 10^{11} photons", 15);
 }
 
 void DrawTube() {
@@ -146,6 +158,10 @@ void DrawApparatus() {
 
 // ---- The particles ---------------------------------------------------------
 
+double LightPowerW() { return kFullPowerW * settings.intensity / kBrightest; }
+double PhotonsPerSecond() { return PhotonRatePerS(LightPowerW(), settings.wavelength_nm); }
+double DotsPerSecond() { return PhotonsPerSecond() / kPhotonsPerDot; }
+
 void HideParticles() {
   for (auto it = flow.particles.rbegin(); it != flow.particles.rend(); ++it) it->marker.Hide();
 }
@@ -167,7 +183,7 @@ void RestartFlow() {
 void SendPhoton() {
   const double target_y =
       kPlateTop + 4 + Spread(flow.photons_sent) * (kPlateBottom - kPlateTop - 8);
-  const double dx = kCathodeFace - 2 - kLampX, dy = target_y - kLampY;
+  const double dx = kCathodeFace + 2 - kLampX, dy = target_y - kLampY;
   const double length = std::hypot(dx, dy);
   flow.particles.push_back({kLampX + 0.0,
                             kLampY + 0.0,
@@ -196,7 +212,7 @@ void StepParticles() {
   for (Particle& p : flow.particles) {
     p.x += p.dx;
     p.y += p.dy;
-    if (!p.electron && p.x >= kCathodeFace - 3) {
+    if (!p.electron && p.x <= kCathodeFace + 3) {
       ++flow.photons_arrived;
       if (FreesElectrons(settings.wavelength_nm, WorkFunction())) freed_at.push_back(p.y);
     } else if (!(p.electron && p.x >= kAnodeFace - 3)) {
@@ -205,9 +221,8 @@ void StepParticles() {
   }
   flow.particles = std::move(moved);
   for (double y : freed_at) FreeElectron(y);
-  if (flow.frame % kRoundFrames == 0) {
-    for (int k = 0; k < settings.intensity; ++k) SendPhoton();
-  }
+  flow.dots_due += DotsPerSecond() / kFramesPerSecond;
+  for (; flow.dots_due >= 1; flow.dots_due -= 1) SendPhoton();
   ++flow.frame;
 }
 
@@ -221,34 +236,39 @@ void AnimateFrame() {
 
 constexpr char kLambda[] = "λ", kPhi[] = "φ";
 
-int PhotonsPerSecond() { return settings.intensity * kFramesPerSecond / kRoundFrames; }
-
 void Readout(int row, const std::string& text, int colour = 15) {
   DrawReadout(text, kReadoutX, kFirstReadoutY + row * kReadoutStep, kReadoutWidth, colour);
 }
+
+// A photon rate as the readouts write it: "0" in the dark, else 1.01×10^{12}.
+std::string Rate(double per_s) { return per_s > 0 ? Scientific(per_s, 3) : std::string("0"); }
 
 void DrawReadouts() {
   const double nm = settings.wavelength_nm, phi = WorkFunction();
   const bool frees = FreesElectrons(nm, phi);
   const double ke = MaxKineticEnergyEv(nm, phi);
+  // Near the threshold enough digits that the photon's energy never reads as φ.
+  const int digits = DecimalsToTellApart(PhotonEnergyEv(nm), phi, 2, 4);
   Readout(0, "Metal: " + std::string(CurrentMetal().name) + ",  work function " + kPhi + " = " +
                  Fixed(phi, 2) + " eV");
   Readout(1, std::string("Light: ") + kLambda + " = " + std::to_string(settings.wavelength_nm) +
                  " nm,  " + std::string(LightName(nm)));
   Readout(2, std::string("Frequency: f = c / ") + kLambda + " = " + Fixed(FrequencyThz(nm), 0) +
                  " THz");
-  Readout(3, "Photon energy: E = h f = " + Fixed(PhotonEnergyEv(nm), 2) + " eV");
+  Readout(3, "Photon energy: E = h f = " + Fixed(PhotonEnergyEv(nm), digits) + " eV");
   Readout(4, std::string("Threshold: ") + kLambda + "0 = " + Fixed(ThresholdWavelengthNm(phi), 0) +
                  " nm,  f0 = " + Fixed(ThresholdFrequencyThz(phi), 0) + " THz");
-  Readout(
-      5, frees ? std::string("Fastest electrons: KE = h f - ") + kPhi + " = " + Fixed(ke, 2) + " eV"
-               : std::string("Fastest electrons: none, as h f < ") + kPhi);
-  Readout(6, "Stopping voltage: V = KE / e = " + Fixed(ke, 2) + " V");
-  Readout(7, "Intensity " + std::to_string(25 * settings.intensity) +
-                 " %:  " + std::to_string(PhotonsPerSecond()) + " photons/s,  " +
-                 std::to_string(frees ? PhotonsPerSecond() : 0) + " electrons/s");
+  Readout(5, frees ? std::string("Fastest electrons: KE = h f - ") + kPhi + " = " +
+                         Fixed(ke, digits) + " eV"
+                   : std::string("Fastest electrons: none, as h f < ") + kPhi + " = " +
+                         Fixed(phi, digits) + " eV");
+  Readout(6, frees ? "Stopping voltage: V = KE / e = " + Fixed(ke, digits) + " V"
+                   : std::string("Stopping voltage: -  (nothing to stop)"));
+  Readout(7, "Power " + Fixed(LightPowerW() * 1e6, 2) + " μW (" +
+                 std::to_string(25 * settings.intensity) + " %):  " + Rate(PhotonsPerSecond()) +
+                 " photons/s");
   if (frees) {
-    Readout(8, "Above the threshold: each photon drawn", 2);
+    Readout(8, "Above the threshold: each photon absorbed", 2);
     Readout(9, "frees one electron; brighter light, more.", 2);
   } else {
     Readout(8, "Below the threshold: no electron is freed,", 4);
@@ -267,33 +287,45 @@ void DrawVisibleBand() {
   }
 }
 
+// Solid from the threshold on; below it, where there is nothing to stop, the
+// line carried on dashed to its intercept -φ/e at f = 0.
 void DrawMetalLine(const Metal& metal, int colour) {
-  const double phi = metal.work_function_ev;
+  const double phi = metal.work_function_ev, f0 = ThresholdFrequencyThz(phi);
   Plot(
-      kChart, [phi](double f) { return StoppingLineV(f, phi); }, ThresholdFrequencyThz(phi),
-      kChart.x1, colour);
+      kChart, [phi](double f) { return StoppingLineV(f, phi); }, f0, kChart.x1, colour);
+  DashedLine(kChart.X(0), kChart.Y(-phi), kChart.X(f0), kChart.Y(0), colour, 2, 5);
 }
 
 void DrawChart() {
   chart_point.Hide();
   SetFillStyle(EmptyFill, 0);
   Bar(0, kChartTop - 24, GetMaxX(), 376);
-  Axes(kChart, 500, 0, 2, 0, "frequency f (THz)", "stopping voltage (V)");
+  Axes(kChart, 200, 0, 2, 0, "frequency f (THz)", "stopping voltage (V)");
+  DashedLine(kChart.X(0), kChart.Y(0), kChart.X(kChart.x1), kChart.Y(0), 7, 1, 4);
   DrawVisibleBand();
   for (const Metal& metal : kMetals) {
     if (&metal != &CurrentMetal()) DrawMetalLine(metal, 7);
   }
   DrawMetalLine(CurrentMetal(), 1);
+  FineLabel(kChart.X(0) + 6, kChart.Y(-WorkFunction()) + 2, std::string("-") + kPhi + " / e", 1);
   const std::string name = std::string(CurrentMetal().name) + " (blue),  ";
   FineLabel(kChart.left + 12, kChartTop + 4, name, 1);
   FineLabel(kChart.left + 12 + FineLabelWidth(name), kChartTop + 4,
             "the other metals (grey): all of slope h / e", 15);
 }
 
+// At its stopping voltage, or on the zero line below the threshold; light
+// past the chart's right end is marked at the end, an arrow beside it.
 void PlaceChartPoint() {
   const double nm = settings.wavelength_nm;
   const double f = FrequencyThz(nm);
-  chart_point.ShowDot(kChart.X(f), kChart.Y(StoppingVoltageV(nm, WorkFunction())), 3, 4);
+  const bool past = f > kChart.x1;
+  const double v = StoppingVoltageV(nm, WorkFunction());
+  chart_point.ShowDot(kChart.X(std::min(f, kChart.x1)), kChart.Y(std::min(v, kChart.y1)), 3, 4);
+  SetFillStyle(EmptyFill, 0);
+  Bar(kChart.X(kChart.x1) + 4, kChartTop, GetMaxX(), kChart.bottom);
+  if (past)
+    drawing_kit::Arrow(kChart.X(kChart.x1) + 5, kChartTop + 10, GetMaxX() - 4, kChartTop + 10, 4);
 }
 
 // ---- State for the dumps ---------------------------------------------------
@@ -309,8 +341,10 @@ void PublishSettings() {
   SetScreenValue("photon_energy_ev", PhotonEnergyEv(nm));
   SetScreenValue("threshold_nm", ThresholdWavelengthNm(phi));
   SetScreenValue("ke_max_ev", MaxKineticEnergyEv(nm, phi));
-  SetScreenValue("stopping_voltage_v", StoppingVoltageV(nm, phi));
+  SetScreenValue("stopping_voltage_v", FreesElectrons(nm, phi) ? StoppingVoltageV(nm, phi) : NAN);
+  SetScreenValue("light_power_w", LightPowerW());
   SetScreenValue("photons_per_s", PhotonsPerSecond());
+  SetScreenValue("dots_per_s", DotsPerSecond());
 }
 
 void PublishFlow() {
@@ -320,6 +354,28 @@ void PublishFlow() {
 
 // ---- Steps -----------------------------------------------------------------
 
+void ShowNewLight() {
+  RestartFlow();
+  DrawApparatus();
+  PlaceChartPoint();
+}
+
+// A press or drag on the chart picks the light of the frequency there, to the
+// nearest 10 nm within the lamp's range.
+void PickLight() {
+  ExplorerPointer at{};
+  if (!PointerIn(kChartArea, at)) return;
+  const double f = kChart.x1 * (at.x - kChart.left) / kChart.width;
+  const double nm = f > 0 ? constants::kLightSpeed * 1e-3 / f : kLongestNm;
+  const int picked =
+      std::clamp(static_cast<int>(std::lround(nm / kStepNm)) * kStepNm, kShortestNm, kLongestNm);
+  if (picked == settings.wavelength_nm) return;
+  settings.wavelength_nm = picked;
+  ShowNewLight();
+  DrawReadouts();
+  PublishSettings();
+}
+
 // Applies one button; redraws the parts it changes.
 void Act(int16_t button) {
   switch (button) {
@@ -328,15 +384,13 @@ void Act(int16_t button) {
       if (!StepSetting(settings.wavelength_nm, button == kLonger ? kStepNm : -kStepNm, kShortestNm,
                        kLongestNm))
         return;
-      RestartFlow();
-      DrawApparatus();
-      PlaceChartPoint();
+      ShowNewLight();
       break;
     case kBrighter:
     case kDimmer:
       if (!StepSetting(settings.intensity, button == kBrighter ? 1 : -1, 0, kBrightest)) return;
       HideParticles();
-      DrawLamp();
+      DrawApparatus();
       ShowParticles();
       break;
     case kNextMetal:
@@ -354,6 +408,23 @@ void Act(int16_t button) {
   PublishSettings();
 }
 
+// What F1 tells about this explorer.
+constexpr std::string_view kShows[] = {
+    "Light from a lamp falls on a metal plate (the cathode) in a vacuum tube. A photon gives all",
+    "its energy h f to one electron: above the threshold the electron leaves with h f - φ at most.",
+    "The chart shows the stopping voltage against frequency for every metal, with the light now.",
+};
+constexpr std::string_view kTries[] = {
+    "Step the wavelength down until electrons leave; note the threshold wavelength.",
+    "Make the light brighter below the threshold: still no electron leaves.",
+    "Change the metal: its line on the chart moves, but keeps the same slope h / e.",
+};
+constexpr std::string_view kKeys[] = {
+    "Buttons: wavelength, intensity (the light's power) and metal, each stepped both ways.",
+    "Click or drag on the chart: the light of that frequency.",
+};
+constexpr AboutText kAbout{"The photoelectric effect explorer", kShows, kTries, kKeys};
+
 }  // namespace
 
 void RunPhotoelectricExplorer(int16_t& choice) {
@@ -367,7 +438,8 @@ void RunPhotoelectricExplorer(int16_t& choice) {
                 {kDimmer, "Intensity", "lower"},
                 {kPreviousMetal, "Metal", "previous"},
                 {kQuit, "Quit", ""}},
-               kQuit);
+               kQuit, {{kLonger, kShorter}, {kBrighter, kDimmer}, {kNextMetal, kPreviousMetal}},
+               kAbout);
   // The parts draw with the graphics library only: a helper's keyboard flush
   // in every frame would lose the keys typed meanwhile.
   DrawApparatus();
@@ -378,6 +450,7 @@ void RunPhotoelectricExplorer(int16_t& choice) {
   PublishFlow();
   while ((choice = PollExplorer()) != kQuit) {
     Act(choice);
+    PickLight();
     AnimateFrame();
     PublishFlow();
     PaceFrame(PaceKind::ExplorerFrame);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Dirty rectangles: a change joins a rectangle it lies close to (the two
-// together waste few unchanged pixels), else it starts one of its own; when
-// all are taken, it joins the one that grows least.
+// Dirty tiles, and the rectangles a present takes: the runs of marked tiles in
+// each row of tiles, a run continued downward while the next row has the same
+// one; then each rectangle joins one it lies close to (the two together waste
+// few unchanged pixels), else stands on its own; when all are taken, it joins
+// the one that grows least.
 #include "platform/dirty_region.h"
 
 #include <algorithm>
@@ -11,6 +13,9 @@
 namespace platform {
 namespace {
 
+static_assert(kScreenWidth == 80 * DirtyRegion::kTile && kScreenHeight == 60 * DirtyRegion::kTile,
+              "the tiles cover the screen");
+
 // Unchanged pixels two rectangles may bring into their union and still be
 // joined: about one 32 x 32 block, as much as a present's per-rectangle
 // overhead costs.
@@ -19,6 +24,12 @@ constexpr long long kJoinWastePixels = 1024;
 // Pixels in the union's box that neither rectangle covers.
 long long Waste(const ScreenRect& a, const ScreenRect& b) {
   return Union(a, b).Area() - a.Area() - b.Area() + Intersection(a, b).Area();
+}
+
+// The lowest set bit of a word that has one.
+int LowestBit(unsigned __int128 v) {
+  const auto low = static_cast<uint64_t>(v);
+  return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<uint64_t>(v >> 64));
 }
 
 }  // namespace
@@ -35,64 +46,86 @@ ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
   return {x, y, r - x, bottom - y};
 }
 
-void DirtyRegion::Add(long long x1, long long y1, long long x2, long long y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  x1 = std::max<long long>(x1, 0);
-  y1 = std::max<long long>(y1, 0);
-  x2 = std::min<long long>(x2, kScreenWidth - 1);
-  y2 = std::min<long long>(y2, kScreenHeight - 1);
-  if (x1 > x2 || y1 > y2) return;
-  const ScreenRect r{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1 + 1),
-                     static_cast<int>(y2 - y1 + 1)};
-  // Most changes land next to the previous one (the strokes of a text, the
-  // columns of a sweep): joined at once, with no search.
-  if (last_ < count_ && Waste(rects_[static_cast<size_t>(last_)], r) <= kJoinWastePixels) {
-    ScreenRect& near = rects_[static_cast<size_t>(last_)];
-    near = Union(near, r);
-    return;
-  }
-  Insert(r);
+void DirtyRegion::AddScreen() { Add(0, 0, kScreenWidth - 1, kScreenHeight - 1); }
+
+void DirtyRegion::Clear() {
+  if (!any_) return;
+  tiles_.fill(0);
+  any_ = false;
+  rects_.count = 0;
+  built_ = true;
 }
 
-void DirtyRegion::AddScreen() {
-  count_ = 0;
-  Insert({0, 0, kScreenWidth, kScreenHeight});
+const DirtyRegion::RectList& DirtyRegion::Rects() const {
+  if (built_) return rects_;
+  rects_.count = 0;
+  // Rectangles still growing downward: a run of tiles and the rows it has so far.
+  struct Open {
+    int c1, c2, r1;
+  };
+  std::array<Open, kColumns / 2 + 1> open{}, next{};
+  std::size_t n_open = 0;
+  auto close = [this](const Open& o, int r_end) {
+    rects_.Insert({o.c1 * kTile, o.r1 * kTile, (o.c2 - o.c1 + 1) * kTile, (r_end - o.r1) * kTile});
+  };
+  for (int r = 0; r <= kRows; ++r) {
+    std::size_t n_next = 0, k = 0;
+    if (r < kRows) {
+      // The runs of this row, from the left; each continues the open rectangle
+      // with the same columns, if there is one, else opens its own.
+      TileRow bits = tiles_[static_cast<std::size_t>(r)];
+      while (bits != 0) {
+        const int c1 = LowestBit(bits);
+        const int length = LowestBit(~(bits >> c1));
+        const int c2 = c1 + length - 1;
+        bits &= ~(((TileRow{1} << length) - 1) << c1);
+        while (k < n_open && open[k].c1 < c1) close(open[k++], r);
+        if (k < n_open && open[k].c1 == c1 && open[k].c2 == c2) {
+          next[n_next++] = open[k++];
+        } else {
+          next[n_next++] = {c1, c2, r};
+        }
+      }
+    }
+    while (k < n_open) close(open[k++], r);
+    open = next;
+    n_open = n_next;
+  }
+  built_ = true;
+  return rects_;
 }
 
 // Joins r with every rectangle close to it (a grown rectangle may reach new
 // neighbours), then keeps it apart, or with the one that grows least when
 // there is no room.
-void DirtyRegion::Insert(ScreenRect r) {
+void DirtyRegion::RectList::Insert(ScreenRect r) {
   for (bool joined = true; joined;) {
     joined = false;
-    for (int i = 0; i < count_; ++i) {
-      if (Waste(rects_[static_cast<size_t>(i)], r) <= kJoinWastePixels) {
-        r = Union(rects_[static_cast<size_t>(i)], r);
+    for (std::size_t i = 0; i < count; ++i) {
+      if (Waste(rects[i], r) <= kJoinWastePixels) {
+        r = Union(rects[i], r);
         Remove(i);
         joined = true;
         break;
       }
     }
   }
-  if (count_ == kMaxRects) {
-    int best = 0;
-    for (int i = 1; i < count_; ++i) {
-      if (Waste(rects_[static_cast<size_t>(i)], r) < Waste(rects_[static_cast<size_t>(best)], r))
-        best = i;
+  if (count == kMaxRects) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < count; ++i) {
+      if (Waste(rects[i], r) < Waste(rects[best], r)) best = i;
     }
-    r = Union(rects_[static_cast<size_t>(best)], r);
+    r = Union(rects[best], r);
     Remove(best);
     Insert(r);
     return;
   }
-  last_ = count_;
-  rects_[static_cast<size_t>(count_++)] = r;
+  rects[count++] = r;
 }
 
-void DirtyRegion::Remove(int i) {
-  rects_[static_cast<size_t>(i)] = rects_[static_cast<size_t>(count_ - 1)];
-  --count_;
+void DirtyRegion::RectList::Remove(std::size_t i) {
+  rects[i] = rects[count - 1];
+  --count;
 }
 
 }  // namespace platform

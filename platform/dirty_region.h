@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// What changed on the screen since a backend last showed it: a few rectangles
-// that the graphics operations widen as they draw, for backends that present
-// only what changed (the window, the browser). Pure, no backend.
+// What changed on the screen since a backend last showed it, for backends that
+// present only what changed (the window, the browser). A change marks the 8 x 8
+// tiles it touches, a few word operations whatever its size, so marking costs
+// the drawing nothing measurable; a present asks for the marked tiles as a few
+// rectangles, worked out once. Pure, no backend.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 namespace platform {
 
@@ -23,25 +27,50 @@ class DirtyRegion {
   // the others gets one of its own, so two small sprites at the screen's two
   // ends do not make the space between them count as changed.
   static constexpr int kMaxRects = 16;
+  // Changes are kept to the tile: a rectangle reaches at most this far past
+  // what was drawn.
+  static constexpr int kTile = 8;
 
   // Adds the rectangle between two corners (inclusive, in any order, anywhere:
-  // it is clipped to the screen).
-  void Add(long long x1, long long y1, long long x2, long long y2);
+  // it is clipped to the screen). Inline: every drawing operation calls it.
+  void Add(long long x1, long long y1, long long x2, long long y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x2 < 0 || y2 < 0 || x1 >= kColumns * kTile || y1 >= kRows * kTile) return;
+    const int c1 = x1 < 0 ? 0 : static_cast<int>(x1) / kTile;
+    const int c2 = x2 >= kColumns * kTile ? kColumns - 1 : static_cast<int>(x2) / kTile;
+    const int r1 = y1 < 0 ? 0 : static_cast<int>(y1) / kTile;
+    const int r2 = y2 >= kRows * kTile ? kRows - 1 : static_cast<int>(y2) / kTile;
+    const TileRow columns = (~TileRow{0} >> (127 - (c2 - c1))) << c1;
+    for (int r = r1; r <= r2; ++r) tiles_[static_cast<std::size_t>(r)] |= columns;
+    any_ = true;
+    built_ = false;
+  }
   void AddScreen();
-  void Clear() { count_ = 0; }
-  bool Empty() const { return count_ == 0; }
-  int Count() const { return count_; }
-  const ScreenRect& operator[](int i) const { return rects_[static_cast<std::size_t>(i)]; }
-  const ScreenRect* begin() const { return rects_.data(); }
-  const ScreenRect* end() const { return rects_.data() + count_; }
+  void Clear();
+  bool Empty() const { return !any_; }
+  // The marked tiles as at most kMaxRects rectangles that cover them all.
+  int Count() const { return static_cast<int>(Rects().count); }
+  const ScreenRect& operator[](int i) const { return Rects().rects[static_cast<std::size_t>(i)]; }
+  const ScreenRect* begin() const { return Rects().rects.data(); }
+  const ScreenRect* end() const { return Rects().rects.data() + Rects().count; }
 
  private:
-  void Insert(ScreenRect r);
-  void Remove(int i);
+  static constexpr int kColumns = 80, kRows = 60;  // tiles across and down the screen
+  using TileRow = unsigned __int128;               // bit c: the row's tile in column c
 
-  std::array<ScreenRect, kMaxRects> rects_{};
-  int count_ = 0;
-  int last_ = 0;  // the rectangle the last change went into: the next one is likely near
+  struct RectList {
+    std::array<ScreenRect, kMaxRects> rects{};
+    std::size_t count = 0;
+    void Insert(ScreenRect r);
+    void Remove(std::size_t i);
+  };
+  const RectList& Rects() const;
+
+  std::array<TileRow, kRows> tiles_{};
+  bool any_ = false;
+  mutable bool built_ = true;  // rects_ holds the tiles as marked now
+  mutable RectList rects_;
 };
 
 // The smallest rectangle holding both.

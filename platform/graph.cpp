@@ -13,11 +13,13 @@
 #include "platform/machine.h"
 #include "platform/raster.h"
 
-using platform::Screen;
 using platform::raster::CountOp;
-using platform::raster::State;
 
 namespace {
+
+// The machine's screen and drawing state, reached without a call.
+platform::Framebuffer& Screen() { return platform::Machine().screen; }
+platform::raster::GraphState& State() { return platform::Machine().graph; }
 
 constexpr int kGrError = -11;
 constexpr int kGrInvalidMode = -10;

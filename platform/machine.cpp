@@ -17,13 +17,23 @@ std::unique_ptr<MachineState>& Owner() {
 
 }  // namespace
 
-MachineState& Machine() { return *Owner(); }
+namespace detail {
+
+MachineState* current_machine = nullptr;
+
+MachineState& FirstMachine() {
+  current_machine = Owner().get();
+  return *current_machine;
+}
+
+}  // namespace detail
 
 void ResetMachine() {
   ReleaseAllImageMemory();
   const uint64_t version = Owner()->screen.version;
   Owner() = std::make_unique<MachineState>();
   Owner()->screen.version = version + 1;
+  detail::current_machine = Owner().get();
 }
 
 }  // namespace platform

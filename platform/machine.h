@@ -54,7 +54,17 @@ struct MachineState {
   Backend* backend = nullptr;
 };
 
-MachineState& Machine();
+namespace detail {
+// The record in use, null until it is first asked for. Every drawing operation
+// reads it, so the common case is one load in the caller, no call.
+extern MachineState* current_machine;
+MachineState& FirstMachine();
+}  // namespace detail
+
+inline MachineState& Machine() {
+  MachineState* machine = detail::current_machine;
+  return machine != nullptr ? *machine : detail::FirstMachine();
+}
 
 // Frees the image memory still held and starts a fresh record. The screen's
 // version keeps growing, so a backend that outlives the reset presents the

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "platform/backend.h"
@@ -23,7 +24,10 @@ using i128 = __int128;
 constexpr int kW = kScreenWidth;
 constexpr int kH = kScreenHeight;
 
-uint8_t* Row(int y) { return Screen().pixels.data() + static_cast<size_t>(y) * kW; }
+// The machine's screen, reached without a call: every primitive and mark uses it.
+Framebuffer& Fb() { return Machine().screen; }
+
+uint8_t* Row(int y) { return Fb().pixels.data() + static_cast<size_t>(y) * kW; }
 
 // Floor of the square root, exact for every value a circle can ask for.
 i64 ISqrt(i64 v) {
@@ -40,7 +44,7 @@ i64 ISqrt(i64 v) {
 // clipped walk below: a pointer stepped along the line, no bounds to test.
 void WalkOnScreen(i64 x1, i64 y1, bool steep, int sa, int sb, i64 da, i64 db, uint8_t color,
                   unsigned pattern, bool& touched) {
-  uint8_t* p = Screen().pixels.data() + y1 * kW + x1;
+  uint8_t* p = Fb().pixels.data() + y1 * kW + x1;
   const std::ptrdiff_t major = steep ? sa * kW : sa, minor = steep ? sb : sb * kW;
   const i64 den = 2 * std::max<i64>(da, 1);
   i64 rem = da;
@@ -96,7 +100,7 @@ void WalkLine(i64 x1, i64 y1, i64 x2, i64 y2, uint8_t color, unsigned pattern, b
     q = static_cast<i64>(num / den);
     rem = static_cast<i64>(num % den);
   }
-  uint8_t* pixels = Screen().pixels.data();
+  uint8_t* pixels = Fb().pixels.data();
   for (i64 i = ilo; i <= ihi; ++i) {
     const i64 b = b1 + sb * q;
     if (b >= 0 && b <= bmax) {
@@ -152,15 +156,20 @@ constexpr std::array<FillPattern, 10> kPredefinedPatterns = {{
 
 FillTile TileOf(const FillPattern& pattern, uint8_t set, uint8_t clear) {
   FillTile tile;
-  for (int r = 0; r < 8; ++r)
-    for (int c = 0; c < 8; ++c) tile[r][c] = ((pattern[r] >> (7 - c)) & 1) ? set : clear;
+  for (size_t r = 0; r < 8; ++r) {
+    const uint64_t mask = kRowMasks[pattern[r]];
+    const uint64_t row = (EveryByte(set) & mask) | (EveryByte(clear) & ~mask);
+    std::memcpy(tile[r].data(), &row, 8);
+  }
   return tile;
 }
 
 bool IsSolid(const FillTile& tile) {
+  uint64_t first;
+  std::memcpy(&first, tile[0].data(), 8);
+  if (first != EveryByte(tile[0][0])) return false;
   for (const auto& row : tile)
-    for (uint8_t c : row)
-      if (c != tile[0][0]) return false;
+    if (std::memcmp(row.data(), &first, 8) != 0) return false;
   return true;
 }
 
@@ -172,20 +181,75 @@ struct FloodScratch {
   std::vector<int> seeds;  // pixel indices
 };
 
-// Writes x1..x2 of a row from one tile row, 32 pixels a store: the tile row
-// rotated to the span's start and repeated, so no tile is expanded across the
-// screen first (the many small fills of the animations, a particle some 250
-// pixels, would spend more time on that than on filling).
+// A tile row repeated from a span's first pixel on, long enough that a store of
+// up to 32 bytes at any pixel of the span takes its bytes from bytes + phase.
+struct SpanPattern {
+  static constexpr int kStore = 32;
+  uint8_t bytes[kStore + 8];
+  bool solid = true;
+  SpanPattern(const std::array<uint8_t, 8>& tile_row, i64 x1) {
+    for (int k = 0; k < 8; ++k) {
+      bytes[k] = tile_row[static_cast<size_t>((x1 + k) & 7)];
+      solid &= bytes[k] == bytes[0];
+    }
+    for (int k = 8; k < kStore + 8; k += 8) std::memcpy(bytes + k, bytes, 8);
+  }
+  const uint8_t* At(size_t offset) const { return bytes + (offset & 7); }
+};
+
+// From this width on a span goes to the library's memset or memcpy, whose
+// wide stores pay for the call.
+constexpr size_t kLibrarySpan = 64;
+// Called through pointers the compiler cannot see through: knowing a span
+// is wide, it would put a string instruction in the call's place, whose
+// start-up costs more than a row of a few hundred bytes.
+void* (*volatile const library_memset)(void*, int, size_t) = std::memset;
+void* (*volatile const library_memcpy)(void*, const void*, size_t) = std::memcpy;
+
+// Writes n pixels from the pattern. A narrow span takes stores of a fixed
+// size, the last one overlapping the one before it, so it costs its bytes and
+// no more: no library call, no string instruction to start up for every row.
+// A wide solid one is the library's memset.
+template <typename Source>
+void StoreSpan(uint8_t* to, size_t n, Source from) {
+  auto stores = [&](auto size) {
+    constexpr size_t kSize = decltype(size)::value;
+    size_t i = 0;
+    for (; i + kSize <= n; i += kSize) std::memcpy(to + i, from(i), kSize);
+    if (i < n) std::memcpy(to + n - kSize, from(n - kSize), kSize);
+  };
+  if (n >= 32)
+    stores(std::integral_constant<size_t, 32>{});
+  else if (n >= 16)
+    stores(std::integral_constant<size_t, 16>{});
+  else if (n >= 8)
+    stores(std::integral_constant<size_t, 8>{});
+  else if (n >= 4)
+    stores(std::integral_constant<size_t, 4>{});
+  else
+    for (size_t i = 0; i < n; ++i) to[i] = *from(i);
+}
+
+void FillSpan(uint8_t* to, size_t n, const SpanPattern& pattern) {
+  if (n >= kLibrarySpan && pattern.solid) {
+    library_memset(to, pattern.bytes[0], n);
+    return;
+  }
+  StoreSpan(to, n, [&pattern](size_t i) { return pattern.At(i); });
+}
+
+// The same for a copy of n pixels from elsewhere on the screen.
+void CopySpan(uint8_t* to, const uint8_t* from, size_t n) {
+  if (n >= kLibrarySpan) {
+    library_memcpy(to, from, n);
+    return;
+  }
+  StoreSpan(to, n, [from](size_t i) { return from + i; });
+}
+
+// Writes x1..x2 of a row from one tile row.
 void TileSpan(uint8_t* row, i64 x1, i64 x2, const std::array<uint8_t, 8>& tile_row) {
-  constexpr int kBlock = 32;
-  uint8_t block[kBlock];
-  for (int k = 0; k < 8; ++k) block[k] = tile_row[static_cast<size_t>((x1 + k) & 7)];
-  for (int k = 8; k < kBlock; k += 8) std::memcpy(block + k, block, 8);
-  i64 x = x1;
-  for (; x + kBlock <= x2 + 1; x += kBlock) std::memcpy(row + x, block, kBlock);
-  // The tail, shorter than a block; one copy (a byte loop here made GCC at -O3
-  // doubt that it ends within the block).
-  if (x <= x2) std::memcpy(row + x, block, static_cast<size_t>(x2 + 1 - x));
+  FillSpan(row + x1, static_cast<size_t>(x2 - x1 + 1), SpanPattern(tile_row, x1));
 }
 
 FloodScratch& Scratch() {
@@ -197,23 +261,26 @@ FloodScratch& Scratch() {
 
 GraphState& State() { return Machine().graph; }
 
-void CountOp() { ActiveBackend().AfterGraphicsOp(); }
+void CountOp() {
+  Backend* active = Machine().backend;
+  (active != nullptr ? *active : ActiveBackend()).AfterGraphicsOp();
+}
 
 void MarkChanged(i64 x1, i64 y1, i64 x2, i64 y2) {
-  Framebuffer& fb = Screen();
+  Framebuffer& fb = Fb();
   ++fb.version;
   fb.changed.Add(x1, y1, x2, y2);
 }
 
 void MarkScreenChanged() {
-  Framebuffer& fb = Screen();
+  Framebuffer& fb = Fb();
   ++fb.version;
   fb.changed.AddScreen();
 }
 
 void PlotPixel(int x, int y, int color) {
   if (x < 0 || y < 0 || x >= kW || y >= kH) return;
-  Framebuffer& fb = Screen();
+  Framebuffer& fb = Fb();
   uint8_t& p = fb.pixels[static_cast<size_t>(y) * kW + x];
   uint8_t c = static_cast<uint8_t>(color & 15);
   if (p != c) {
@@ -258,8 +325,10 @@ void DrawPatternLine(i64 x1, i64 y1, i64 x2, i64 y2, int color, int thickness, u
                 std::max(y1, y2) + side);
 }
 
-void DrawLine(int x1, int y1, int x2, int y2, int color, int thickness) {
-  DrawPatternLine(x1, y1, x2, y2, color, thickness, 0xFFFF);
+bool StrokeLine(int x1, int y1, int x2, int y2, int color) {
+  bool touched = false;
+  WalkLine(x1, y1, x2, y2, static_cast<uint8_t>(color & 15), 0xFFFF, touched);
+  return touched;
 }
 
 void DrawCircle(i64 cx, i64 cy, i64 radius, int color, int thickness) {
@@ -313,21 +382,15 @@ void FillBar(i64 x1, i64 y1, i64 x2, i64 y2, const FillTile& tile) {
   y2 = std::min<i64>(y2, kH - 1);
   if (x1 > x2 || y1 > y2) return;
   const size_t width = static_cast<size_t>(x2 - x1 + 1);
-  if (IsSolid(tile)) {
-    if (width == static_cast<size_t>(kW)) {
-      std::memset(Row(static_cast<int>(y1)), tile[0][0], width * static_cast<size_t>(y2 - y1 + 1));
+  const i64 rows = y2 - y1 + 1;
+  if (width == static_cast<size_t>(kW)) {
+    // Whole rows lie end to end: one memset, or for a pattern eight rows drawn
+    // and copied down in doubling blocks (multiples of eight rows keep the
+    // tile's phase), so most of the bar goes at the speed of a block copy.
+    uint8_t* top = Row(static_cast<int>(y1));
+    if (IsSolid(tile)) {
+      std::memset(top, tile[0][0], width * static_cast<size_t>(rows));
     } else {
-      for (i64 y = y1; y <= y2; ++y) std::memset(Row(static_cast<int>(y)) + x1, tile[0][0], width);
-    }
-  } else {
-    const i64 rows = y2 - y1 + 1;
-    if (width != static_cast<size_t>(kW)) {
-      for (i64 y = y1; y <= y2; ++y) TileSpan(Row(static_cast<int>(y)), x1, x2, tile[y & 7]);
-    } else {
-      // Whole rows lie end to end: eight rows drawn, then copied down in
-      // doubling blocks (multiples of eight rows keep the tile's phase), so
-      // most of the bar goes at the speed of the library's block copy.
-      uint8_t* top = Row(static_cast<int>(y1));
       const i64 first = std::min<i64>(rows, 8);
       for (i64 r = 0; r < first; ++r) TileSpan(top + r * kW, 0, kW - 1, tile[(y1 + r) & 7]);
       for (i64 done = first; done < rows;) {
@@ -336,13 +399,26 @@ void FillBar(i64 x1, i64 y1, i64 x2, i64 y2, const FillTile& tile) {
         done += n;
       }
     }
+  } else {
+    uint8_t* row = Row(static_cast<int>(y1)) + x1;
+    if (IsSolid(tile)) {
+      const SpanPattern solid(tile[0], x1);
+      for (i64 y = y1; y <= y2; ++y, row += kW) FillSpan(row, width, solid);
+    } else {
+      // Eight rows from their tile rows, then each row below a copy of the
+      // row eight above it.
+      const i64 first = std::min<i64>(rows, 8);
+      for (i64 r = 0; r < first; ++r, row += kW)
+        FillSpan(row, width, SpanPattern(tile[static_cast<size_t>((y1 + r) & 7)], x1));
+      for (i64 r = first; r < rows; ++r, row += kW) CopySpan(row, row - 8 * kW, width);
+    }
   }
   MarkChanged(x1, y1, x2, y2);
 }
 
 void FloodRegion(int x, int y, int border, const FillTile& tile) {
   if (x < 0 || y < 0 || x >= kW || y >= kH) return;
-  uint8_t* pixels = Screen().pixels.data();
+  uint8_t* pixels = Fb().pixels.data();
   const uint8_t edge = static_cast<uint8_t>(border & 15);
   const int seed = y * kW + x;
   if (pixels[seed] == edge) return;

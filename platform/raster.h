@@ -29,8 +29,10 @@ void CountOp();
 
 // Clipped to the screen; any coordinates are safe.
 void PlotPixel(int x, int y, int color);
-// A solid line in the colour, 1 or 3 pixels thick, clipped; no style, no current position.
-void DrawLine(int x1, int y1, int x2, int y2, int color, int thickness);
+// A solid thin line in the colour, clipped, that marks nothing: for drawings
+// of many lines (stroked text) that mark what they changed once. True when it
+// wrote a pixel.
+bool StrokeLine(int x1, int y1, int x2, int y2, int color);
 
 // Line styles as 16-bit on/off masks, the most significant bit first along the line.
 unsigned LineStylePattern(int style, unsigned user_pattern);
@@ -41,6 +43,19 @@ void DrawPatternLine(long long x1, long long y1, long long x2, long long y2, int
 // A circle outline: thickness 1 a closed 8-connected ring, 3 the band r-1..r+1.
 // Negative radii draw nothing.
 void DrawCircle(long long cx, long long cy, long long radius, int color, int thickness);
+
+// Eight pixels' bits (the top bit the leftmost pixel) as eight bytes, 0xFF
+// where the bit is set, the leftmost pixel first in memory: a row of a glyph
+// or a fill pattern written as one word.
+inline constexpr std::array<uint64_t, 256> kRowMasks = [] {
+  std::array<uint64_t, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits)
+    for (int b = 0; b < 8; ++b)
+      if (bits & (0x80 >> b)) masks[static_cast<size_t>(bits)] |= uint64_t{0xFF} << (8 * b);
+  return masks;
+}();
+// A byte repeated in all eight bytes of a word.
+constexpr uint64_t EveryByte(uint8_t value) { return value * 0x0101010101010101ULL; }
 
 // The colour of every cell of the 8 x 8 fill tile, aligned to the screen: pixel
 // (x, y) takes tile[y & 7][x & 7].

@@ -14,10 +14,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/fonts/font_tables.h"
+#include "platform/framebuffer.h"
 #include "platform/graph.h"
 #include "platform/raster.h"
 #include "platform/trace.h"
@@ -170,31 +172,73 @@ bool OffScreen(long long x1, long long y1, long long x2, long long y2) {
   return x2 < 0 || y2 < 0 || x1 >= kScreenW || y1 >= kScreenH;
 }
 
+// A glyph of size 1 wholly on the screen: each row written as one word, its
+// set bits taking the colour. True when a pixel changed.
+bool PutGlyph(uint8_t* at, const uint8_t* rows, uint64_t ink) {
+  uint64_t changed = 0;
+  for (int r = 0; r < 8; ++r, at += kScreenW) {
+    const uint64_t mask = raster::kRowMasks[rows[r]];
+    uint64_t old;
+    std::memcpy(&old, at, 8);
+    const uint64_t now = (old & ~mask) | (ink & mask);
+    std::memcpy(at, &now, 8);
+    changed |= old ^ now;
+  }
+  return changed != 0;
+}
+
+// Any size, any place: pixel by pixel, clipped. True when a pixel changed.
+bool PutGlyphClipped(long long left, long long top, const uint8_t* rows, int size, uint8_t color) {
+  uint8_t* pixels = platform::Screen().pixels.data();
+  bool changed = false;
+  for (int r = 0; r < 8; ++r) {
+    for (int dy = 0; dy < size; ++dy) {
+      const long long y = top + r * size + dy;
+      if (y < 0 || y >= kScreenH) continue;
+      for (int b = 0; b < 8; ++b) {
+        if (!(rows[r] & (0x80 >> b))) continue;
+        for (int dx = 0; dx < size; ++dx) {
+          const long long x = left + b * size + dx;
+          if (x < 0 || x >= kScreenW) continue;
+          uint8_t& p = pixels[y * kScreenW + x];
+          changed |= p != color;
+          p = color;
+        }
+      }
+    }
+  }
+  return changed;
+}
+
 void DrawBitmapText(long long left, long long top, std::string_view text, int size, int color) {
   const long long cell = 8LL * size;
   if (top >= kScreenH || top + cell <= 0) return;
-  long long x = left;
+  const uint8_t ink = static_cast<uint8_t>(color & 15);
+  const bool rows_inside = size == 1 && top >= 0 && top + 8 <= kScreenH;
+  uint8_t* row = platform::Screen().pixels.data() + (rows_inside ? top * kScreenW : 0);
+  long long x = left, first = -1, last = -1;
+  bool changed = false;
   for (char c : text) {
     if (x >= kScreenW) break;
     if (x + cell > 0) {
       const uint8_t* rows = platform::fonts::kBitmapFont8x8[Code(c)];
-      for (int r = 0; r < 8; ++r) {
-        for (int b = 0; b < 8; ++b) {
-          if (!(rows[r] & (0x80 >> b))) continue;
-          for (int dy = 0; dy < size; ++dy)
-            for (int dx = 0; dx < size; ++dx)
-              raster::PlotPixel(static_cast<int>(x + b * size + dx),
-                                static_cast<int>(top + r * size + dy), color);
-        }
-      }
+      if (rows_inside && x >= 0 && x + 8 <= kScreenW)
+        changed |= PutGlyph(row + x, rows, raster::EveryByte(ink));
+      else
+        changed |= PutGlyphClipped(x, top, rows, size, ink);
+      if (first < 0) first = x;
+      last = x + cell - 1;
     }
     x += cell;
   }
+  if (changed) raster::MarkChanged(first, top, last, top + cell - 1);
 }
 
 void DrawStrokeText(const ScaledFont& sf, long long left, long long baseline, std::string_view text,
                     int color) {
   long long pen_units = 0;
+  bool touched = false;
+  long long x1 = LLONG_MAX, y1 = LLONG_MAX, x2 = LLONG_MIN, y2 = LLONG_MIN;  // the ink drawn
   for (char c : text) {
     const ScaledGlyph& g = sf.glyphs[Code(c)];
     long long gx = left + Px(static_cast<double>(pen_units), sf.unit);
@@ -205,9 +249,14 @@ void DrawStrokeText(const ScaledFont& sf, long long left, long long baseline, st
     int ox = static_cast<int>(gx), oy = static_cast<int>(baseline);
     for (int i = g.first; i < g.first + g.count; ++i) {
       const Segment& s = sf.segments[i];
-      raster::DrawLine(ox + s.x1, oy + s.y1, ox + s.x2, oy + s.y2, color, NormWidth);
+      touched |= raster::StrokeLine(ox + s.x1, oy + s.y1, ox + s.x2, oy + s.y2, color);
     }
+    x1 = std::min(x1, gx + g.left);
+    y1 = std::min(y1, baseline + g.top);
+    x2 = std::max(x2, gx + g.right);
+    y2 = std::max(y2, baseline + g.bottom);
   }
+  if (touched) raster::MarkChanged(x1, y1, x2, y2);
 }
 
 void LogDraw(int x, int y, std::string_view text) {

@@ -45,4 +45,18 @@ std::string EscapeBytes(std::string_view text) {
   return out;
 }
 
+std::string Quoted(std::string_view text, size_t shown) {
+  // Built by appending to the quote: GCC 12 at -O3 takes a string joined onto
+  // the front of another for an overlapping copy (a false -Wrestrict).
+  std::string quoted = "'";
+  if (text.size() <= shown) return quoted.append(EscapeBytes(text)).append("'");
+  quoted.append(EscapeBytes(text.substr(0, shown)));
+  return quoted.append("'... (").append(std::to_string(text.size())).append(" bytes)");
+}
+
+std::string ShownName(std::string_view name) {
+  if (name.size() <= kShownNameBytes) return EscapeBytes(name);
+  return EscapeBytes(name.substr(0, kShownNameBytes)).append("...");
+}
+
 }  // namespace platform

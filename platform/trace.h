@@ -27,4 +27,14 @@ void TraceLine(std::FILE* file, const std::string& line);
 // log line or a message stays one readable line whatever the text holds.
 std::string EscapeBytes(std::string_view text);
 
+// How much of a word or a name a message shows at most.
+constexpr size_t kShownWordBytes = 40;
+constexpr size_t kShownNameBytes = 100;
+// The text as a message echoes what it was given: in single quotes, escaped
+// as above, cut after shown bytes with the length said ('abc...'... (5000 bytes)).
+std::string Quoted(std::string_view text, size_t shown = kShownWordBytes);
+// A file name as a message shows it, unquoted: escaped, and cut after
+// kShownNameBytes with "..." (a script's name before ":LINE:").
+std::string ShownName(std::string_view name);
+
 }  // namespace platform

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The topic catalogue: the twenty submenus below the area menus as one table
-// (titles, items, item fonts, what each item opens) and the one submenu loop
-// that runs any of them on the shared menu table and menu widget.
+// The menu tree as one table: the main menu, the area menus and the submenus
+// (titles, items, item fonts, choice variables, what each item opens, the name
+// of each page and lesson), and the one menu loop that runs any of them on the
+// shared menu table and menu widget. Item numbers and counts come from the
+// table's order.
 #include "shell/catalogue.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "lessons/electron_clouds.h"
 #include "lessons/fission.h"
@@ -39,7 +43,12 @@ const StartValues kSubmenuChoicesStart(ParticlesWavesChoice, WaveFunctionChoice,
 
 namespace {
 
-enum class Submenu : uint8_t {
+enum class MenuId : uint8_t {
+  Main,
+  QuantumMechanics,
+  Atoms,
+  NuclearPhysics,
+  ElementaryParticles,
   FoundationsOfQm,
   ThermalRadiation,
   PhotoelectricEffect,
@@ -69,266 +78,321 @@ struct Opens {
   OpensKind kind = OpensKind::Return;
   Topic page = Topic::Count;
   void (*lesson)(int16_t& choice) = nullptr;
-  Submenu menu = Submenu::Count;
+  MenuId menu = MenuId::Count;
+  std::string_view name;  // a page's or lesson's stable address
 };
 
-constexpr Opens Page(Topic t) { return {OpensKind::Page, t, nullptr, Submenu::Count}; }
-constexpr Opens Lesson(void (*entry)(int16_t& choice)) {
-  return {OpensKind::Lesson, Topic::Count, entry, Submenu::Count};
+constexpr Opens Page(Topic t, std::string_view name) {
+  return {OpensKind::Page, t, nullptr, MenuId::Count, name};
 }
-constexpr Opens Menu(Submenu m) { return {OpensKind::Menu, Topic::Count, nullptr, m}; }
+constexpr Opens Lesson(void (*entry)(int16_t& choice), std::string_view name) {
+  return {OpensKind::Lesson, Topic::Count, entry, MenuId::Count, name};
+}
+constexpr Opens Menu(MenuId m) { return {OpensKind::Menu, Topic::Count, nullptr, m, {}}; }
 constexpr Opens Return() { return {}; }
 
+// An item as the table writes it: its text without the number, which the
+// item's place gives ("STEFAN'S LAW" second in its menu shows "2. STEFAN'S LAW").
 struct Item {
-  std::string_view text;
+  std::string_view label;
   Opens opens;
 };
 
-// Own triplex submenus set the item font themselves and put the default back
-// when left; the others show whatever font their parent left.
+// Menus in their own triplex set the item font themselves and put the default
+// back when left; the others show whatever font their parent left.
 enum class ItemFont : uint8_t { Inherited, OwnTriplex };
 
-struct SubmenuEntry {
-  Submenu id;
+constexpr size_t kMostItems = 8;
+
+struct MenuEntry {
+  MenuId id;
   std::string_view title;
   ItemFont font;
   int16_t* choice;
-  int count;
-  std::array<Item, 8> items;
+  std::array<Item, kMostItems> items;  // the first ones; the rest unlabelled
+
+  constexpr int count() const {
+    int n = 0;
+    while (n < static_cast<int>(kMostItems) && !items[n].label.empty()) ++n;
+    return n;
+  }
 };
 
 using T = Topic;
-using S = Submenu;
+using M = MenuId;
 constexpr ItemFont kInherited = ItemFont::Inherited;
 constexpr ItemFont kTriplex = ItemFont::OwnTriplex;
 
-constexpr std::array<SubmenuEntry, static_cast<size_t>(Submenu::Count)> kSubmenus = {{
-    {S::FoundationsOfQm,
+constexpr std::array<MenuEntry, static_cast<size_t>(MenuId::Count)> kMenus = {{
+    {M::Main,
+     "VELMORA",
+     kInherited,
+     &MainMenuChoice,
+     {{{"QUANTUM MECHANICS", Menu(M::QuantumMechanics)},
+       {"ATOMS", Menu(M::Atoms)},
+       {"NUCLEUS", Menu(M::NuclearPhysics)},
+       {"ELEMENTARY PARTICLES", Menu(M::ElementaryParticles)},
+       {"QUIT", Return()}}}},
+    {M::QuantumMechanics,
+     "QUANTUM MECHANICS",
+     kInherited,
+     &MainMenuChoice,
+     {{{"FOUNDATIONS OF QM", Menu(M::FoundationsOfQm)},
+       {"PARTICLES AND WAVES", Menu(M::ParticlesAndWaves)},
+       {"WAVE FUNCTION", Menu(M::WaveFunction)},
+       {"SCHRODINGER EQUATION", Menu(M::SchrodingerEquation)},
+       {"QUIT", Return()}}}},
+    {M::Atoms,
+     "ATOMS",
+     kTriplex,
+     &MainMenuChoice,
+     {{{"ELECTROMAGNETIC WAVES & SPECTRA", Menu(M::ElectromagneticWaves)},
+       {"HYDROGEN ATOMS", Menu(M::HydrogenAtoms)},
+       {"LARGER ATOMS", Menu(M::LargerAtoms)},
+       {"LASERS", Menu(M::Lasers)},
+       {"QUIT", Return()}}}},
+    {M::NuclearPhysics,
+     "NUCLEAR PHYSICS",
+     kTriplex,
+     &MainMenuChoice,
+     {{{"Rutherford Scattering", Menu(M::RutherfordScattering)},
+       {"Nuclear Structure", Menu(M::NuclearStructure)},
+       {"Stability & Radioactive Decay", Menu(M::RadioactiveDecay)},
+       {"Reactors", Menu(M::Reactors)},
+       {"Quit", Return()}}}},
+    {M::ElementaryParticles,
+     "ELEMENTARY PARTICLES",
+     kInherited,
+     &MainMenuChoice,
+     {{{"Leptons", Menu(M::Leptons)},
+       {"Quarks", Menu(M::Quarks)},
+       {"Force Carriers", Menu(M::ForceCarriers)},
+       {"Conservation Laws", Menu(M::ConservationLaws)},
+       {"Quit", Return()}}}},
+    {M::FoundationsOfQm,
      "QUANTUM MECHANICS",
      kInherited,
      &QuantumMenuChoice,
-     5,
-     {{{"1. THERMAL RADIATION", Menu(S::ThermalRadiation)},
-       {"2. PHOTOELECTRIC EFFECT", Menu(S::PhotoelectricEffect)},
-       {"3. X RAYS", Menu(S::XRays)},
-       {"4. COMPTON EFFECT", Menu(S::ComptonEffect)},
-       {"5. QUIT", Return()}}}},
-    {S::ThermalRadiation,
+     {{{"THERMAL RADIATION", Menu(M::ThermalRadiation)},
+       {"PHOTOELECTRIC EFFECT", Menu(M::PhotoelectricEffect)},
+       {"X RAYS", Menu(M::XRays)},
+       {"COMPTON EFFECT", Menu(M::ComptonEffect)},
+       {"QUIT", Return()}}}},
+    {M::ThermalRadiation,
      "THERMAL RADIATION",
      kInherited,
      &ThermalRadiationChoice,
-     5,
-     {{{"1. WIEN'S LAW", Lesson(WiensLawLesson)},
-       {"2. STEFAN'S LAW", Page(T::StefansLaw)},
-       {"3. RAYLEIGH-JEANS THEORY", Page(T::ClassicalRadiation)},
-       {"4. PLANCK'S THEORY", Page(T::PlancksTheory)},
-       {"5. QUIT", Return()}}}},
-    {S::PhotoelectricEffect,
+     {{{"WIEN'S LAW", Lesson(WiensLawLesson, "wiens-law")},
+       {"STEFAN'S LAW", Page(T::StefansLaw, "stefan-law")},
+       {"RAYLEIGH-JEANS THEORY", Page(T::ClassicalRadiation, "rayleigh-jeans")},
+       {"PLANCK'S THEORY", Page(T::PlancksTheory, "planck-theory")},
+       {"QUIT", Return()}}}},
+    {M::PhotoelectricEffect,
      "PHOTOELECTRIC EFFECT",
      kInherited,
      &QuantumMenuChoice,
-     6,
-     {{{"1. What is it ?", Page(T::PhotoelectricWhat)},
-       {"2. Wave Explantion", Page(T::LightWaves)},
-       {"3. Photon Explantion", Page(T::PhotonsPhotoelectric)},
-       {"4. Data and Problem", Page(T::PhotoelectricData)},
-       {"5. Quiz", Page(T::PhotoelectricQuiz)},
-       {"6. Quit", Return()}}}},
-    {S::XRays,
+     {{{"What is it ?", Page(T::PhotoelectricWhat, "photoelectric-effect")},
+       {"Wave Explantion", Page(T::LightWaves, "light-waves")},
+       {"Photon Explantion", Page(T::PhotonsPhotoelectric, "photon-explanation")},
+       {"Data and Problem", Page(T::PhotoelectricData, "photoelectric-data")},
+       {"Quiz", Page(T::PhotoelectricQuiz, "photoelectric-quiz")},
+       {"Quit", Return()}}}},
+    {M::XRays,
      "X RAYS",
      kInherited,
      &QuantumMenuChoice,
-     5,
-     {{{"1. Making X Rays", Page(T::MakingXRays)},
-       {"2. Bremsstrahlung", Page(T::Bremsstrahlung)},
-       {"3. K - Shell Electrons", Page(T::KShellXRays)},
-       {"4. Mosley's Plot", Page(T::MoseleyPlot)},
-       {"5. Quit", Return()}}}},
-    {S::ComptonEffect,
+     {{{"Making X Rays", Page(T::MakingXRays, "making-x-rays")},
+       {"Bremsstrahlung", Page(T::Bremsstrahlung, "bremsstrahlung")},
+       {"K - Shell Electrons", Page(T::KShellXRays, "k-shell-x-rays")},
+       {"Mosley's Plot", Page(T::MoseleyPlot, "moseley-plot")},
+       {"Quit", Return()}}}},
+    {M::ComptonEffect,
      "COMPTON EFFECT",
      kInherited,
      &QuantumMenuChoice,
-     5,
-     {{{"1. What is it ?", Page(T::ComptonEffect)},
-       {"2. Theory", Page(T::ComptonScattering)},
-       {"3. Experimental Results", Page(T::ComptonExperiment)},
-       {"4. Quiz", Page(T::ComptonQuiz)},
-       {"5. Quit", Return()}}}},
-    {S::ParticlesAndWaves,
+     {{{"What is it ?", Page(T::ComptonEffect, "compton-effect")},
+       {"Theory", Page(T::ComptonScattering, "compton-theory")},
+       {"Experimental Results", Page(T::ComptonExperiment, "compton-experiment")},
+       {"Quiz", Page(T::ComptonQuiz, "compton-quiz")},
+       {"Quit", Return()}}}},
+    {M::ParticlesAndWaves,
      "PARTICLES AND WAVES",
      kInherited,
      &ParticlesWavesChoice,
-     3,
-     {{{"1. Photons", Page(T::PhotonsParticleOrWave)},
-       {"2. Particles", Page(T::MatterAndWaves)},
-       {"3. Quit", Return()}}}},
-    {S::WaveFunction,
+     {{{"Photons", Page(T::PhotonsParticleOrWave, "photons-particle-or-wave")},
+       {"Particles", Page(T::MatterAndWaves, "matter-waves")},
+       {"Quit", Return()}}}},
+    {M::WaveFunction,
      "WAVE FUNCTION",
      kInherited,
      &WaveFunctionChoice,
-     4,
-     {{{"1. Waves and Probability", Page(T::WavesAndProbability)},
-       {"2. Wave Packet", Page(T::WavePackets)},
-       {"3. Uncertainty Principle", Page(T::UncertaintyPrinciple)},
-       {"4. Quit", Return()}}}},
-    {S::SchrodingerEquation,
+     {{{"Waves and Probability", Page(T::WavesAndProbability, "waves-and-probability")},
+       {"Wave Packet", Page(T::WavePackets, "wave-packets")},
+       {"Uncertainty Principle", Page(T::UncertaintyPrinciple, "uncertainty-principle")},
+       {"Quit", Return()}}}},
+    {M::SchrodingerEquation,
      "SCHRODINGER EQUATION",
      kInherited,
      &SchrodingerChoice,
-     5,
-     {{{"1. What is it ?", Page(T::SchrodingerWhat)},
-       {"2. Free Particles", Page(T::FreeParticle)},
-       {"3. Square Well / Box", Page(T::ParticleInABox)},
-       {"4. Simple Harmonic Motion", Page(T::SimpleHarmonicMotion)},
-       {"5. Quit", Return()}}}},
-    {S::ElectromagneticWaves,
+     {{{"What is it ?", Page(T::SchrodingerWhat, "schrodinger-equation")},
+       {"Free Particles", Page(T::FreeParticle, "free-particle")},
+       {"Square Well / Box", Page(T::ParticleInABox, "particle-in-a-box")},
+       {"Simple Harmonic Motion", Page(T::SimpleHarmonicMotion, "harmonic-oscillator")},
+       {"Quit", Return()}}}},
+    {M::ElectromagneticWaves,
      "ELECTROMAGNETIC WAVES",
      kTriplex,
      &EmWavesChoice,
-     5,
-     {{{"1. What Are Electromagnetic Waves ?", Page(T::EmWavesWhat)},
-       {"2. Formulas", Page(T::EmWaveFormulas)},
-       {"3. Making EM Waves", Page(T::MakingEmWaves)},
-       {"4. The Electromagnetic Spectrum", Page(T::EmSpectrum)},
-       {"5. Quit", Return()}}}},
-    {S::HydrogenAtoms,
+     {{{"What Are Electromagnetic Waves ?", Page(T::EmWavesWhat, "em-waves")},
+       {"Formulas", Page(T::EmWaveFormulas, "em-wave-formulas")},
+       {"Making EM Waves", Page(T::MakingEmWaves, "making-em-waves")},
+       {"The Electromagnetic Spectrum", Page(T::EmSpectrum, "em-spectrum")},
+       {"Quit", Return()}}}},
+    {M::HydrogenAtoms,
      "HYDROGEN ATOMS",
      kInherited,
      &HydrogenAtomsChoice,
-     6,
-     {{{"1. The Spectrum", Page(T::BalmerSeries)},
-       {"2. Bohr's Model", Page(T::BohrModel)},
-       {"3. Wave Orbits", Page(T::WaveOrbits)},
-       {"4. Schrodinger Equation", Page(T::HydrogenSchrodinger)},
-       {"5. Electron Clouds", Lesson(RunElectronCloudsLesson)},
-       {"6. Quit", Return()}}}},
-    {S::LargerAtoms,
+     {{{"The Spectrum", Page(T::BalmerSeries, "balmer-series")},
+       {"Bohr's Model", Page(T::BohrModel, "bohr-model")},
+       {"Wave Orbits", Page(T::WaveOrbits, "wave-orbits")},
+       {"Schrodinger Equation", Page(T::HydrogenSchrodinger, "hydrogen-schrodinger")},
+       {"Electron Clouds", Lesson(RunElectronCloudsLesson, "electron-clouds")},
+       {"Quit", Return()}}}},
+    {M::LargerAtoms,
      "LARGER ATOMS",
      kInherited,
      &LargerAtomsChoice,
-     4,
-     {{{"1. Quantum Numbers", Page(T::QuantumNumbers)},
-       {"2. Pauli's Exlusion Principe", Page(T::PauliExclusion)},
-       {"3. Atomic Transitions", Page(T::AtomicTransitions)},
-       {"4. Quit", Return()}}}},
-    {S::Lasers,
+     {{{"Quantum Numbers", Page(T::QuantumNumbers, "quantum-numbers")},
+       {"Pauli's Exlusion Principe", Page(T::PauliExclusion, "pauli-exclusion")},
+       {"Atomic Transitions", Page(T::AtomicTransitions, "atomic-transitions")},
+       {"Quit", Return()}}}},
+    {M::Lasers,
      "LASERS",
      kTriplex,
      &LasersChoice,
-     5,
-     {{{"1. Stimulated Emission", Page(T::StimulatedEmission)},
-       {"2. Helium and Neon Energy Levels", Page(T::HeliumNeonLevels)},
-       {"3. Laser Construction", Page(T::LaserConstruction)},
-       {"4. Watch It Operate", Page(T::LaserOperation)},
-       {"5. Quit", Return()}}}},
-    {S::RutherfordScattering,
+     {{{"Stimulated Emission", Page(T::StimulatedEmission, "stimulated-emission")},
+       {"Helium and Neon Energy Levels", Page(T::HeliumNeonLevels, "helium-neon-levels")},
+       {"Laser Construction", Page(T::LaserConstruction, "laser-construction")},
+       {"Watch It Operate", Page(T::LaserOperation, "laser-operation")},
+       {"Quit", Return()}}}},
+    {M::RutherfordScattering,
      "RUTHERFORD SCATTERING",
      kTriplex,
      &RutherfordChoice,
-     6,
-     {{{"1. Introduction", Page(T::RutherfordIntro)},
-       {"2. Distance of Closest Approach", Page(T::ClosestApproach)},
-       {"3. Scattering angle", Page(T::ScatteringAngle)},
-       {"4. Game Instructions and Secret Trick", Page(T::AlphaGameInstructions)},
-       {"5. Play the Game", Page(T::AlphaGame)},
-       {"6. Quit", Return()}}}},
-    {S::NuclearStructure,
+     {{{"Introduction", Page(T::RutherfordIntro, "rutherford-scattering")},
+       {"Distance of Closest Approach", Page(T::ClosestApproach, "closest-approach")},
+       {"Scattering angle", Page(T::ScatteringAngle, "scattering-angle")},
+       {"Game Instructions and Secret Trick",
+        Page(T::AlphaGameInstructions, "alpha-game-instructions")},
+       {"Play the Game", Page(T::AlphaGame, "alpha-game")},
+       {"Quit", Return()}}}},
+    {M::NuclearStructure,
      "NUCLEAR STRUCTURE",
      kInherited,
      &NuclearStructureChoice,
-     4,
-     {{{"1. Size / Shape / Density", Page(T::NuclearSize)},
-       {"2. Mass and Binding Energy", Page(T::BindingEnergy)},
-       {"3. Nuclear Force", Page(T::NuclearForce)},
-       {"4. Quit", Return()}}}},
-    {S::RadioactiveDecay,
+     {{{"Size / Shape / Density", Page(T::NuclearSize, "nuclear-size")},
+       {"Mass and Binding Energy", Page(T::BindingEnergy, "binding-energy")},
+       {"Nuclear Force", Page(T::NuclearForce, "nuclear-force")},
+       {"Quit", Return()}}}},
+    {M::RadioactiveDecay,
      "RADIOACTIVE DECAY",
      kInherited,
      &RadioactiveDecayChoice,
-     5,
-     {{{"1. Z-N Curve", Page(T::NeutronProtonRatio)},
-       {"2. Decay Modes", Page(T::DecayModes)},
-       {"3. Decay Rate Equations", Page(T::DecayRateEquations)},
-       {"4. Carbon Dating", Page(T::CarbonDating)},
-       {"5. Quit", Return()}}}},
-    {S::Reactors,
+     {{{"Z-N Curve", Page(T::NeutronProtonRatio, "neutron-proton-ratio")},
+       {"Decay Modes", Page(T::DecayModes, "decay-modes")},
+       {"Decay Rate Equations", Page(T::DecayRateEquations, "decay-rate")},
+       {"Carbon Dating", Page(T::CarbonDating, "carbon-dating")},
+       {"Quit", Return()}}}},
+    {M::Reactors,
      "REACTORS",
      kTriplex,
      &ReactorsChoice,
-     4,
-     {{{"1. Fusion", Page(T::Fusion)},
-       {"2. Uranium Reactions", Lesson(RunFissionLesson)},
-       {"3. PWR (Pressurized Water Reactor)", Page(T::PressurizedWaterReactor)},
-       {"4. Quit", Return()}}}},
-    {S::Leptons,
+     {{{"Fusion", Page(T::Fusion, "fusion")},
+       {"Uranium Reactions", Lesson(RunFissionLesson, "fission")},
+       {"PWR (Pressurized Water Reactor)",
+        Page(T::PressurizedWaterReactor, "pressurized-water-reactor")},
+       {"Quit", Return()}}}},
+    {M::Leptons,
      "LEPTONS",
      kInherited,
      &LeptonsChoice,
-     3,
-     {{{"1. Lepton List", Page(T::LeptonList)},
-       {"2. Lepton Interactions", Page(T::LeptonInteractions)},
-       {"3. Quit", Return()}}}},
-    {S::Quarks,
+     {{{"Lepton List", Page(T::LeptonList, "lepton-list")},
+       {"Lepton Interactions", Page(T::LeptonInteractions, "lepton-interactions")},
+       {"Quit", Return()}}}},
+    {M::Quarks,
      "QUARKS - STANDARD MODEL",
      kTriplex,
      &QuarksChoice,
-     5,
-     {{{"1. List of Quarks", Page(T::QuarkList)},
-       {"2. Meson Structure", Lesson(ShowMesonStructure)},
-       {"3. Baryon Structure", Page(T::BaryonStructure)},
-       {"4. Observing a Quark: Confinement", Page(T::QuarkConfinement)},
-       {"5. Quit", Return()}}}},
-    {S::ForceCarriers,
+     {{{"List of Quarks", Page(T::QuarkList, "quark-list")},
+       {"Meson Structure", Lesson(ShowMesonStructure, "meson-structure")},
+       {"Baryon Structure", Page(T::BaryonStructure, "baryon-structure")},
+       {"Observing a Quark: Confinement", Page(T::QuarkConfinement, "quark-confinement")},
+       {"Quit", Return()}}}},
+    {M::ForceCarriers,
      "FORCE CARRIERS",
      kInherited,
      &ForceCarriersChoice,
-     5,
-     {{{"1. Photon", Page(T::ForcePhotons)},
-       {"2. W and Z Bosons", Page(T::WZBosons)},
-       {"3. Gluons", Page(T::Gluons)},
-       {"4. Graviton", Page(T::Graviton)},
-       {"5. Quit", Return()}}}},
-    {S::ConservationLaws,
+     {{{"Photon", Page(T::ForcePhotons, "photon-force")},
+       {"W and Z Bosons", Page(T::WZBosons, "w-z-bosons")},
+       {"Gluons", Page(T::Gluons, "gluons")},
+       {"Graviton", Page(T::Graviton, "graviton")},
+       {"Quit", Return()}}}},
+    {M::ConservationLaws,
      "CONSERVATION  LAWS",
      kInherited,
      &ConservationLawsChoice,
-     8,
-     {{{"1. Mass-Energy", Page(T::MassEnergy)},
-       {"2. Momentum", Page(T::Momentum)},
-       {"3. Angular Momentum", Page(T::AngularMomentum)},
-       {"4. Charge", Page(T::ChargeConservation)},
-       {"5. Baryons", Page(T::BaryonConservation)},
-       {"6. Leptons", Page(T::LeptonConservation)},
-       {"7. Others", Page(T::MoreConservationLaws)},
-       {"8. Quit", Return()}}}},
+     {{{"Mass-Energy", Page(T::MassEnergy, "mass-energy")},
+       {"Momentum", Page(T::Momentum, "momentum")},
+       {"Angular Momentum", Page(T::AngularMomentum, "angular-momentum")},
+       {"Charge", Page(T::ChargeConservation, "charge-conservation")},
+       {"Baryons", Page(T::BaryonConservation, "baryon-conservation")},
+       {"Leptons", Page(T::LeptonConservation, "lepton-conservation")},
+       {"Others", Page(T::MoreConservationLaws, "more-conservation-laws")},
+       {"Quit", Return()}}}},
 }};
 
-// The table is indexed by submenu; every entry must sit at its own place and
-// end with its return item.
+// Every entry sits at its own place, ends with its return item and has no
+// other; every page and lesson has a name of lower-case letters, digits and
+// dashes, and no two the same.
+constexpr bool IsAddressName(std::string_view name) {
+  if (name.empty() || name.front() == '-' || name.back() == '-') return false;
+  for (char c : name) {
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return false;
+  }
+  return true;
+}
+
 constexpr bool TableIsConsistent() {
-  for (size_t i = 0; i < kSubmenus.size(); ++i) {
-    const SubmenuEntry& m = kSubmenus[i];
-    if (static_cast<size_t>(m.id) != i || m.count < 3 || m.count > 8) return false;
-    if (m.items[m.count - 1].opens.kind != OpensKind::Return) return false;
-    for (int k = 0; k < m.count - 1; ++k) {
-      if (m.items[k].opens.kind == OpensKind::Return) return false;
+  std::array<std::string_view, kMenus.size() * kMostItems> names{};
+  size_t named = 0;
+  for (size_t i = 0; i < kMenus.size(); ++i) {
+    const MenuEntry& m = kMenus[i];
+    const int count = m.count();
+    if (static_cast<size_t>(m.id) != i || count < 3) return false;
+    for (int k = 0; k < count; ++k) {
+      const Opens& opens = m.items[k].opens;
+      if ((opens.kind == OpensKind::Return) != (k == count - 1)) return false;
+      const bool leaf = opens.kind == OpensKind::Page || opens.kind == OpensKind::Lesson;
+      if (leaf != IsAddressName(opens.name)) return false;
+      if (!leaf) continue;
+      for (size_t j = 0; j < named; ++j) {
+        if (names[j] == opens.name) return false;
+      }
+      names[named++] = opens.name;
     }
   }
   return true;
 }
 static_assert(TableIsConsistent());
 
-// The submenus of the items 1..4 of each area menu.
-constexpr Submenu kAreaSubmenus[4][4] = {
-    {S::FoundationsOfQm, S::ParticlesAndWaves, S::WaveFunction, S::SchrodingerEquation},
-    {S::ElectromagneticWaves, S::HydrogenAtoms, S::LargerAtoms, S::Lasers},
-    {S::RutherfordScattering, S::NuclearStructure, S::RadioactiveDecay, S::Reactors},
-    {S::Leptons, S::Quarks, S::ForceCarriers, S::ConservationLaws},
-};
+const MenuEntry& EntryOf(MenuId id) { return kMenus[static_cast<size_t>(id)]; }
 
-void SetUpSubmenu(const SubmenuEntry& m) {
-  for (int k = 0; k < m.count; ++k) MenuItems[k + 1] = std::string(m.items[k].text);
-  MenuCount = static_cast<int16_t>(m.count);
+void SetUpMenu(const MenuEntry& m) {
+  const int count = m.count();
+  for (int k = 0; k < count; ++k) {
+    MenuItems[k + 1] = std::to_string(k + 1) + ". " + std::string(m.items[k].label);
+  }
+  MenuCount = static_cast<int16_t>(count);
   *m.choice = 0;
   MenuTitle = std::string(m.title);
   MenuSelected = 1;
@@ -339,20 +403,20 @@ void SetUpSubmenu(const SubmenuEntry& m) {
   ClearScreen();
 }
 
-void DrawSubmenu() {
+void DrawMenuScreen() {
   DrawBanner(MenuTitle, MenuBannerStyle);
   DrawMenu(MenuItems);
 }
 
-void RunSubmenu(Submenu id);
+void RunMenuOf(MenuId id);
 
-void OpenItem(const SubmenuEntry& m, const Opens& opens) {
+void OpenItem(const MenuEntry& m, const Opens& opens) {
   switch (opens.kind) {
     case OpensKind::Page:
       ShowTopicPage(opens.page, *m.choice);
       break;
     case OpensKind::Menu:
-      RunSubmenu(opens.menu);
+      RunMenuOf(opens.menu);
       break;
     case OpensKind::Lesson:
       opens.lesson(*m.choice);
@@ -364,22 +428,22 @@ void OpenItem(const SubmenuEntry& m, const Opens& opens) {
   }
 }
 
-// The one loop every submenu runs. After an item returns, the menu is built
+// The one loop every menu runs. After an item returns, the menu is built
 // afresh with that item highlighted; only the last item (or Esc, which the
 // widget answers as the last item) leaves.
-void RunSubmenu(Submenu id) {
-  const SubmenuEntry& m = kSubmenus[static_cast<size_t>(id)];
-  SetUpSubmenu(m);
-  DrawSubmenu();
+void RunMenuOf(MenuId id) {
+  const MenuEntry& m = EntryOf(id);
+  SetUpMenu(m);
+  DrawMenuScreen();
   do {
     *m.choice = RunMenu();
     const int16_t chosen = *m.choice;
-    if (chosen >= 1 && chosen < m.count) {
+    if (chosen >= 1 && chosen < m.count()) {
       CloseMenu();
       OpenItem(m, m.items[chosen - 1].opens);
-      SetUpSubmenu(m);
+      SetUpMenu(m);
       MenuSelected = chosen;
-      DrawSubmenu();
+      DrawMenuScreen();
     }
   } while (*m.choice != MenuCount);
   if (m.font == ItemFont::OwnTriplex) {
@@ -389,25 +453,33 @@ void RunSubmenu(Submenu id) {
   CloseMenu();
 }
 
-}  // namespace
-
-void RunAreaSubmenu(int area, int item) {
-  if (area < 1 || area > 4 || item < 1 || item > 4) return;
-  RunSubmenu(kAreaSubmenus[area - 1][item - 1]);
+// Calls visit(opens, digits) for every page and lesson below the menu, in order.
+template <typename Visit>
+void EachLeaf(MenuId id, const std::string& digits, Visit&& visit) {
+  const MenuEntry& m = EntryOf(id);
+  for (int k = 0; k < m.count(); ++k) {
+    const Opens& opens = m.items[k].opens;
+    const std::string path = digits + std::to_string(k + 1);
+    if (opens.kind == OpensKind::Menu) EachLeaf(opens.menu, path, visit);
+    if (opens.kind == OpensKind::Page || opens.kind == OpensKind::Lesson) visit(opens, path);
+  }
 }
 
-bool MenuPathOpensPage(std::string_view digits) {
-  if (digits.size() < 3) return false;
-  const int area = digits[0] - '0', item = digits[1] - '0';
-  if (area < 1 || area > 4 || item < 1 || item > 4) return false;
-  Submenu at = kAreaSubmenus[area - 1][item - 1];
-  for (size_t i = 2; i < digits.size(); ++i) {
-    const SubmenuEntry& m = kSubmenus[static_cast<size_t>(at)];
-    const int k = digits[i] - '0';
-    if (k < 1 || k >= m.count) return false;  // no such item, or the way back
-    const Opens& opens = m.items[static_cast<size_t>(k - 1)].opens;
-    if (opens.kind != OpensKind::Menu) return i + 1 == digits.size();
-    at = opens.menu;
+}  // namespace
+
+void RunMainMenu() { RunMenuOf(MenuId::Main); }
+
+std::vector<MenuAddress> MenuAddresses() {
+  std::vector<MenuAddress> found;
+  EachLeaf(MenuId::Main, "", [&](const Opens& opens, const std::string& digits) {
+    found.push_back({std::string(opens.name), digits});
+  });
+  return found;
+}
+
+std::string MenuDigitsOf(std::string_view address) {
+  for (const MenuAddress& a : MenuAddresses()) {
+    if (address == a.name || address == a.digits) return a.digits;
   }
-  return false;  // ends on a submenu
+  return "";
 }

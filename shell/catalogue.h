@@ -1,14 +1,27 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The topic catalogue below the area menus: the twenty submenus, the topic
-// pages they lead to and the four lesson entries, kept as one table.
+// The menu tree: the main menu, the four area menus, the twenty submenus below
+// them and the topic pages and lessons they lead to, kept as one table and run
+// by one menu loop. Every page and lesson has a stable name ("stefan-law")
+// beside its menu digits ("1112"), so an address survives a page added before it.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
-// The submenus opened by the items 1..4 of area a (1..4, main-menu order).
-void RunAreaSubmenu(int area, int item);
+// Runs the main menu and everything below it until its QUIT is chosen.
+void RunMainMenu();
 
-// Does this path of menu digits (the main menu's area, the area menu's item,
-// then the submenus' items) end on a topic page or a lesson? "1112" does:
-// QUANTUM MECHANICS, FOUNDATIONS OF QM, THERMAL RADIATION, STEFAN'S LAW.
-bool MenuPathOpensPage(std::string_view digits);
+// The menu digits of the topic page or lesson an address names: its name
+// ("stefan-law") or its digits from the main menu ("1112": QUANTUM MECHANICS,
+// FOUNDATIONS OF QM, THERMAL RADIATION, STEFAN'S LAW). Empty when the address
+// names no page or lesson (digits that stop at a menu, run past a page, take
+// the way back or name no item).
+std::string MenuDigitsOf(std::string_view address);
+
+// Every page and lesson item of the tree, in menu order.
+struct MenuAddress {
+  std::string name;
+  std::string digits;
+};
+std::vector<MenuAddress> MenuAddresses();

@@ -23,10 +23,20 @@ std::string Fixed(double value, int decimals) {
 }
 
 std::string Scientific(double value, int digits) {
-  const int exponent = static_cast<int>(std::floor(std::log10(value)));
+  int exponent = static_cast<int>(std::floor(std::log10(value)));
+  // A mantissa that rounds up to 10 (9.996 to three figures) moves up a power.
+  const double figures = std::pow(10.0, digits - 1);
+  if (std::round(value / std::pow(10.0, exponent) * figures) >= 10 * figures) ++exponent;
   std::string mantissa = Fixed(value / std::pow(10.0, exponent), digits - 1);
   if (exponent == 0) return mantissa;
   return mantissa + "×10^{" + std::to_string(exponent) + "}";
+}
+
+int DecimalsToTellApart(double a, double b, int fewest, int most) {
+  for (int decimals = fewest; decimals < most; ++decimals) {
+    if (Fixed(a, decimals) != Fixed(b, decimals)) return decimals;
+  }
+  return most;
 }
 
 // ---- Text -----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // wrappers (toolkit/session.h) and shares the status line with the menu widget.
 #include "toolkit/navbar.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/key_codes.h"
@@ -163,10 +164,11 @@ int16_t BarKey(unsigned char code, int16_t result) {
 }
 
 constexpr const char* kArrowLine = "Keys  ,  ,  ,   - to select button.";
+constexpr const char* kEnterLine = "ENTER - to press the selected button.";
 
 constexpr HelpLine kBarHelp[] = {
     {2, kArrowLine},
-    {2, "ENTER - to press select button."},
+    {2, kEnterLine},
     {2, "OR"},
     {2, "Move the mouse cursor to a button"},
     {2, "and then press any mouse button."},
@@ -287,7 +289,8 @@ void ShowButtonHelp(Refusal refusal) {
   SetTextJustify(CenterText, CenterText);
   int text_width = TextWidth(kArrowLine);
   int line_height = TextHeight("I");
-  HelpBox box = CenteredHelpBox(text_width + 40, 18 * line_height);
+  // The widest line sets the box; the arrows go by the key line's own width.
+  HelpBox box = CenteredHelpBox(std::max(text_width, TextWidth(kEnterLine)) + 40, 18 * line_height);
   if (OpenHelpBox(box, refusal)) {
     OpenHelpBoxGuard held(box);
     HelpScreen showing_help;

@@ -18,13 +18,22 @@ PanelFlagTable PanelEnabled{};
 std::array<MenuRect, 9> PanelRects{};
 int16_t PanelSelected = 1;
 ButtonStyleRecord PanelStyle{};
-const StartValues kPanelStart(PanelLabels, PanelEnabled, PanelRects, PanelSelected, PanelStyle);
+std::array<int16_t, 9> PanelMore{}, PanelLess{};
+const AboutText* PanelAbout = nullptr;
+const StartValues kPanelStart(PanelLabels, PanelEnabled, PanelRects, PanelSelected, PanelStyle,
+                              PanelMore, PanelLess, PanelAbout);
 
 namespace {
 
 constexpr int kButtonHeight = 32;
 constexpr int kRowGap = 14;
-constexpr int kButtons = 8;
+constexpr int kButtons = 8, kColumns = 4;
+
+// The keys every panel takes, listed under a screen's own in its about box.
+constexpr std::string_view kPanelKeys[] = {
+    "Arrows: move on the buttons as drawn;  Enter or Space: press the selected one.",
+    "+ and -: step the setting of the selected button;  Esc: quit;  Ctrl+S: sound on / off.",
+};
 
 bool ValidButton(int b) { return b >= 1 && b <= kButtons; }
 
@@ -143,6 +152,22 @@ int16_t StepSelection(int step) {
   return OrSelection(StepEntry(PanelSelected, step, kButtons, Selectable));
 }
 
+// Up or Down: the button in the other row under the selection, or the one
+// nearest to it in that row (the left one of two as near); with none there
+// the selection stays.
+int16_t OtherRowSelection() {
+  const int column = (PanelSelected - 1) % kColumns;
+  const int row_start = PanelSelected <= kColumns ? kColumns + 1 : 1;
+  for (int distance = 0; distance < kColumns; ++distance) {
+    for (int c : {column - distance, column + distance}) {
+      if (c >= 0 && c < kColumns && Selectable(row_start + c)) {
+        return static_cast<int16_t>(row_start + c);
+      }
+    }
+  }
+  return PanelSelected;
+}
+
 void MoveSelection(int16_t to) {
   PanelSelected = to;
   HighlightPanelButton(PanelSelected);
@@ -151,15 +176,20 @@ void MoveSelection(int16_t to) {
 int16_t HandleExtendedKey(char scan) {
   switch (scan) {
     case keys::kF1:
-      ShowPanelHelp();
+      if (PanelAbout != nullptr)
+        ShowAboutBox(*PanelAbout, kPanelKeys, ShowPanelHelp);
+      else
+        ShowPanelHelp();
       break;
-    case keys::kUp:
     case keys::kLeft:
       MoveSelection(StepSelection(-1));
       break;
     case keys::kRight:
-    case keys::kDown:
       MoveSelection(StepSelection(+1));
+      break;
+    case keys::kUp:
+    case keys::kDown:
+      MoveSelection(OtherRowSelection());
       break;
     case keys::kPgUp:
       MoveSelection(FirstSelectable());
@@ -173,9 +203,22 @@ int16_t HandleExtendedKey(char scan) {
   return 0;
 }
 
+// + or -: presses the button that steps the selected setting that way.
+int16_t PressStep(const std::array<int16_t, 9>& table) {
+  const int16_t pressed = ValidButton(PanelSelected) ? table[PanelSelected] : 0;
+  if (!Selectable(pressed)) return 0;
+  PressPanelButton(pressed);
+  return pressed;
+}
+
 // One key; the answer is the button it pressed, or 0.
 int16_t HandleKey(char key) {
   switch (key) {
+    case '+':
+    case '=':  // + without the shift key
+      return PressStep(PanelMore);
+    case '-':
+      return PressStep(PanelLess);
     case keys::kSpace:
     case keys::kEnter: {
       const int16_t pressed = PanelSelected;

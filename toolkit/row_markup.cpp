@@ -35,8 +35,18 @@ constexpr std::array kSymbols = {
     Symbol{"≤", "\x1C"},       Symbol{"≥", "\x1D"}, Symbol{"≠", "\x1E"}, Symbol{"∝", "\x1F"},
 };
 
+// Every sign starts with a byte beyond ASCII, so a plain character is no sign
+// and costs no search: labels are measured and drawn at every redraw.
+constexpr bool SignsStartBeyondAscii() {
+  for (const Symbol& symbol : kSymbols)
+    if (symbol.utf8.empty() || static_cast<unsigned char>(symbol.utf8[0]) < 0x80) return false;
+  return true;
+}
+static_assert(SignsStartBeyondAscii(), "a sign starting with a plain character would be missed");
+
 // Matches a sign at the start of text; returns its length in bytes, or 0.
 size_t MatchSymbol(std::string_view text, const Symbol*& found) {
+  if (text.empty() || static_cast<unsigned char>(text[0]) < 0x80) return 0;
   for (const Symbol& symbol : kSymbols) {
     if (text.substr(0, symbol.utf8.size()) == symbol.utf8) {
       found = &symbol;

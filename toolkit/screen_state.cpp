@@ -11,7 +11,7 @@ std::string ScreenName = "title";
 std::string PageTitle;
 const StartValues kScreenStateStart(ScreenName, PageTitle);
 
-HelpScreen::HelpScreen() : previous_(ScreenName) { ScreenName = "help"; }
+HelpScreen::HelpScreen(std::string_view name) : previous_(ScreenName) { ScreenName = name; }
 HelpScreen::~HelpScreen() { ScreenName = previous_; }
 
 std::string ScreenValuesOwner;

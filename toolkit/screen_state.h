@@ -15,7 +15,7 @@ extern std::string PageTitle;   // the topic page's title while ScreenName is "t
 // A help box is up: the screen reads "help" until the box closes.
 class HelpScreen {
  public:
-  HelpScreen();
+  explicit HelpScreen(std::string_view name = "help");
   ~HelpScreen();
   HelpScreen(const HelpScreen&) = delete;
   HelpScreen& operator=(const HelpScreen&) = delete;

@@ -281,6 +281,12 @@ void SoundTick() {
   NoSound();
 }
 
+void SoundClick() {
+  if (!SoundOn) return;
+  Tone(2000, 1);
+  NoSound();
+}
+
 void SoundLimit() {
   if (!SoundOn) return;
   Tone(244, 70);
@@ -301,13 +307,21 @@ void MouseHide() {
 
 // Without a driver the answer is a pointer at the origin with no button down,
 // so a caller never acts on values it did not set.
+namespace {
+PointerState last_pointer;
+const StartValues kLastPointerStart(last_pointer);
+}  // namespace
+
 void MouseStatus(int& x, int& y, int& buttons) {
   if (MousePresent) {
     MouseDriverStatus(x, y, buttons);
   } else {
     x = y = buttons = 0;
   }
+  last_pointer = {x, y, buttons};
 }
+
+PointerState LastPointerRead() { return last_pointer; }
 
 PointerState ReadPointer() {
   PointerState p;

@@ -67,6 +67,8 @@ void SoundPress();
 void SoundRefuse();
 void SoundTick();
 void SoundLimit();
+// A counter's click: one for each event counted, while the sound is on.
+void SoundClick();
 
 bool MouseReset(int& buttons);
 void MouseShow();
@@ -80,6 +82,9 @@ struct PointerState {
   int x = 0, y = 0, buttons = 0;
 };
 PointerState ReadPointer();
+// What the last MouseStatus answered, so that a second reader in the same poll
+// sees the press the first one took (a quick click is reported only once).
+PointerState LastPointerRead();
 // Waits, paced, until no mouse button is down (or a key is waiting), so that
 // a click that started something is not read again by it.
 void WaitForButtonsUp();

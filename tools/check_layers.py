@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""The layer rules, checked on the sources: platform < toolkit < lessons < shell < app,
-and nothing includes a layer above its own. Also: only platform/sdl includes SDL and only
+"""The layer rules, checked on the sources: platform < physics < toolkit < lessons < shell
+< app, and nothing includes a layer above its own; physics, pure computation, includes
+no other layer at all. Also: only platform/sdl includes SDL and only
 platform/web emscripten; the portable platform includes no backend and a backend no other
 backend; the courseware (toolkit, lessons, shell) includes only the platform's
 program-facing headers and calls none of the procedures meant for backends and drivers;
@@ -14,7 +15,7 @@ import os
 import re
 import sys
 
-LAYERS = ["platform", "toolkit", "lessons", "shell", "app"]
+LAYERS = ["platform", "physics", "toolkit", "lessons", "shell", "app"]
 RANK = {name: i for i, name in enumerate(LAYERS)}
 BACKENDS = ["platform/sdl", "platform/web", "platform/headless"]
 COURSEWARE = ["toolkit", "lessons", "shell"]
@@ -79,7 +80,9 @@ def findings_of(path, text):
         if bracket != '"':
             continue
         to = layer_of(target)
-        if to is not None and RANK[to] > RANK[layer]:
+        if layer == "physics" and to not in (None, "physics"):
+            found.append(line + ": physics is pure computation and includes no other layer")
+        elif to is not None and RANK[to] > RANK[layer]:
             found.append(line + ": %s reaches up to %s" % (layer, to))
         to_backend = backend_of(target)
         if to_backend is not None and layer == "platform" and to_backend != backend:

@@ -6,14 +6,14 @@ registration (toolkit/start_values.h) in the file that defines it. Read from the
 library's symbols (nm), so a global added anywhere is found. Constants (kName), the tables that
 function-local statics build once, and the few globals listed below are not state.
 
-Usage: tools/check_start_values.py LIBRARY ROOT   exit 0 clean, 1 with findings
+Usage: tools/check_start_values.py LIBRARY... ROOT   exit 0 clean, 1 with findings
 """
 import os
 import re
 import subprocess
 import sys
 
-COURSEWARE = ["toolkit", "lessons", "shell"]
+COURSEWARE = ["physics", "toolkit", "lessons", "shell"]
 
 # Globals that need no reset, with the reason.
 NOT_STATE = {
@@ -78,12 +78,13 @@ def globals_of(library):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) < 3:
         sys.stderr.write(__doc__)
         return 2
-    library, root = argv[1], argv[2]
+    libraries, root = argv[1:-1], argv[-1]
     names = registered(root)
-    findings = sorted((source, symbol) for source, name, symbol in globals_of(library)
+    found = set().union(*(globals_of(library) for library in libraries))
+    findings = sorted((source, symbol) for source, name, symbol in found
                       if name not in names.get(source, set()) and
                       os.path.basename(NOT_STATE.get(name, "")) != source)
     for source, symbol in findings:

@@ -34,7 +34,7 @@ for entry in json.load(open(sys.argv[1])):
     if f in seen:
         continue
     seen.add(f)
-    if re.match(r"(app|lessons|platform|shell|toolkit|tools)/", rel) and \
+    if re.match(r"(app|lessons|physics|platform|shell|toolkit|tools)/", rel) and \
        not rel.startswith("platform/fonts/") and not rel.endswith("_pixels.cpp"):
         kept.append(dict(entry, file=f))
 json.dump(kept, open(sys.argv[2], "w"), indent=1)

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "platform/framebuffer.h"
-#include "platform/headless/output_file.h"
 #include "platform/headless/snapshot.h"
 #include "platform/program_exit.h"
+#include "platform/safe_file.h"
 #include "platform/trace.h"
 
 namespace headless {
@@ -18,8 +18,9 @@ namespace {
 // Names the script line that asked for the output, the file and the reason.
 [[noreturn]] void OutputFailed(const Script& script, const Command& command,
                                const std::string& path, const std::string& why) {
-  std::fprintf(stderr, "velmora-script: %s:%lld: cannot write %s: %s\n", script.FileName().c_str(),
-               command.line, path.c_str(), why.c_str());
+  std::fprintf(stderr, "velmora-script: %s:%lld: cannot write %s: %s\n",
+               platform::ShownName(script.FileName()).c_str(), command.line,
+               platform::ShownName(path).c_str(), why.c_str());
   platform::ExitProgram(kExitBadInput);
 }
 
@@ -75,19 +76,20 @@ void HeadlessBackend::Output(const Command& command) {
   } else {
     bytes = options_.state_dump();
   }
-  if (ok) ok = WriteOutputFile(options_.out_dir, file_name, bytes, error);
-  if (!ok) OutputFailed(script_, command, options_.out_dir + "/" + file_name, error);
+  const std::string path = options_.out_dir + "/" + file_name;
+  if (ok) ok = platform::WriteFileSafely(path, bytes, error);
+  if (!ok) OutputFailed(script_, command, path, error);
 }
 
 void HeadlessBackend::CheckTimeout() {
-  if (options_.timeout_s <= 0 || ++calls_since_clock_ < 1024) return;
-  calls_since_clock_ = 0;
-  if (std::chrono::steady_clock::now() - started_ < std::chrono::seconds(options_.timeout_s)) {
-    return;
-  }
-  std::fprintf(stderr, "velmora-script: the run took longer than --timeout %lld s; stopped\n",
-               options_.timeout_s);
+  if (options_.timeout == nullptr || !options_.timeout->Expired()) return;
+  std::fputs(TimeoutMessage(options_.timeout_s).c_str(), stderr);
   platform::ExitProgram(kExitHangGuard);
+}
+
+std::string TimeoutMessage(long long seconds) {
+  return "velmora-script: the run took longer than --timeout " + std::to_string(seconds) +
+         " s; stopped\n";
 }
 
 }  // namespace headless

@@ -5,7 +5,6 @@
 // used up or the hang guard fires.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/headless/input_player.h"
 #include "platform/headless/quiet_backend.h"
 #include "platform/headless/script.h"
+#include "platform/watchdog.h"
 
 namespace headless {
 
@@ -30,11 +30,17 @@ struct HeadlessOptions {
   bool no_vga = false;                     // the 640 x 480 mode cannot be set
   bool no_driver = false;                  // registering the graphics driver fails
   long long max_steps = kDefaultMaxSteps;  // graphics operations between idle points
-  long long timeout_s = 0;                 // real time the run may take; 0: no limit
+  // The real-time limit of the whole run, kept from the program's start; the
+  // run stops with kExitHangGuard at the first step after it has expired.
+  const platform::Watchdog* timeout = nullptr;
+  long long timeout_s = 0;  // its seconds, for the message
   // What a dump command writes: the program's state as the program that runs
   // on this backend describes it (velmora-script hands in the courseware's).
   std::function<std::string()> state_dump = [] { return std::string("{}\n"); };
 };
+
+// What the run says when --timeout seconds have passed.
+std::string TimeoutMessage(long long seconds);
 
 class HeadlessBackend : public QuietBackend {
  public:
@@ -52,15 +58,13 @@ class HeadlessBackend : public QuietBackend {
 
  private:
   void Output(const Command& command);
-  // Ends the run (exit 4) once --timeout has passed; looks at the clock now and then.
+  // Ends the run (exit 4) once the timeout's watchdog has expired.
   void CheckTimeout();
 
   HeadlessOptions options_;
   Script script_;
   Script::Cursor next_;
   InputPlayer player_;
-  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
-  unsigned calls_since_clock_ = 0;
 };
 
 }  // namespace headless

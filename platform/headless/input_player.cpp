@@ -64,7 +64,7 @@ bool InputPlayer::Play(const Command& command) {
       if (command.count == 0) {
         PushKeystroke(command.key);
       } else {
-        delayed_keys_.push_back({command.count, command.key});
+        delayed_keys_.push({graphics_ops_ + command.count, keys_delayed_++, command.key});
       }
       return true;
     case CommandKind::Polls:
@@ -86,14 +86,11 @@ void InputPlayer::BeforeMouseStatus() {
 
 bool InputPlayer::AfterGraphicsOp() {
   bool arrived = false;
-  for (size_t i = 0; i < delayed_keys_.size();) {
-    if (--delayed_keys_[i].ops_left <= 0) {
-      PushKeystroke(delayed_keys_[i].key);
-      delayed_keys_.erase(delayed_keys_.begin() + static_cast<long>(i));
-      arrived = true;
-    } else {
-      ++i;
-    }
+  ++graphics_ops_;
+  while (!delayed_keys_.empty() && delayed_keys_.top().due_op <= graphics_ops_) {
+    PushKeystroke(delayed_keys_.top().key);
+    delayed_keys_.pop();
+    arrived = true;
   }
   ++steps_since_idle_;
   return arrived;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <queue>
 #include <vector>
 
 #include "platform/headless/script.h"
@@ -49,16 +50,26 @@ class InputPlayer {
   long long IdlePointsSeen() const { return idle_points_; }
 
  private:
+  // A key-after key, due at a count of graphics operations; keys due at the
+  // same operation arrive in the order they were played.
   struct DelayedKey {
-    long long ops_left;
+    long long due_op;
+    unsigned long long order;
     Keystroke key;
+    bool operator>(const DelayedKey& other) const {
+      return due_op != other.due_op ? due_op > other.due_op : order > other.order;
+    }
   };
 
   long long max_steps_;
   std::function<void(const Command&)> output_;
   long long idle_points_to_skip_ = 0;
   std::optional<Keystroke> key_with_mouse_;
-  std::vector<DelayedKey> delayed_keys_;
+  // The earliest due on top: a graphics operation looks at one key, however
+  // many are waiting.
+  std::priority_queue<DelayedKey, std::vector<DelayedKey>, std::greater<DelayedKey>> delayed_keys_;
+  long long graphics_ops_ = 0;
+  unsigned long long keys_delayed_ = 0;
   long long steps_since_idle_ = 0;
   long long idle_points_ = 0;
 };

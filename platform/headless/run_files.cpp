@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/safe_file.h"
 #include "platform/trace.h"
 
 namespace headless {
@@ -96,9 +97,9 @@ void CheckOutputs(const Script& script, const std::string& out_dir,
     const bool snap = c.kind == CommandKind::Snap;
     auto found = taken.find(c.name + (snap ? ".png" : ".json"));
     if (found == taken.end()) continue;
-    throw ScriptError(script.FileName() + ":" + std::to_string(c.line) + ": " +
+    throw ScriptError(platform::ShownName(script.FileName()) + ":" + std::to_string(c.line) + ": " +
                       (snap ? "snap " : "dump ") + c.name + " would replace " +
-                      Description(*found->second) + " " + found->second->path);
+                      Description(*found->second) + " " + platform::ShownName(found->second->path));
   }
 }
 
@@ -128,11 +129,11 @@ void CheckFilesApart(const std::string& script_path, const Script& script,
     for (size_t j = 0; j < i; ++j) {
       if (!files[i].id || !files[j].id || !files[i].id->Same(*files[j].id)) continue;
       if (j == 0) {
-        throw ScriptError(files[i].option + " " + files[i].path +
+        throw ScriptError(files[i].option + " " + platform::ShownName(files[i].path) +
                           " is the script; a log must not replace it");
       }
       throw ScriptError(files[j].option + " and " + files[i].option + " both name " +
-                        files[i].path + "; each log needs a file of its own");
+                        platform::ShownName(files[i].path) + "; each log needs a file of its own");
     }
   }
   CheckOutputs(script, out_dir, files);
@@ -141,10 +142,11 @@ void CheckFilesApart(const std::string& script_path, const Script& script,
 void OpenLogs(const LogPaths& logs, platform::TraceFiles& traces) {
   for (auto [slot, path] : OpenOnes(logs, traces)) {
     if (path->empty()) continue;
-    std::FILE* file = std::fopen(path->c_str(), "w");
+    std::string error;
+    std::FILE* file = platform::OpenLog(*path, error);
     if (file == nullptr) {
-      throw ScriptError("cannot write the " + std::string(LogName(slot, traces)) + " log " + *path +
-                        ": " + std::strerror(errno));
+      throw ScriptError("cannot write the " + std::string(LogName(slot, traces)) + " log " +
+                        platform::ShownName(*path) + ": " + error);
     }
     // Line-buffered, so that every event line is on disk even if the run crashes.
     std::setvbuf(file, nullptr, _IOLBF, 0);
@@ -161,7 +163,7 @@ bool CloseLogs(const LogPaths& logs, platform::TraceFiles& traces) {
     *slot = nullptr;
     if (error == 0) continue;
     std::fprintf(stderr, "velmora-script: cannot write the %s log %s: %s\n", LogName(slot, traces),
-                 path->c_str(), std::strerror(error));
+                 platform::ShownName(*path).c_str(), std::strerror(error));
     all_written = false;
   }
   traces.failed = nullptr;

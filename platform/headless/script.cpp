@@ -4,6 +4,7 @@
 // touches the program; the backend carries the commands out.
 #include "platform/headless/script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -14,8 +15,6 @@
 
 namespace headless {
 namespace {
-
-using platform::EscapeBytes;
 
 struct NamedKey {
   std::string_view name;
@@ -271,14 +270,20 @@ bool HasKey(const Command& c) {
          (c.kind == CommandKind::Mouse && c.has_key);
 }
 
-// Splits a stream into lines without holding more than the line at hand.
+// Splits a stream into lines in bounded memory: a line within the buffer is
+// read in place; one that spans buffers is held from its first word on, a
+// comment as its '#' alone (the rest is passed over), anything else up to
+// kMaxHeldBytes: then the line is returned as it is, and Cut() tells so.
 class LineReader {
  public:
+  static constexpr size_t kMaxHeldBytes = 4u << 20;
+
   explicit LineReader(std::istream& in) : in_(in), buffer_(64 * 1024) {}
 
   // The next line without its newline; false at the end of the stream.
   bool Next(std::string_view& line) {
     line_.clear();
+    cut_ = skipping_ = false;
     for (;;) {
       if (pos_ == end_ && !Fill()) {
         if (line_.empty() && !partial_) return false;
@@ -288,24 +293,26 @@ class LineReader {
       }
       const char* start = buffer_.data() + pos_;
       const void* nl = std::memchr(start, '\n', end_ - pos_);
-      if (nl != nullptr) {
-        size_t length = static_cast<const char*>(nl) - start;
+      const size_t length = nl != nullptr ? static_cast<const char*>(nl) - start : end_ - pos_;
+      if (nl != nullptr && !partial_) {
         pos_ += length + 1;
-        if (line_.empty()) {
-          line = std::string_view(start, length);
-        } else {
-          line_.append(start, length);
-          line = line_;
-        }
-        partial_ = false;
+        line = std::string_view(start, length);
         return true;
       }
-      line_.append(start, end_ - pos_);
-      partial_ = true;
-      pos_ = end_;
+      Hold(std::string_view(start, length));
+      pos_ += length;
+      partial_ = nl == nullptr;
+      if (nl != nullptr || cut_) {  // a cut line is refused: no need to read it to its end
+        ++pos_;
+        line = line_;
+        return true;
+      }
     }
   }
 
+  // The line just returned is longer than kMaxHeldBytes (and not a comment);
+  // the stream is not read further than its first kMaxHeldBytes.
+  bool Cut() const { return cut_; }
   // Passes over the empty lines at hand (a line already begun is not empty);
   // how many. Eight bytes at a time, so that runs of them cost next to nothing.
   long long SkipEmptyLines() {
@@ -327,6 +334,26 @@ class LineReader {
   bool Failed() const { return in_.bad(); }
 
  private:
+  // Keeps a piece of a line that spans buffers, within the bounds above.
+  void Hold(std::string_view piece) {
+    if (skipping_) return;
+    if (line_.empty()) {  // leading blanks mean nothing to the parser
+      while (!piece.empty() && IsSpace(piece.front())) piece.remove_prefix(1);
+      if (piece.empty()) return;
+      if (piece.front() == '#') {
+        line_.push_back('#');  // line_ is empty here
+        skipping_ = true;
+        return;
+      }
+    }
+    if (line_.size() + piece.size() > kMaxHeldBytes) {
+      line_.append(piece.substr(0, kMaxHeldBytes - line_.size()));
+      skipping_ = cut_ = true;
+      return;
+    }
+    line_.append(piece);
+  }
+
   bool Fill() {
     if (!in_) return false;
     in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -339,7 +366,8 @@ class LineReader {
   std::vector<char> buffer_;
   size_t pos_ = 0, end_ = 0;
   std::string line_;
-  bool partial_ = false;
+  bool partial_ = false;  // a line is begun in the buffer before this one
+  bool skipping_ = false, cut_ = false;
 };
 
 // The stream's length when it can be told (a file, not a pipe), else 0.
@@ -356,15 +384,7 @@ size_t StreamBytes(std::istream& in) {
 
 }  // namespace
 
-std::string QuoteWord(std::string_view word) {
-  constexpr size_t kShown = 40;
-  // Built by appending to the quote: GCC 12 at -O3 takes a string joined onto
-  // the front of another for an overlapping copy (a false -Wrestrict).
-  std::string quoted = "'";
-  if (word.size() <= kShown) return quoted += EscapeBytes(word) + "'";
-  quoted += EscapeBytes(word.substr(0, kShown));
-  return quoted += "'... (" + std::to_string(word.size()) + " bytes)";
-}
+std::string QuoteWord(std::string_view word) { return platform::Quoted(word); }
 
 void Script::Append(const Command& c) {
   uint8_t head = static_cast<uint8_t>(c.kind);
@@ -475,14 +495,21 @@ Script ParseScript(std::istream& in, const std::string& file_name) {
   Script script(file_name);
   // A command never takes more bytes encoded than its line and the blank lines
   // before it, so this is enough; pages never written are never touched.
-  script.Reserve(StreamBytes(in));
-  const std::string shown_name = EscapeBytes(file_name);
+  // It is capped, so that a file of long comments (or a sparse one) takes no
+  // more than it needs; beyond the cap the encoding grows as it goes.
+  script.Reserve(std::min<size_t>(StreamBytes(in), 64u << 20));
+  const std::string shown_name = platform::ShownName(file_name);
   LineReader reader(in);
   long long line_number = 0;
   for (std::string_view line; (line_number += reader.SkipEmptyLines(), reader.Next(line));) {
     ++line_number;
     if (line_number == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
     Words words(line);
+    if (reader.Cut() && words.count > 0 && words.word[0][0] != '#') {
+      throw ScriptError(shown_name + ":" + std::to_string(line_number) +
+                        ": the line is longer than " + std::to_string(LineReader::kMaxHeldBytes) +
+                        " bytes");
+    }
     if (words.count == 0 || words.word[0][0] == '#') continue;
     Command command = LineParser(words, shown_name, line_number).Parse();
     command.line = line_number;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures folder as the XDG user directories name it, the file name from
-// the clock, the file written whole or not at all, and the note drawn in the
+// the clock, the file written safely (whole or not at all, never through a
+// link or over another file), and the note drawn in the
 // 8 x 8 font, the palette's brightest colour on its darkest.
 #include "platform/sdl/screenshot.h"
 
@@ -8,12 +9,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "platform/fonts/font_tables.h"
+#include "platform/safe_file.h"
 
 namespace platform::sdl {
 namespace {
@@ -36,8 +39,18 @@ bool MakeFolder(const std::string& path) {
 
 // "~/..." for a path in the home folder, to keep the note short.
 std::string Short(const std::string& path, const std::string& home) {
-  if (!home.empty() && path.rfind(home + "/", 0) == 0) return "~" + path.substr(home.size());
-  return path;
+  if (home.empty() || path.rfind(home + "/", 0) != 0) return path;
+  return std::string("~").append(path, home.size(), std::string::npos);
+}
+
+// The note: what happened, then the path, whose start gives way to "..." when
+// the whole is longer than the band holds, so that the file name stays seen.
+std::string Note(const std::string& what, const std::string& path) {
+  constexpr size_t kRoom = kScreenWidth / 8;
+  if (what.size() + path.size() <= kRoom) return what + path;
+  const size_t tail = kRoom > what.size() + 3 ? kRoom - what.size() - 3 : 0;
+  return std::string(what).append("...").append(path, path.size() - std::min(tail, path.size()),
+                                                std::string::npos);
 }
 
 // The darkest and the brightest colour of the palette in force: the note reads
@@ -63,7 +76,11 @@ std::pair<uint8_t, uint8_t> FaceAndInk(const Framebuffer& fb) {
 }  // namespace
 
 std::string PicturesFolder(const std::string& home, const std::string& config_home) {
-  std::ifstream dirs(config_home + "/user-dirs.dirs");
+  // Read only as a regular file, never through a link or from a FIFO (which
+  // would hold the window still); anything else leaves the default.
+  std::string text, error;
+  if (!ReadRegularFile(config_home + "/user-dirs.dirs", text, error, 1u << 20)) text.clear();
+  std::istringstream dirs(text);
   const std::string key = "XDG_PICTURES_DIR=\"";
   for (std::string line; std::getline(dirs, line);) {
     if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
@@ -74,33 +91,43 @@ std::string PicturesFolder(const std::string& home, const std::string& config_ho
   return home + "/Pictures";
 }
 
-std::string ScreenshotName(std::time_t when) {
+std::string ScreenshotName(long long unix_ms, int number) {
+  const std::time_t seconds = static_cast<std::time_t>(unix_ms / 1000);
   std::tm local{};
-  localtime_r(&when, &local);
-  char name[40];
-  std::strftime(name, sizeof name, "velmora-%Y-%m-%d-%H%M%S.png", &local);
+  localtime_r(&seconds, &local);
+  char stamp[40];
+  std::strftime(stamp, sizeof stamp, "velmora-%Y-%m-%d-%H%M%S", &local);
+  char name[64];
+  if (number > 1) {
+    std::snprintf(name, sizeof name, "%s-%03lld-%d.png", stamp, unix_ms % 1000, number);
+  } else {
+    std::snprintf(name, sizeof name, "%s-%03lld.png", stamp, unix_ms % 1000);
+  }
   return name;
 }
 
-std::string SaveScreenshot(const Framebuffer& screen, EncodePng encode, std::time_t when) {
+std::string SaveScreenshot(const Framebuffer& screen, EncodePng encode, long long unix_ms) {
   const std::string home = Env("HOME");
   const std::string config =
       Env("XDG_CONFIG_HOME").empty() ? home + "/.config" : Env("XDG_CONFIG_HOME");
   if (home.empty() || encode == nullptr) return "Screen not saved: no home folder";
   const std::string folder = PicturesFolder(home, config);
-  if (!MakeFolder(folder)) return "Screen not saved: no folder " + Short(folder, home);
+  if (!MakeFolder(folder)) return Note("Screen not saved: no folder ", Short(folder, home));
   std::string png, error;
   if (!encode(screen, png, error)) return "Screen not saved: " + error;
-  const std::string path = folder + "/" + ScreenshotName(when);
-  const std::string part = path + ".part";  // never a half-written picture under its name
-  std::ofstream file(part, std::ios::binary);
-  file.write(png.data(), static_cast<std::streamsize>(png.size()));
-  file.close();
-  if (!file || std::rename(part.c_str(), path.c_str()) != 0) {
-    std::remove(part.c_str());
-    return "Screen not saved: cannot write " + Short(path, home);
+  // Never over another file: a name taken (two presses in one millisecond, a
+  // link planted there) gives the next number.
+  std::string path = folder + "/" + ScreenshotName(unix_ms, 1);
+  NewFile file;
+  bool saved = file.Open(path, Existing::Keep, Sync::Yes, error) && file.Write(png, error);
+  for (int number = 2; saved && !file.PublishAs(path, error); ++number) {
+    saved = file.NameTaken() && number <= 100;
+    path = folder + "/" + ScreenshotName(unix_ms, number);
   }
-  return "Screen saved as " + Short(path, home);
+  if (!saved || !file.Commit(error)) {
+    return Note("Screen not saved: " + error + ": ", Short(path, home));
+  }
+  return Note("Screen saved as ", Short(path, home));
 }
 
 void ScreenNote::Show(std::string text, double until_ms, Framebuffer& fb) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // F12 in the window: the screen saved as a PNG in the user's pictures folder
-// (XDG), named with the date and time, and the one-line note that says so over
+// (XDG), named with the date and time to the millisecond, and the one-line note that says so over
 // the status line. The PNG encoder comes from the entry point. No SDL.
 #pragma once
 
@@ -20,12 +20,14 @@ using EncodePng = bool (*)(const Framebuffer& screen, std::string& png, std::str
 // absolute path), else home/Pictures.
 std::string PicturesFolder(const std::string& home, const std::string& config_home);
 
-// velmora-YYYY-MM-DD-HHMMSS.png in local time.
-std::string ScreenshotName(std::time_t when);
+// velmora-YYYY-MM-DD-HHMMSS-mmm.png in local time, to the millisecond;
+// velmora-...-mmm-N.png for the Nth name tried (N > 1) when that one is taken.
+std::string ScreenshotName(long long unix_ms, int number);
 
 // Saves the screen in the pictures folder of this process's user (made when
-// missing). The line to show: where it went, or why it did not.
-std::string SaveScreenshot(const Framebuffer& screen, EncodePng encode, std::time_t when);
+// missing) under a name of its own, never replacing a file. The line to show
+// (at most 80 characters, the file name kept): where it went, or why it did not.
+std::string SaveScreenshot(const Framebuffer& screen, EncodePng encode, long long unix_ms);
 
 // A note over the status line's band for a few seconds, added at presentation
 // time like the cursor, so the framebuffer (and GetImage) never holds it.

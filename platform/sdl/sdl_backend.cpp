@@ -6,6 +6,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -157,7 +158,10 @@ void SdlBackend::CloseScreen() {
     return;
   }
   pages_.Stop();
-  if (window_ != nullptr) SDL_DestroyWindow(window_);  // with its surface
+  if (window_ != nullptr) {
+    StopWatchingForWindowGone();
+    SDL_DestroyWindow(window_);  // with its surface
+  }
   surface_ = nullptr;
   window_ = nullptr;
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -279,8 +283,10 @@ void SdlBackend::PresentIfDue() {
 
 void SdlBackend::SaveScreen() {
   constexpr double kNoteMs = 4000;
-  note_.Show(SaveScreenshot(Screen(), options_.encode_png, std::time(nullptr)), ClockMs() + kNoteMs,
-             Screen());
+  const long long unix_ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+  note_.Show(SaveScreenshot(Screen(), options_.encode_png, unix_ms), ClockMs() + kNoteMs, Screen());
 }
 
 // The palette in the surface's own pixel format, looked up again only when

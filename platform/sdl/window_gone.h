@@ -8,8 +8,11 @@
 
 namespace platform::sdl {
 
-// Call once after the window is made: asks for the system's window messages.
+// Call once after the window is made: asks for the system's window messages,
+// and lets only the one that says this window is gone reach the event queue.
 void WatchForWindowGone(SDL_Window* window);
+// Call before the window is destroyed: no more system messages.
+void StopWatchingForWindowGone();
 
 // True when the event says that window no longer exists.
 bool WindowGone(const SDL_Event& event, SDL_Window* window);

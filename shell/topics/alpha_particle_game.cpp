@@ -12,20 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "physics/nucleus.h"
 #include "platform/graph.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
-#include "shell/topics/physics_nucleus.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 namespace {
 
-// The target area, and where the nucleus may hide inside it.
-constexpr int kLeft = 18, kTop = 236, kRight = 622, kBottom = 426;
+// The target area, and where the nucleus may hide inside it; right of the
+// area the list of the paths, one row a path.
+constexpr int kLeft = 18, kTop = 236, kRight = kAlphaGameRight, kBottom = 426;
 constexpr int kHideLeft = 200, kHideRight = 480, kHideTop = 266, kHideBottom = 396;
 constexpr int kGunX = 34;  // where the shots start
 constexpr int kStatusY = 436;
@@ -38,6 +40,7 @@ constexpr double kClosestPx = 12.0;
 constexpr double kFmPerPixel = 29.5 / kClosestPx;
 constexpr double kPixelsPerFrame = 10.0;
 constexpr int kLabelSize = 4;
+constexpr int kListLeft = kRight + 6, kListTop = kTop + 6, kListPitch = 17;
 constexpr int kHintY = 466;
 constexpr char kReplayHint[] = "Press R to play again.  Any other key or a click returns.";
 
@@ -113,34 +116,56 @@ void Status(const std::string& text, int colour = 15) {
   OutTextXY(kLeft, kStatusY, text);
 }
 
+bool InField(const PointerState& p) {
+  return p.x > kLeft && p.x < kRight && p.y > kTop && p.y < kBottom;
+}
+
+// A shot as fired: its height, colour, number (from 1) and deflection, the
+// points of its path and where it left the target area.
+struct Shot {
+  int aim_y, colour, number;
+  double degrees;
+  std::vector<GamePoint> path;
+  GamePoint exit;
+};
+
+// The texts on the screen, for the tests; each at its left end and centre line.
+std::vector<AlphaGameText>* drawn_texts = nullptr;
+const StartValues kDrawnTextsStart(drawn_texts);
+
+void GameText(int x, int y, const std::string& text, int colour) {
+  SetColor(colour);
+  SetTextStyle(SmallFont, HorizDir, kLabelSize);
+  SetTextJustify(LeftText, CenterText);
+  OutTextXY(x, y, text);
+  if (drawn_texts == nullptr) return;
+  std::erase_if(*drawn_texts, [&](const AlphaGameText& t) { return t.x == x && t.y == y; });
+  drawn_texts->push_back({text, x, y});  // in place of what it covers
+}
+
+std::string Degrees(double degrees) { return std::to_string(std::lround(degrees)) + "\xF8"; }
+
+// The list right of the target area: a row for each path, "n: θ" while
+// playing, with ", b" added once the nucleus is shown; the two tie the path to
+// θ = 2 arctan(d / 2b).
+void ListHeader() { GameText(kListLeft, kListTop, "n: \xE9, b", 15); }
+
+void ListRow(const Shot& shot, const std::string& b) {
+  const int y = kListTop + shot.number * kListPitch;
+  SetFillStyle(SolidFill, GetBkColor());
+  Bar(kListLeft, y - kListPitch / 2 + 1, GetMaxX(), y + kListPitch / 2 - 1);
+  GameText(kListLeft, y,
+           std::to_string(shot.number) + ": " + Degrees(shot.degrees) + (b.empty() ? "" : ", " + b),
+           shot.colour);
+}
+
 void DrawField() {
   SetColor(8);
   SetLineStyle(SolidLn, 0, NormWidth);
   Rectangle(kLeft, kTop, kRight, kBottom);
   SetColor(7);
   Rectangle(kHideLeft, kHideTop, kHideRight, kHideBottom);
-}
-
-bool InField(const PointerState& p) {
-  return p.x > kLeft && p.x < kRight && p.y > kTop && p.y < kBottom;
-}
-
-// A shot as fired: its height, colour, and the top left corner of its label's
-// two rows (its deflection, then its impact parameter).
-struct Shot {
-  int aim_y, colour;
-  GamePoint label;
-};
-
-constexpr int kLabelRows = 2, kLabelPitch = 10;
-
-// The label of a path: its deflection while playing, its impact parameter
-// added once the nucleus is shown; the two tie the path to θ = 2 arctan(d / 2b).
-void Label(const Shot& shot, int row, const std::string& text) {
-  SetColor(shot.colour);
-  SetTextStyle(SmallFont, HorizDir, kLabelSize);
-  SetTextJustify(LeftText, CenterText);
-  OutTextXY(shot.label.x, shot.label.y + kLabelPitch / 2 + row * kLabelPitch, text);
+  ListHeader();
 }
 
 // Pixels in the box that something other than the background has drawn.
@@ -152,61 +177,60 @@ int DrawnPixels(int left, int top, int width, int height) {
   return drawn;
 }
 
-// Where a path is labelled: near the point where it left the target area, at
-// the first place whose box crosses nothing drawn (or the fewest pixels), inside.
-Shot LabelPlace(int aim_y, int colour, const AlphaState& exit) {
+// A path's number, set where it left the target area: at the nearest place
+// inside whose box, a little larger than the number, crosses nothing drawn
+// (or the fewest pixels), searched on rings ever farther from the exit.
+void NumberAtExit(const Shot& shot) {
+  const std::string text = std::to_string(shot.number);
   SetTextStyle(SmallFont, HorizDir, kLabelSize);
-  const int width = TextWidth("b 999 fm"), height = kLabelRows * kLabelPitch;
-  const int x = static_cast<int>(exit.x), y = static_cast<int>(exit.y);
-  // The four corners first, then the same a box farther out.
-  const GamePoint corners[] = {{x - width - 6, y - height - 4},
-                               {x - width - 6, y + 4},
-                               {x + 6, y + 4},
-                               {x + 6, y - height - 4},
-                               {x - width - 6, y - 2 * height - 4},
-                               {x - width - 6, y + height + 4},
-                               {x + 6, y + height + 4},
-                               {x + 6, y - 2 * height - 4}};
-  Shot best{aim_y, colour, {}};
+  const int width = TextWidth(text) + 4, height = TextHeight(text) + 4;
+  const int x = shot.exit.x, y = shot.exit.y;
+  GamePoint best{};
   int fewest = -1;
-  for (GamePoint c : corners) {
-    c.x = std::clamp(c.x, kLeft + 3, kRight - 3 - width);
-    c.y = std::clamp(c.y, kTop + 3, kBottom - 3 - height);
-    const int drawn = DrawnPixels(c.x, c.y, width, height);
-    if (fewest < 0 || drawn < fewest) fewest = drawn, best.label = c;
-    if (fewest == 0) break;
+  for (int ring = 1; ring <= 8 && fewest != 0; ++ring) {
+    const int reach = ring * 6;
+    for (int dy = -reach; dy <= reach && fewest != 0; dy += 6) {
+      for (int dx = -reach; dx <= reach; dx += 6) {
+        if (std::max(std::abs(dx), std::abs(dy)) != reach) continue;
+        const int left = std::clamp(x + dx - width / 2, kLeft + 2, kRight - 2 - width);
+        const int top = std::clamp(y + dy - height / 2, kTop + 2, kBottom - 2 - height);
+        const int drawn = DrawnPixels(left, top, width, height);
+        if (fewest < 0 || drawn < fewest) fewest = drawn, best = {left, top};
+        if (fewest == 0) break;
+      }
+    }
   }
-  return best;
+  GameText(best.x + 2, best.y + height / 2, text, shot.colour);
 }
 
 // Flies one alpha from the gun at height y past the nucleus, drawing as it
-// goes; the answer is where (in screen pixels) and how the path left the area.
-AlphaState FireShot(int y, GamePoint nucleus, int colour) {
+// goes and keeping the points of its path; the answer is where (in screen
+// pixels) it left the area.
+GamePoint FireShot(int y, GamePoint nucleus, int colour, bool paced, std::vector<GamePoint>& path) {
   const double rx = kGunX - nucleus.x, ry = y - nucleus.y;
   AlphaState a{rx, ry, 1.0, 0.0};
   SetColor(colour);
   MoveTo(kGunX, y);
   double travelled = 0;
-  AlphaState last{static_cast<double>(kGunX), static_cast<double>(y), 1, 0};
+  path = {{kGunX, y}};
+  GamePoint last{kGunX, y};
   for (int steps = 0; steps < 100000; ++steps) {
     const double before_x = a.x, before_y = a.y;
     StepAlpha(a, kClosestPx);
     travelled += std::hypot(a.x - before_x, a.y - before_y);
     const int px = nucleus.x + static_cast<int>(std::lround(a.x));
     const int py = nucleus.y + static_cast<int>(std::lround(a.y));
-    last = {static_cast<double>(std::clamp(px, kLeft, kRight)),
-            static_cast<double>(std::clamp(py, kTop, kBottom)), a.vx, a.vy};
+    last = {std::clamp(px, kLeft, kRight), std::clamp(py, kTop, kBottom)};
     if (px <= kLeft || px >= kRight || py <= kTop || py >= kBottom) break;
     LineTo(px, py);
-    if (travelled >= kPixelsPerFrame) {
+    if (px != path.back().x || py != path.back().y) path.push_back({px, py});
+    if (paced && travelled >= kPixelsPerFrame) {
       travelled = 0;
       PaceFrame(PaceKind::TopicAnimation);
     }
   }
   return last;
 }
-
-std::string Degrees(double degrees) { return std::to_string(std::lround(degrees)) + "\xF8"; }
 
 GamePoint HiddenNucleusPosition() {
   Randomize();
@@ -224,13 +248,62 @@ void HintRow(const std::string& text) {
   DrawStyledText(text, (GetMaxX() - TextWidth(text)) / 2, kHintY, hint);
 }
 
-void AimStatus(int shots_left) {
-  Status(std::to_string(shots_left) + (shots_left == 1 ? " shot" : " shots") +
-         " left.  Aim: Up, Down, mouse.  Fire: Enter, Space, click.  Esc: guess.");
-  const int fired = kShots - shots_left;
+// What the shots fired so far cost, shown after every shot.
+void CostHint(int fired) {
   HintRow("The first shot is free, each further one costs " + std::to_string(kPointsPerShot) +
           " points.  Fired: " + std::to_string(fired) + ", cost " +
           std::to_string(kPointsPerShot * std::max(0, fired - 1)) + ".");
+}
+
+void AimStatus(int shots_left) {
+  Status(std::to_string(shots_left) + (shots_left == 1 ? " shot" : " shots") +
+         " left.  Aim: Up, Down, mouse.  Fire: Enter, Space, click.  Esc: guess.");
+}
+
+void DrawNucleus(GamePoint nucleus) {
+  SetColor(4);
+  for (int dy = -4; dy <= 4; ++dy) {
+    const int half = static_cast<int>(std::lround(std::sqrt(16.0 - dy * dy)));
+    Line(nucleus.x - half, nucleus.y + dy, nucleus.x + half, nucleus.y + dy);
+  }
+}
+
+// The target area drawn afresh with every path, then (once the nucleus is
+// shown) the mark, its line to the nucleus and the nucleus, and last each
+// path's number, so that each number finds a place that no path crosses.
+void RedrawShots(const std::vector<Shot>& shots, const GamePoint* nucleus = nullptr,
+                 const GamePoint* guess = nullptr) {
+  SetFillStyle(SolidFill, GetBkColor());
+  Bar(kLeft + 1, kTop + 1, kRight - 1, kBottom - 1);
+  DrawField();
+  for (const Shot& shot : shots) {
+    SetColor(shot.colour);
+    MoveTo(shot.path.front().x, shot.path.front().y);
+    for (const GamePoint& p : shot.path) LineTo(p.x, p.y);
+  }
+  if (guess != nullptr) {
+    for (auto [dx, dy] : CrossShape()) PutPixel(guess->x + dx, guess->y + dy, 2);
+    SetColor(8);
+    Line(guess->x, guess->y, nucleus->x, nucleus->y);
+  }
+  if (nucleus != nullptr) DrawNucleus(*nucleus);
+  if (drawn_texts != nullptr) {
+    std::erase_if(*drawn_texts, [](const AlphaGameText& t) { return t.x < kRight; });
+  }
+  for (const Shot& shot : shots) NumberAtExit(shot);
+}
+
+// One shot fired from height aim: its path, then the numbers of all paths
+// placed again, and its row in the list.
+void Fire(std::vector<Shot>& shots, int aim, GamePoint nucleus, bool paced) {
+  const int number = static_cast<int>(shots.size()) + 1;
+  const int colour = kShotColours[(number - 1) % std::size(kShotColours)];
+  Shot shot{aim, colour, number, AlphaDeflectionDegrees(std::abs(aim - nucleus.y), kClosestPx),
+            {},  {}};
+  shot.exit = FireShot(aim, nucleus, colour, paced, shot.path);
+  shots.push_back(std::move(shot));
+  RedrawShots(shots);
+  ListRow(shots.back(), "");
 }
 
 // The shots: returns those fired, when they are used up or Esc is pressed.
@@ -239,6 +312,7 @@ std::vector<Shot> PlayShots(GamePoint nucleus) {
   Marker gun;
   int aim = (kTop + kBottom) / 2;
   PointerState was = ReadPointer();
+  CostHint(0);
   for (int shots_left = kShots; shots_left > 0;) {
     AimStatus(shots_left);
     gun.Show(GunShape(), kGunX, aim, 4);
@@ -268,10 +342,8 @@ std::vector<Shot> PlayShots(GamePoint nucleus) {
     }
     gun.Hide();
     --shots_left;
-    const int colour = kShotColours[shots_left % 5];
-    shots.push_back(LabelPlace(aim, colour, FireShot(aim, nucleus, colour)));
-    const double b_px = std::abs(aim - nucleus.y);
-    Label(shots.back(), 0, "\xE9 " + Degrees(AlphaDeflectionDegrees(b_px, kClosestPx)));
+    Fire(shots, aim, nucleus, true);
+    CostHint(static_cast<int>(shots.size()));
     FlushKeyboard();  // keys typed during the flight are not aims
     if (ReadPointer().buttons != 0) WaitForButtonsUp();
     was = ReadPointer();
@@ -316,20 +388,20 @@ GamePoint MarkGuess() {
   }
 }
 
-// The nucleus, the line from the mark to it, each path's impact parameter
-// under its deflection, and the score with what the distance and the shots cost.
-void Reveal(GamePoint nucleus, GamePoint guess, const std::vector<Shot>& shots) {
-  SetColor(8);
-  Line(guess.x, guess.y, nucleus.x, nucleus.y);
-  SetColor(4);
-  for (int dy = -4; dy <= 4; ++dy) {
-    const int half = static_cast<int>(std::lround(std::sqrt(16.0 - dy * dy)));
-    Line(nucleus.x - half, nucleus.y + dy, nucleus.x + half, nucleus.y + dy);
-  }
+// The nucleus in red (with the mark's line to it), and each path's impact
+// parameter in its row.
+void ShowNucleus(GamePoint nucleus, const std::vector<Shot>& shots, const GamePoint* guess) {
+  RedrawShots(shots, &nucleus, guess);
   for (const Shot& shot : shots) {
     const double b_fm = std::abs(shot.aim_y - nucleus.y) * kFmPerPixel;
-    Label(shot, 1, "b " + std::to_string(std::lround(b_fm)) + " fm");
+    ListRow(shot, "b " + std::to_string(std::lround(b_fm)) + " fm");
   }
+}
+
+// The nucleus, the line from the mark to it, each path's impact parameter,
+// and the score with what the distance and the shots cost.
+void Reveal(GamePoint nucleus, GamePoint guess, const std::vector<Shot>& shots) {
+  ShowNucleus(nucleus, shots, &guess);
   const double off = std::hypot(guess.x - nucleus.x, guess.y - nucleus.y);
   const int fired = static_cast<int>(shots.size());
   // For the dumps: what the score is made of.
@@ -355,10 +427,10 @@ bool ReplayChosen() {
   return in.IsKey('r') || in.IsKey('R');
 }
 
-// A new game on a clean target area and hint row.
+// A new game on a clean target area, list and hint row.
 void ClearGame() {
   SetFillStyle(SolidFill, GetBkColor());
-  Bar(kLeft, kTop, kRight, GetMaxY());
+  Bar(kLeft, kTop, GetMaxX(), GetMaxY());
   DrawField();
 }
 
@@ -387,6 +459,19 @@ class PointerShown {
 }  // namespace
 
 void DrawAlphaGameField() { DrawField(); }
+
+std::vector<AlphaGameText> DrawAlphaGameShots(int nucleus_x, int nucleus_y,
+                                              const std::vector<int>& aims) {
+  std::vector<AlphaGameText> texts;
+  drawn_texts = &texts;
+  const GamePoint nucleus{nucleus_x, nucleus_y};
+  ClearGame();
+  std::vector<Shot> shots;
+  for (int aim : aims) Fire(shots, aim, nucleus, false);
+  ShowNucleus(nucleus, shots, nullptr);
+  drawn_texts = nullptr;
+  return texts;
+}
 
 void PlayAlphaParticleGame() {
   const PointerShown pointer;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The drawings of the ATOMS pages: field waves, the dipole, the spectrum,
 // hydrogen's lines, levels and orbitals, shells and configurations, transitions
-// and the helium-neon laser, computed from shell/topics/physics_atoms.h and the
+// and the helium-neon laser, computed from physics/atoms.h and the
 // laser cavity. Drawing kit and graphics library only.
 #include "shell/topics/drawings_atoms.h"
 
@@ -11,35 +11,18 @@
 #include <numbers>
 #include <string>
 
-#include "lessons/physical_constants.h"
+#include "physics/atoms.h"
+#include "physics/constants.h"
+#include "physics/light.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
 #include "shell/topics/laser_cavity.h"
-#include "shell/topics/physics_atoms.h"
 #include "toolkit/drawing_kit.h"
 
 using namespace drawing_kit;
-using constants::kHcEvNm;
 
 using std::numbers::pi;
-
-// ---- Drawing helpers -----------------------------------------------------
-
-namespace {
-
-// The colour the eye gives light of a wavelength, in the sixteen colours.
-int VisibleColour(double nm) {
-  if (nm < 450) return 5;
-  if (nm < 495) return 1;
-  if (nm < 520) return 3;
-  if (nm < 565) return 2;
-  if (nm < 590) return 14;
-  if (nm < 625) return 6;
-  return 4;
-}
-
-}  // namespace
 
 // ---- ELECTROMAGNETIC WAVES -------------------------------------------------
 
@@ -139,6 +122,72 @@ void DrawDipoleAntenna() {
   Label(kPx, 428, "from the rod grows as sin^{2}θ", 1, CenterText);
 }
 
+// Frequency against wavelength, both on log scales: c = f λ is a straight
+// line of slope -1, here through three waves worked out from c, with the
+// photon energy h f on a scale of its own at the right.
+void DrawFrequencyWavelengthChart() {
+  using constants::kLightSpeed;
+  using constants::kPlanckEv;
+  SetLineStyle(SolidLn, 0, NormWidth);
+  const Chart c{130, 405, 300, 135, -11, 3, 5, 20};  // log10 λ (m), log10 f (Hz)
+  AxisLines(c);
+  Label(c.left - 10, c.bottom - c.height - 18, "frequency f (Hz)", kInk);
+  Label(c.left + c.width / 2, c.bottom + 33, "wavelength λ (m)", kInk, CenterText);
+  // Powers of ten set a little lower than plain ticks, their raised figures
+  // clear of the tick.
+  SetColor(kInk);
+  for (int p = -10; p <= 2; p += 4) {
+    Line(c.X(p), c.bottom, c.X(p), c.bottom + 4);
+    Label(c.X(p), c.bottom + 16, "10^{" + std::to_string(p) + "}", kInk, CenterText);
+  }
+  for (int p = 5; p <= 20; p += 5) TickY(c, p, "10^{" + std::to_string(p) + "}");
+  Plot(
+      c, [](double log_m) { return std::log10(kLightSpeed) - log_m; },
+      std::max(c.x0, std::log10(kLightSpeed) - c.y1), c.x1, kBlue);
+  // The photon energy h f beside the frequency: the same line read in eV.
+  const int right = c.left + c.width;
+  SetColor(kInk);
+  Line(right, c.bottom, right, c.bottom - c.height);
+  constexpr struct {
+    int power;
+    const char* name;
+  } kEnergies[] = {{-6, "1 μeV"}, {-3, "1 meV"}, {0, "1 eV"}, {3, "1 keV"}, {6, "1 MeV"}};
+  for (const auto& e : kEnergies) {
+    const int y = c.Y(e.power - std::log10(kPlanckEv));
+    Line(right, y, right + 4, y);
+    Label(right + 8, y, e.name, kInk);
+  }
+  Label(right - 40, c.bottom - c.height - 18, "h f", kInk);
+  // Each wave given by what it is known by, the other worked out from c.
+  struct Wave {
+    const char* name;
+    double metres, hertz;
+    int colour;
+  };
+  const Wave waves[] = {{"FM radio 100 MHz", kLightSpeed / 100e6, 100e6, kInk},
+                        {"green 550 nm", 550e-9, kLightSpeed / 550e-9, kGreen},
+                        {"X ray 0.1 nm", 0.1e-9, kLightSpeed / 0.1e-9, kViolet}};
+  for (const Wave& w : waves) {
+    const int x = c.X(std::log10(w.metres)), y = c.Y(std::log10(w.hertz));
+    Disc(x, y, 3, w.colour);
+    const std::string other = w.name[0] == 'F'   ? Fixed(w.metres, 2) + " m"
+                              : w.name[0] == 'g' ? Scientific(w.hertz, 3) + " Hz"
+                                                 : Scientific(w.hertz, 2) + " Hz";
+    // Off the falling line, where the chart is empty: above and right of it,
+    // or for the long wave, in one line below and left of it.
+    if (w.metres >= 1) {
+      Label(x - 8, y + 10, std::string(w.name) + ", " + other, w.colour, RightText);
+    } else if (w.metres < 1e-9) {
+      Label(x + 10, y - 10, std::string(w.name) + ", " + other, w.colour);
+    } else {
+      Label(x + 8, y - 28, w.name, w.colour);
+      Label(x + 8, y - 10, other, w.colour);
+    }
+  }
+  LabelLines(500, 300, 16, kInk,
+             {"c = f λ:", "ten times the", "wavelength, a", "tenth of the", "frequency"});
+}
+
 // Wavelengths on a scale of powers of ten, long waves at the left, and the
 // visible band spread out below in its colours.
 void DrawEmSpectrum() {
@@ -198,11 +247,11 @@ void DrawEmSpectrum() {
   Line(x_of(400e-9), kBottom + 22, kVisRight, kVisTop);
   for (int x = kVisLeft; x <= kVisRight; ++x) {
     const double nm = 700 - 300.0 * (x - kVisLeft) / (kVisRight - kVisLeft);
-    SetColor(VisibleColour(nm));
+    SetColor(LightColour(nm));
     Line(x, kVisTop, x, kVisBottom);
   }
-  Label(kVisLeft - 6, kVisTop + 12, "700 nm", 4, RightText);
-  Label(kVisRight + 6, kVisTop + 12, "400 nm", 5);
+  Label(kVisLeft - 6, kVisTop + 12, "700 nm", LightColour(700), RightText);
+  Label(kVisRight + 6, kVisTop + 12, "400 nm", LightColour(400));
   Label((kVisLeft + kVisRight) / 2, kVisBottom + 14, "visible light", 15, CenterText);
 }
 
@@ -225,7 +274,7 @@ void DrawBalmerSeries() {
   Label(kRight, kBase + 32, "wavelength in air (nm)", 15, RightText);
   for (int n = 3; n <= 7; ++n) {
     const double nm = AirWavelengthNm(BalmerVacuumNm(n));
-    const int x = x_of(nm), colour = VisibleColour(nm);
+    const int x = x_of(nm), colour = LightColour(nm);
     SetColor(colour);
     SetLineStyle(SolidLn, 0, ThickWidth);
     Line(x, kTop, x, kBase - 2);
@@ -276,7 +325,7 @@ void DrawBohrModel() {
   for (int n = 3; n <= 6; ++n) {
     const int x = kLevelLeft + 30 + 22 * (n - 3);
     const double nm = BalmerVacuumNm(n);
-    Arrow(x, y_of(BohrEnergyEv(n)), x, y_of(BohrEnergyEv(2)), VisibleColour(AirWavelengthNm(nm)));
+    Arrow(x, y_of(BohrEnergyEv(n)), x, y_of(BohrEnergyEv(2)), LightColour(AirWavelengthNm(nm)));
   }
   Label(kLevelLeft + 63, y_of(BohrEnergyEv(2)) + 12, "Balmer", 1, CenterText);
   const int lyman = kLevelLeft + 130;
@@ -581,7 +630,7 @@ void DrawHeliumNeonLevels() {
   DashedLine(kHe + kWidth + 4, y_of(kHeliumSinglet), kNe - 10, y_of(kNeonUpper), 1);
   Arrow(kNe - 16, y_of(kNeonUpper) + 1, kNe - 4, y_of(kNeonUpper), 1);
   Label((kHe + kWidth + kNe) / 2, y_of(kHeliumSinglet) - 12, "collision", 1, CenterText);
-  const double laser_nm = AirWavelengthNm(kHcEvNm / (kNeonUpper - kNeonLower));
+  const double laser_nm = AirWavelengthNm(PhotonWavelengthNm(kNeonUpper - kNeonLower));
   WavyArrow(kNe + 30, y_of(kNeonUpper) + 4, kNe + 30, y_of(kNeonLower) - 4, 10, 4, 8);
   Label(kNe + 40, (y_of(kNeonUpper) + y_of(kNeonLower)) / 2, "laser " + Fixed(laser_nm, 1) + " nm",
         4);
@@ -678,7 +727,8 @@ void DrawCavity(const LaserCavity& cavity) {
 }
 }  // namespace
 
-// About eight seconds: one photon along the axis starts the avalanche; the
+// About eight seconds: spontaneous photons along the axis, at random places
+// and times, start the avalanche all along the tube; the
 // last picture stays while the page waits (keys typed meanwhile are flushed
 // when the page restores the drawing state).
 void RunLaserAnimation() {
@@ -699,7 +749,6 @@ void RunLaserAnimation() {
   SetColor(4);
   Line(330, 436, 340, 436);
   Label(346, 436, "photon at 632.8 nm", 15);
-  cavity.AddPhoton(2, 0, 1);
   for (int frame = 0; frame < kFrames; ++frame) {
     for (int s = 0; s < kStepsPerFrame; ++s) cavity.Step();
     DrawCavity(cavity);

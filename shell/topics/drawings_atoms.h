@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The drawings of the ATOMS pages (electromagnetic waves, hydrogen, larger
-// atoms, lasers), computed from shell/topics/physics_atoms.h and the laser
+// atoms, lasers), computed from physics/atoms.h and the laser
 // cavity, drawn with the drawing kit.
 #pragma once
 
 void DrawEmWave();
+void DrawFrequencyWavelengthChart();
 void DrawDipoleAntenna();
 void DrawEmSpectrum();
 void DrawBalmerSeries();

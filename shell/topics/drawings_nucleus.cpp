@@ -10,10 +10,10 @@
 #include <numbers>
 #include <string>
 
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
+#include "physics/nucleus.h"
 #include "platform/graph.h"
 #include "shell/topic_page.h"
-#include "shell/topics/physics_nucleus.h"
 #include "shell/topics/stable_nuclides.h"
 #include "toolkit/drawing_kit.h"
 
@@ -47,35 +47,49 @@ void DrawPath(const std::vector<AlphaState>& path, int cx, int cy, int left, int
 // Source in a lead block, the beam, the foil seen edge-on and the ring of
 // detector screens; the paths turn by the Rutherford angle of their aim.
 void DrawRutherfordApparatus() {
-  constexpr int kFoilX = 300, kBeamY = 335, kRing = 85;
+  constexpr int kSourceRight = 70, kFoilX = 220, kBeamY = 335, kRing = 80;
   SetColor(8);
   SetFillStyle(SolidFill, 8);
-  Bar(50, kBeamY - 22, 100, kBeamY + 22);
-  Disc(90, kBeamY, 3, 4);
-  Label(75, kBeamY + 34, "alpha source", 15, CenterText);
-  Label(75, kBeamY + 48, "in lead", 15, CenterText);
+  Bar(30, kBeamY - 22, kSourceRight, kBeamY + 22);
+  Label(50, kBeamY + 34, "alpha source", 15, CenterText);
+  Label(50, kBeamY + 48, "in lead", 15, CenterText);
+  SetColor(2);
+  Arc(kFoilX, kBeamY, -170, 170, kRing);
+  Label(kFoilX + 44, kBeamY - kRing - 4, "detector screen", 2);
+  // The true proportion: a dense beam, nearly all of it through within a
+  // degree or two, one alpha turned through about 20°, one of some thousands
+  // sent back.
+  const auto path = [&](int y, double degrees) {
+    const double t = degrees * std::numbers::pi / 180;
+    Line(kSourceRight, y, kFoilX, y);
+    Line(kFoilX, y, kFoilX + Round(kRing * std::cos(t)), y - Round(kRing * std::sin(t)));
+  };
+  SetColor(4);
+  for (int k = -4; k <= 4; ++k) path(kBeamY + 4 * k, -0.6 * k);
+  path(kBeamY - 4, 20);
+  path(kBeamY + 4, 150);
   SetColor(6);
   SetLineStyle(SolidLn, 0, ThickWidth);
   Line(kFoilX, kBeamY - 36, kFoilX, kBeamY + 36);
   SetLineStyle(SolidLn, 0, NormWidth);
-  Label(kFoilX + 6, kBeamY + 46, "gold foil", 6);
-  SetColor(2);
-  Arc(kFoilX, kBeamY, -170, 170, kRing);
-  Label(kFoilX + 50, kBeamY - kRing - 2, "detector screen", 2);
-  // Aims in units of the closest approach d: far misses hardly turn.
-  constexpr double kAims[] = {8.0, -3.0, 0.9, -0.35, 0.12};
-  SetColor(4);
-  Line(100, kBeamY, kFoilX, kBeamY);
-  for (double aim : kAims) {
-    const double theta = ScatteringAngleRad(std::abs(aim), 1.0);
-    const double sign = aim > 0 ? -1.0 : 1.0;
-    Line(kFoilX, kBeamY, kFoilX + static_cast<int>(std::lround(kRing * std::cos(theta))),
-         kBeamY + static_cast<int>(std::lround(sign * kRing * std::sin(theta))));
-  }
-  Line(kFoilX, kBeamY, kFoilX + kRing, kBeamY);
-  LabelLines(420, 300, 18, 15,
-             {"Most alphas pass straight", "through, a few turn sharply:",
-              "in 1909 about 1 in 8000", "came back from platinum."});
+  Label(kFoilX - 6, kBeamY + 30, "gold foil", 6, RightText);
+  Label(kFoilX + kRing + 8, kBeamY + 2, "nearly all", 4);
+  Label(kFoilX + kRing + 8, kBeamY + 16, "straight on", 4);
+  Label(kFoilX + kRing + 4, kBeamY - 40, "20°", 4);
+  Label(kFoilX - kRing - 6, kBeamY - 60, "1 in 8000", 4, RightText);
+  Label(kFoilX - kRing - 6, kBeamY - 46, "came back", 4, RightText);
+  // The count at each angle, Rutherford's 1 / sin^4(θ/2), on a log scale:
+  // a million times more alphas near 5° than straight back.
+  const Chart c{450, 405, 170, 125, 0, 180, 0, 6};
+  Axes(c, 90, 0, 0, 0, "angle θ (degrees)", "count N(θ), log scale");
+  TickY(c, 0, "1");
+  TickY(c, 3, "10^{3}");
+  TickY(c, 6, "10^{6}");
+  const auto log_count = [](double degrees) {
+    return -4 * std::log10(std::sin(degrees * std::numbers::pi / 360));
+  };
+  Plot(c, log_count, 5, 180, 4);
+  Label(c.X(60), c.Y(4.6), "N ∝ 1 / sin^{4}(θ/2)", 4);
 }
 
 // The Coulomb energy of an alpha and a gold nucleus against distance, and the

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The drawings of the NUCLEUS topic pages, computed from
-// shell/topics/physics_nucleus.h and drawn with the drawing kit.
+// physics/nucleus.h and drawn with the drawing kit.
 #pragma once
 
 void DrawRutherfordApparatus();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The drawings of the ELEMENTARY PARTICLES pages, each computed from what it
 // shows: particle data (Particle Data Group), the quark potential, the beta
-// spectrum and the reaction tallies of shell/topics/physics_particles.h. Labels
+// spectrum and the reaction tallies of physics/particles.h. Labels
 // are captions in the row markup; all is drawn with the drawing kit.
 #include "shell/topics/drawings_particles.h"
 
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "lessons/physical_constants.h"
+#include "physics/constants.h"
+#include "physics/particles.h"
 #include "platform/graph.h"
-#include "shell/topics/physics_particles.h"
 #include "toolkit/drawing_kit.h"
 
 using namespace drawing_kit;
@@ -429,16 +429,12 @@ void DrawForceStrengths() {
 
 void DrawAnnihilation() {
   constexpr int kY = 330;
-  Disc(90, kY, 7, kBlue);
-  Disc(250, kY, 7, kRed);
-  SetColor(kBlue);
-  Line(100, kY, 140, kY);
-  Arrowhead(140, kY, 1, 0);
-  SetColor(kRed);
-  Line(240, kY, 200, kY);
-  Arrowhead(200, kY, -1, 0);
-  Caption(90, kY - 24, "e^{-}", kBlue, CenterText);
-  Caption(250, kY - 24, "e^{+}", kRed, CenterText);
+  // The pair meets at rest: no velocity arrows, and no momentum before.
+  Disc(120, kY, 7, kBlue);
+  Disc(220, kY, 7, kRed);
+  Caption(120, kY - 24, "e^{-}", kBlue, CenterText);
+  Caption(220, kY - 24, "e^{+}", kRed, CenterText);
+  Caption(170, kY + 26, "both at rest", kInk, CenterText);
   Caption(170, 270, "before: rest energy 2 × 0.511 MeV", kInk, CenterText);
   SetColor(kInk);
   Line(300, kY, 340, kY);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The drawings of the ELEMENTARY PARTICLES pages: particle tables, decay
 // diagrams, the quark potential, force strengths and the reaction tallies,
-// computed from shell/topics/physics_particles.h and drawn with the drawing kit.
+// computed from physics/particles.h and drawn with the drawing kit.
 #pragma once
 
 void DrawLeptonTable();

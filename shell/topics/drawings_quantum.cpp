@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The QUANTUM MECHANICS drawings: the photoelectric and X-ray apparatus, the
 // X-ray and Compton spectra, Moseley's line, the two-slit dots and the wave
-// functions of a box and an oscillator, computed from shell/topics/physics_quantum.h.
+// functions of a box and an oscillator, computed from physics/quantum.h.
 // X-ray lines and levels from the NIST tables. Drawing kit only.
 #include "shell/topics/drawings_quantum.h"
 
@@ -12,10 +12,11 @@
 #include <numbers>
 #include <string>
 
-#include "lessons/photoelectric_physics.h"
-#include "lessons/physical_constants.h"
+#include "physics/compton.h"
+#include "physics/constants.h"
+#include "physics/photoelectric.h"
+#include "physics/quantum.h"
 #include "platform/graph.h"
-#include "shell/topics/physics_quantum.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/session.h"
 
@@ -53,9 +54,7 @@ RadiationChart DrawRadiationChart(int left, int width, double longest_nm, double
   const Chart c{left, 420, width, 160, 0, longest_nm, 0, 1.15};
   Axes(c, "wavelength (nm)", "energy per unit wavelength (relative)");
   for (double nm = tick_nm; nm <= longest_nm + 1; nm += tick_nm) TickX(c, nm, Fixed(nm, 0));
-  // Wien's law puts the peak at 2.898 mm K / T.
-  const double peak_nm = 2.897771955e6 / unit_kelvin;
-  return {c, quantum::PlanckSpectrum(peak_nm, unit_kelvin)};
+  return {c, quantum::PlanckSpectrum(quantum::WienPeakNm(unit_kelvin), unit_kelvin)};
 }
 
 void PlotPlanck(const RadiationChart& r, double kelvin, int colour) {
@@ -129,19 +128,19 @@ void DrawPlanckCurve() {
     Label(332, y_of(ev), ev == 0 ? "0" : std::to_string(ev) + " eV", kGrey, RightText);
   }
   for (const Ladder& l : kLadders) {
-    const double step = constants::kHcEvNm / l.nm;
+    const double step = PhotonEnergyEv(l.nm);
     SetColor(l.colour);
     for (int n = 0; n * step <= 3.0; ++n) Line(l.left, y_of(n * step), l.left + 40, y_of(n * step));
     Label(l.left + 20, kFloor + 12, Fixed(l.nm, 0) + " nm", l.colour, CenterText);
   }
   DashedLine(344, y_of(kt), 466, y_of(kt), kRed);
   Label(472, y_of(kt), "kT = " + Fixed(kt, 2) + " eV", kRed);
-  const double step = constants::kHcEvNm / 500;
+  const double step = PhotonEnergyEv(500);
   Label(472, y_of(step), "h f = " + Fixed(step, 2) + " eV", kViolet);
   Label(472, 326, "one step at 500 nm:", kViolet);
   Label(472, 344, "e^{-hf/kT} = " + Scientific(std::exp(-step / kt), 1), kViolet);
   Label(472, 370, "at 5000 nm: steps of", kBlue);
-  Label(472, 386, Fixed(constants::kHcEvNm / 5000, 2) + " eV, about kT", kBlue);
+  Label(472, 386, Fixed(PhotonEnergyEv(5000), 2) + " eV, about kT", kBlue);
 }
 
 // Thirteen cosines of nearby wave numbers, weighted by a bell curve, cancel
@@ -253,7 +252,7 @@ void DrawParticleInABox() {
         LineTo(x, y);
     }
     Label(kRight + 12, level,
-          "n = " + std::to_string(n) + "   E = " + std::to_string(n * n) + " E1", 15);
+          "n = " + std::to_string(n) + "   E = " + std::to_string(n * n) + " E_{1}", 15);
   }
 }
 
@@ -348,8 +347,8 @@ void DrawClassicalDelay() {
 void DrawPhotonEnergySplit() {
   constexpr double kNm = 400, kWorkFunction = kSodiumWorkFunctionEv;
   constexpr int kBase = 420, kPerEv = 50;
-  const double photon = constants::kHcEvNm / kNm;
-  const double ke = quantum::StoppingVoltage(constants::kLightSpeed / (kNm * 1e-9), kWorkFunction);
+  const double photon = PhotonEnergyEv(kNm);
+  const double ke = MaxKineticEnergyEv(kNm, kWorkFunction);
   auto y_of = [](double ev) { return kBase - Round(ev * kPerEv); };
   // The metal's top electron and the level it must reach to be free.
   SetFillStyle(SolidFill, kGrey);
@@ -481,7 +480,7 @@ void DrawComptonCollision() {
   SetLineStyle(SolidLn, 0, NormWidth);
   constexpr int kX = 300, kY = 370, kOut = 135;
   constexpr double kTheta = 60, kWavelength = 71.1;
-  const double recoil = quantum::ComptonRecoilAngle(kTheta, kWavelength) * kPi / 180;
+  const double recoil = RecoilAngleDeg(kWavelength, kTheta) * kPi / 180;
   const double theta = kTheta * kPi / 180;
   WavyArrow(60, kY, kX - 8, kY, 12, kViolet);
   Label(90, kY + 18, "photon, wavelength λ", kViolet);
@@ -492,10 +491,12 @@ void DrawComptonCollision() {
   WavyArrow(kX + 8, kY - 5, kX + Round(kOut * std::cos(theta)), kY - Round(kOut * std::sin(theta)),
             17, kViolet);
   Label(kX + 80, kY - 122, "scattered photon, λ' > λ", kViolet);
-  Label(kX + 80, kY - 108,
-        "(change exaggerated: really " +
-            Fixed(100 * quantum::ComptonShiftPm(kTheta) / kWavelength, 1) + " %)",
-        kViolet);
+  Label(
+      kX + 80, kY - 108,
+      "(change exaggerated: really " + Fixed(100 * ComptonShiftPm(kTheta) / kWavelength, 1) + " %",
+      kViolet);
+  Label(kX + 80, kY - 94,
+        "for " + Fixed(kWavelength, 1) + " pm X rays at " + Fixed(kTheta, 0) + "°)", kViolet);
   Arrow(kX + 4, kY + 4, kX + Round(70 * std::cos(recoil)), kY + Round(70 * std::sin(recoil)),
         kBlue);
   Label(kX + 44, kY + 62, "recoiling electron", kBlue);
@@ -522,25 +523,24 @@ void DrawStoppingVoltages() {
     int colour;
   };
   constexpr MetalLine kShown[] = {{"sodium, φ = 2.75 eV", kSodiumWorkFunctionEv, kBlue},
-                                  {"zinc, φ = 4.3 eV", 4.3, kRed}};
+                                  {"zinc, φ = 4.33 eV", WorkFunctionEv("zinc"), kRed}};
   int y = 300;
   for (const MetalLine& m : kShown) {
-    const double threshold = m.work_function / constants::kPlanckEv / 1e14;
+    const double threshold = ThresholdFrequencyThz(m.work_function) / 100;
     Plot(
-        c, [&](double f) { return quantum::StoppingVoltage(f * 1e14, m.work_function); }, threshold,
-        16, m.colour);
+        c, [&](double f) { return StoppingLineV(f * 100, m.work_function); }, threshold, 16,
+        m.colour);
     Label(450, y, m.name, m.colour);
     Label(450, y + 16, "threshold " + Fixed(threshold, 1) + "×10^{14} Hz", m.colour);
     y += 40;
   }
   // The worked problem: 400 nm light on sodium.
-  const double f400 = constants::kLightSpeed / 400e-9 / 1e14;
-  const int px = c.X(f400), py = c.Y(quantum::StoppingVoltage(f400 * 1e14, kSodiumWorkFunctionEv));
+  const double f400 = FrequencyThz(400) / 100;
+  const int px = c.X(f400), py = c.Y(StoppingVoltageV(400, kSodiumWorkFunctionEv));
   SetColor(kInk);
   Circle(px, py, 3);
   // Above and left of the point, clear of the rising line.
-  const std::string volts =
-      Fixed(quantum::StoppingVoltage(f400 * 1e14, kSodiumWorkFunctionEv), 2) + " V";
+  const std::string volts = Fixed(StoppingVoltageV(400, kSodiumWorkFunctionEv), 2) + " V";
   Label(px - 8 - LabelWidth("400 nm"), py - 26, "400 nm", kInk);
   Label(px - 8 - LabelWidth(volts), py - 12, volts, kInk);
   Label(450, y + 10, "slope h/e =", kInk);
@@ -604,20 +604,26 @@ void DrawMoseleyPlot() {
         &e - kMeasured == 5 || &e - kMeasured == 7;  // Mo and Sn crowd their neighbours
     Label(below ? x + 6 : x - 8, below ? y + 10 : y - 14, e.symbol, kRed);
   }
+  // Element 43 was still missing in 1913: the law says where its line lies.
+  constexpr int kMissing = 43;
+  SetColor(kInk);
+  Circle(c.X(kMissing), c.Y(quantum::MoseleyRootFrequency(kMissing) / 1e9), 3);
   Label(480, 300, "line: Moseley's law", kBlue);
   Label(480, 318, "x: measured K-alpha", kRed);
+  Label(480, 342, "o: Z = 43, a gap:", kInk);
+  Label(480, 358, "missing in 1913", kInk);
 }
 
 void DrawComptonShiftCurve() {
   SetLineStyle(SolidLn, 0, NormWidth);
   const Chart c{110, 418, 300, 150, 0, 180, 0, 5};
   Axes(c, 45, 0, 1, 0, "scattering angle θ (degrees)", "Δλ (pm)");
-  Plot(c, quantum::ComptonShiftPm, 0, 180, kBlue);
+  Plot(c, ComptonShiftPm, 0, 180, kBlue);
   for (const double angle : {90.0, 180.0}) {
-    const int x = c.X(angle), y = c.Y(quantum::ComptonShiftPm(angle));
+    const int x = c.X(angle), y = c.Y(ComptonShiftPm(angle));
     SetColor(kInk);
     Circle(x, y, 3);
-    const std::string text = Fixed(quantum::ComptonShiftPm(angle), 2) + " pm";
+    const std::string text = Fixed(ComptonShiftPm(angle), 2) + " pm";
     // Left of and above the point, where the rising curve leaves room.
     Label(angle < 180 ? x - 8 - LabelWidth(text) : x - 30, y - 12, text, kInk);
   }
@@ -625,32 +631,73 @@ void DrawComptonShiftCurve() {
              {"Δλ is the same for", "every wavelength:", "it matters only for", "short X rays."});
 }
 
-// Scattered molybdenum K-alpha at four angles: the line at 71.1 pm from tightly
-// bound electrons and the shifted, wider line from the loose ones.
+namespace {
+
+// One spectrum of molybdenum K-alpha scattered at the angle: the line at
+// 71.1 pm from tightly bound electrons and the shifted, wider line from the
+// loose ones, on a wavelength axis from 69 to 77 pm; the answer is the shifted
+// line's wavelength.
+constexpr double kMolybdenumKAlphaPm = 71.1;
+double ComptonPanel(const Chart& c, int angle) {
+  const double shifted = kMolybdenumKAlphaPm + ComptonShiftPm(angle);
+  SetColor(kInk);
+  Line(c.left, c.bottom, c.left + c.width, c.bottom);
+  for (double pm = 70; pm <= 76; pm += 2) {
+    Line(c.X(pm), c.bottom, c.X(pm), c.bottom + 4);
+    Label(c.X(pm), c.bottom + 12, Fixed(pm, 0), kInk, CenterText);
+  }
+  const auto intensity = [&](double pm) {
+    const double a = pm - kMolybdenumKAlphaPm, b = pm - shifted;
+    // Straight through, no electron recoils: one line, of the full strength.
+    if (angle == 0) return std::exp(-a * a / 0.08);
+    return 0.5 * std::exp(-a * a / 0.08) + 0.8 * std::exp(-b * b / 0.18);
+  };
+  Plot(c, intensity, 69, 77, kBlue);
+  return shifted;
+}
+
+}  // namespace
+
+// Scattered molybdenum K-alpha at four angles.
 void DrawComptonSpectra() {
   SetLineStyle(SolidLn, 0, NormWidth);
-  constexpr double kLine = 71.1;
   constexpr int kAngles[] = {0, 45, 90, 135};
   for (int k = 0; k < 4; ++k) {
     const Chart c{30 + 152 * k, 410, 125, 120, 69, 77, 0, 1.1};
-    const double shifted = kLine + quantum::ComptonShiftPm(kAngles[k]);
-    SetColor(kInk);
-    Line(c.left, c.bottom, c.left + c.width, c.bottom);
-    for (double pm = 70; pm <= 76; pm += 2) {
-      Line(c.X(pm), c.bottom, c.X(pm), c.bottom + 4);
-      Label(c.X(pm), c.bottom + 12, Fixed(pm, 0), kInk, CenterText);
-    }
-    const auto intensity = [&](double pm) {
-      const double a = pm - kLine, b = pm - shifted;
-      // Straight through, no electron recoils: one line, of the full strength.
-      if (kAngles[k] == 0) return std::exp(-a * a / 0.08);
-      return 0.5 * std::exp(-a * a / 0.08) + 0.8 * std::exp(-b * b / 0.18);
-    };
-    Plot(c, intensity, 69, 77, kBlue);
+    const double shifted = ComptonPanel(c, kAngles[k]);
     Label(c.left + c.width / 2, 270, std::to_string(kAngles[k]) + "°", kInk, CenterText);
     if (kAngles[k] > 0) Label(c.X(shifted) + 4, c.Y(0.8) - 4, Fixed(shifted, 1), kRed);
   }
+  Label(30, 248, "intensity (heights schematic)", kInk);
   Label(30, 436, "wavelength (pm); the left peak is 71.1 pm in every panel", kInk);
+}
+
+// The quiz's spectrum: one angle, not named, with both peaks' wavelengths.
+void DrawQuizComptonSpectrum() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  const Chart c{380, 280, 240, 120, 69, 77, 0, 1.1};
+  const double shifted = ComptonPanel(c, 90);
+  Label(c.X(kMolybdenumKAlphaPm) - 6, c.Y(0.5) - 10, Fixed(kMolybdenumKAlphaPm, 1), kRed,
+        RightText);
+  Label(c.X(shifted) + 6, c.Y(0.8) - 6, Fixed(shifted, 1), kRed);
+  Label(c.left, 140, "X rays scattered by carbon", kInk);
+  Label(c.left + c.width / 2, 308, "wavelength (pm)", kInk, CenterText);
+}
+
+// The quiz's photoelectric line: zinc's stopping voltage against frequency,
+// its threshold marked where it meets the axis.
+void DrawQuizZincLine() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  constexpr double kZincEv = 4.3;
+  const Chart c{400, 280, 200, 120, 4, 16, 0, 5};
+  Axes(c, 4, 0, 1, 0, "frequency f (10^{14} Hz)", "V_{stop} (V)");
+  const double threshold = ThresholdFrequencyThz(kZincEv) / 100;
+  Plot(
+      c, [&](double f) { return StoppingLineV(f * 100, kZincEv); }, threshold, 16, kRed);
+  SetColor(kInk);
+  Circle(c.X(threshold), c.bottom, 3);
+  Label(c.X(threshold) - 8, c.bottom - 12, "f_{0} = " + Fixed(threshold, 1), kInk, RightText);
+  Label(c.X(13), c.Y(3.5), "zinc", kRed, RightText);
 }
 
 // Photons arrive one at a time, each at a place drawn from the two-slit

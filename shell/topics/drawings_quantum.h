@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The drawings of the QUANTUM MECHANICS topic pages, each computed from the
-// formulas of shell/topics/physics_quantum.h and drawn with the drawing kit.
+// formulas of physics/quantum.h and drawn with the drawing kit.
 #pragma once
 
 // Radiation curves, a wave packet and the particle in a box.
@@ -29,3 +29,6 @@ void DrawProbabilityDensity();
 void DrawUncertaintyPackets();
 void DrawFreeParticleEnergy();
 void DrawOscillatorLevels();
+// The graphs the quizzes' questions read, in the quiz screen's graph part.
+void DrawQuizZincLine();
+void DrawQuizComptonSpectrum();

@@ -27,13 +27,15 @@ int LaserCavity::excited() const {
 }
 
 // One step: each photon moves on by four; an excited atom within reach of
-// its path gives up a twin one time in eight; the full mirror reflects, the
-// output mirror lets one photon in three through (far more than a real one, so
-// that the beam shows within seconds). Then excited atoms decay now and then by
-// themselves, and the discharge lifts a few atoms back up: slowly enough that,
-// after the first avalanche, the photons settle where the twins made match the
-// photons lost, with the inversion held just above its threshold (about 140
-// photons, far under the cap).
+// its path gives up a twin one time in kTwinChance; the full mirror reflects,
+// the output mirror lets one photon in three through (far more than a real one,
+// so that the beam shows within seconds). Then excited atoms decay now and then
+// by themselves, at random places and times, and one such photon in three is
+// kept along the axis (in a real tube far fewer); the discharge lifts atoms back
+// up. Seeded all along the tube, the light fills it and the beam leaves
+// steadily, where one seed would grow into a clump that leaves in bursts once
+// a round trip; the photons settle where the twins made match the photons lost
+// (about 120, well under the cap).
 void LaserCavity::Step() {
   constexpr int kSpeed = 4, kReach = 5;
   const size_t moving = photons_.size();
@@ -45,7 +47,7 @@ void LaserCavity::Step() {
       const bool passed = std::min(from, static_cast<int>(photon.x)) <= atom.x &&
                           atom.x <= std::max(from, static_cast<int>(photon.x));
       if (!atom.excited || !passed || std::abs(atom.y - photon.y) > kReach) continue;
-      if (static_cast<int>(photons_.size()) >= kMaxPhotons || random_(8) != 0) continue;
+      if (static_cast<int>(photons_.size()) >= kMaxPhotons || random_(kTwinChance) != 0) continue;
       atom.excited = false;
       ++stimulated_;
       const Photon twin = {atom.x, static_cast<int16_t>(atom.y), photon.direction};
@@ -70,10 +72,10 @@ void LaserCavity::Step() {
   }
   photons_ = std::move(staying);
   for (Atom& atom : atoms_) {
-    if (atom.excited && random_(3000) == 0) {
+    if (atom.excited && random_(kDecayChance) == 0) {
       atom.excited = false;
       ++spontaneous_;
-      if (random_(3) == 0 && static_cast<int>(photons_.size()) < kMaxPhotons) {
+      if (random_(kAxisChance) == 0 && static_cast<int>(photons_.size()) < kMaxPhotons) {
         ++along_axis_;
         photons_.push_back({atom.x, atom.y, static_cast<int8_t>(random_(2) == 0 ? 1 : -1)});
       }

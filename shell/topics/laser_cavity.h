@@ -10,7 +10,8 @@
 // The laser between its mirrors, as the animation runs it: atoms along the
 // tube, each excited or not, and photons running along it. A photon passing an
 // excited atom may stimulate a twin; an excited atom now and then falls by
-// itself, and only some of those photons run along the axis; a photon at the
+// itself, at a random place and time, and only some of those photons run along
+// the axis, seeding the light all along the tube; a photon at the
 // output mirror may leave as part of the beam; the discharge re-excites atoms
 // that have given up their energy (the lower laser level empties at once).
 class LaserCavity {
@@ -18,7 +19,10 @@ class LaserCavity {
   static constexpr int kLength = 400;  // tube length in steps of photon travel
   static constexpr int kAtoms = 120;
   static constexpr int kMaxPhotons = 400;
-  static constexpr int kPumpChance = 400;  // an atom the discharge re-excites: 1 in this a step
+  static constexpr int kPumpChance = 300;   // an atom the discharge re-excites: 1 in this a step
+  static constexpr int kDecayChance = 150;  // an excited atom falls by itself: 1 in this a step
+  static constexpr int kAxisChance = 3;     // of those photons, 1 in this runs along the axis
+  static constexpr int kTwinChance = 32;    // a photon passing an excited atom stimulates a twin
 
   struct Atom {
     int16_t x, y;

@@ -63,7 +63,7 @@ const std::vector<TopicPage>& NucleusTopicPages() {
         {Tx, "Aim:  Up and Down move the gun on the left, 4 pixels a press,"},
         {Tx, "or move the mouse: the gun follows its height."},
         {Tx, "Fire:  Enter, Space or a left click. Up to ten shots; each path"},
-        {Tx, "shows its deflection θ, and its impact parameter b at the end."},
+        {Tx, "is numbered; the list at the right gives θ, and b at the end."},
         {Tx, "Guess:  after ten shots, or at once with Esc, move the cross"},
         {Tx, "with the arrows or the mouse and mark with Enter, Space or"},
         {Tx, "a click. Score: 100 for a hit after one shot, 2 less for each"},
@@ -83,7 +83,7 @@ const std::vector<TopicPage>& NucleusTopicPages() {
        {[](int16_t&) { PlayAlphaParticleGame(); },
         StartsOn::ThePageToItsEnd,
         {"Press Enter or click in the target area to start.  Any other key returns.", 18, 436, 15},
-        {236, 426, 18, 622}}},
+        {236, 426, 18, kAlphaGameRight}}},
       // ---- NUCLEAR STRUCTURE
       {Topic::NuclearSize,
        "NUCLEAR SIZE AND SHAPE",

@@ -17,11 +17,13 @@ CLEAN = {
     "platform/sdl/window.cpp": '#include <SDL.h>\n#include "platform/graph.h"\n',
     "platform/web/page.cpp": '#include <emscripten/html5.h>\n#include "platform/graph.h"\n',
     "platform/headless/driver.cpp": '#include "platform/keyboard.h"\nvoid F() { platform::PushKey(1); }\n',
+    "physics/light.cpp": '#include "physics/light.h"\n#include "physics/constants.h"\n',
     "toolkit/menu.cpp": '#include "platform/graph.h"\n#include "toolkit/menu.h"\n',
     "lessons/wien.cpp": '#include "toolkit/navbar.h"\n'
                         '// platform::PushKey(13) would be wrong here\n'
                         'const char* k = "platform::PushKey";\n',
     "shell/main.cpp": '#include "lessons/wien.h"\n#include "toolkit/menu.h"\n'
+                      '#include "physics/light.h"\n'
                       'void G() { platform::MouseScreenStarts(); }\n',
     "app/main.cpp": '#include "shell/velmora.h"\n#include "platform/headless/driver.h"\n',
     "CMakeLists.txt": "# velmora_headless links velmora_courseware: not here\n"
@@ -35,6 +37,9 @@ BROKEN = [
     ("lessons/fission.cpp", '#include "shell/choices.h"\n', "lessons reaches up to shell"),
     ("toolkit/panel.cpp", '#include "lessons/clouds.h"\n', "toolkit reaches up to lessons"),
     ("shell/page.cpp", '#include "app/options.h"\n', "shell reaches up to app"),
+    ("physics/box.cpp", '#include "toolkit/drawing_kit.h"\n', "physics is pure computation"),
+    ("physics/atoms.cpp", '#include "platform/graph.h"\n', "physics is pure computation"),
+    ("platform/beep.cpp", '#include "physics/light.h"\n', "platform reaches up to physics"),
     ("platform/mouse.cpp", '#include "toolkit/session.h"\n', "platform reaches up to toolkit"),
     ("toolkit/help.cpp", "#include <SDL2/SDL.h>\n", "SDL outside platform/sdl"),
     ("app/velmora.cpp", "#include <SDL.h>\n", "SDL outside platform/sdl"),

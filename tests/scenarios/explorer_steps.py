@@ -75,15 +75,29 @@ def check_reached_from_its_page(page):
         back_in_menu(page, r.dump("after"), "after %s on the page" % how)
 
 
-def check_help_and_ways_back(page):
-    """F1 shows the help box over the explorer and a key closes it; Ctrl+S turns the
-    sound off and says so; the Quit button and Esc both return to the menu with the
-    page's item highlighted."""
-    s = page.explorer().snap("before").key("F1").dump("help").key("x").dump("after_help")
-    s.snap("after_help").key("CtrlS").dump("quiet")
+def check_help_and_ways_back(page, about_title):
+    """F1 tells about the explorer (what it shows, what to try, its keys and clicks), F1
+    there goes on to the button help, and a key closes either, the screen as before; a
+    click closes the about box too. Ctrl+S turns the sound off and says so; the Quit
+    button and Esc both return to the menu with the page's item highlighted."""
+    s = page.explorer().snap("before").key("F1").dump("about").key("F1").dump("help").key("x")
+    s.dump("after_help").snap("after_help").key("F1").key("x").dump("after_about")
+    s.snap("after_about").key("F1").click(320, 240).polls(1).dump("clicked").snap("clicked")
+    s.key("CtrlS").dump("quiet")
     r = run(s)
-    check_eq(r.dump("help")["screen"], "help", "screen under F1")
-    check_eq(r.dump("after_help")["screen"], page.screen, "screen after the help box")
+    check_eq([r.dump(n)["screen"] for n in ("about", "help", "after_help", "after_about",
+                                             "clicked")],
+             ["about", "help", page.screen, page.screen, page.screen],
+             "screens: F1, F1 again, a key, F1 and a key, F1 and a click")
+    shown = [t.text for t in r.texts]
+    for line in (about_title, "What it shows", "Try first", "Keys and clicks",
+                 "F1 - help on the buttons.   Any other key or a click returns.",
+                 "ENTER - to press the selected button."):
+        check(line in shown, "the about box and the button help show %r" % line)
+    # Below the pictures, where nothing moves: the readouts, the charts and the panel.
+    for name in ("after_help", "after_about", "clicked"):
+        check(r.snap(name).region(0, 240, 640, 479) == r.snap("before").region(0, 240, 640, 479),
+              "the screen under the boxes as before, after %s" % name)
     check_eq(r.dump("quiet")["sound_on"], False, "sound after Ctrl+S")
     check("Sound OFF. For help press <F1>." in [t.text for t in r.texts],
           "the status line says the sound is off")
@@ -93,6 +107,21 @@ def check_help_and_ways_back(page):
         back_in_menu(page, r.dump("menu"), "after %s in the explorer" % how)
         check_eq(r.dump("menu")["escape_button"], 5, "Esc back on the bar's slot after %s" % how)
         check_eq(r.dump("again")["screen"], page.screen, "the explorer opens again after %s" % how)
+
+
+def check_grid_and_steps(page, field, more_slot, less_slot):
+    """Down goes from the first button to the one drawn under it; + and - then step its
+    setting as its two buttons do when clicked."""
+    r = run(page.explorer().dump("start").key("Down").dump("down").key("+").dump("plus")
+            .key("+", "-").dump("minus"))
+    s = press(page.explorer(), more_slot).dump("plus")
+    clicked = run(press(press(s, more_slot), less_slot).dump("minus"))
+    check_eq(r.dump("down")["panel_selected"], 5, "Down from the first button")
+    got = [r.dump(n)[field] for n in ("start", "plus", "minus")]
+    want = [r.dump("start")[field], clicked.dump("plus")[field], clicked.dump("minus")[field]]
+    check(got == want and got[1] != got[0],
+          "%s at the start, after +, after + and -: %r, as clicked %r" % (field, got, want))
+    check_eq(r.dump("minus")["panel_selected"], less_slot, "- presses and selects its button")
 
 
 def check_steps_hold_at_both_ends(page, field, up_slot, down_slot, start, lowest, highest,

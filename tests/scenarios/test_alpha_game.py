@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """The alpha particle game page: the start line, a game played with keys and one
-with the mouse, keys the game does not use, each path's deflection and impact parameter,
-the score with the cost of the shots, and the replay key after it."""
+with the mouse, keys the game does not use, each path's number and its row in the list
+with its deflection and impact parameter, the cost of the shots after every shot, the
+score, and the replay key after it."""
 
 import math
 import re
@@ -10,7 +11,8 @@ import scenario
 from scenario import Script, check, check_eq, run
 
 AIM_START = (236 + 426) // 2     # the gun starts halfway up the target area
-CROSS_START = ((18 + 622) // 2, AIM_START)
+FIELD_RIGHT = 526                # the list of the paths is right of it
+CROSS_START = ((18 + FIELD_RIGHT) // 2, AIM_START)
 HEAD_ON_PX = 12                  # the head-on distance of closest approach, 29.5 fm
 FM_PER_PX = 29.5 / HEAD_ON_PX
 
@@ -50,9 +52,9 @@ def test_a_game_played_with_keys():
     score = lines[-1]
     check(score.startswith("The nucleus (red) was ") and score.endswith(" of 100."),
           "the score line: %r" % score)
-    check_eq(r.snap("ignored").region(19, 237, 621, 425), r.snap("ready").region(19, 237, 621, 425),
+    check_eq(r.snap("ignored").region(19, 237, 525, 425), r.snap("ready").region(19, 237, 525, 425),
              "the target area after unused keys")
-    drawn = r.snap("one_shot").count(6, 40, 237, 621, 425)
+    drawn = r.snap("one_shot").count(1, 40, 237, 525, 425)
     check(drawn > 100, "the shot's path is drawn (%d pixels)" % drawn)
     check(r.snap("revealed").count(4, 200, 266, 480, 396) >= 40, "the nucleus is shown in red")
     check_eq(r.dump("revealed")["screen"], "topic", "the page waits after the score")
@@ -68,22 +70,25 @@ def test_a_game_played_with_the_mouse():
     r = run(s)
     shots = [t for t in statuses(r) if "left." in t]
     check_eq(len(shots), 10, "status lines of the ten shots")
+    costs = [t.text for t in r.texts if t.y == 466 and "Fired:" in t.text]
+    check_eq(costs[-1], "The first shot is free, each further one costs 5 points.  "
+             "Fired: 10, cost 45.", "the cost after the tenth shot")
+    numbers = [t.text for t in r.texts if t.x < FIELD_RIGHT and re.fullmatch("\\d+", t.text)]
+    check_eq(sorted(set(numbers), key=int), [str(n) for n in range(1, 11)],
+             "each path numbered where it leaves")
     check(statuses(r)[-1].endswith(" of 100."), "the score after the tenth shot and the mark")
     check_eq(r.dump("revealed")["screen"], "topic", "the page waits after the score")
     check_eq(r.dump("menu")["screen"], "menu", "a click then returns")
 
 
 def labels(r):
-    """The paths' labels in the order drawn: [degrees], [fm]."""
-    thetas, bs = [], []
+    """The list's rows, as last drawn for each path: {n: (degrees, fm or None)}."""
+    rows = {}
     for t in r.texts:
-        m = re.fullmatch("\xe9 (\\d+)\xf8", t.text)
-        if m:
-            thetas.append(int(m.group(1)))
-        m = re.fullmatch("b (\\d+) fm", t.text)
-        if m:
-            bs.append(int(m.group(1)))
-    return thetas, bs
+        m = re.fullmatch("(\\d+): (\\d+)\xf8(?:, b (\\d+) fm)?", t.text)
+        if m and t.x > FIELD_RIGHT:
+            rows[int(m.group(1))] = (int(m.group(2)), int(m.group(3)) if m.group(3) else None)
+    return rows
 
 
 def test_the_score_counts_the_shots_and_each_path_shows_its_deflection_and_b():
@@ -101,11 +106,10 @@ def test_the_score_counts_the_shots_and_each_path_shows_its_deflection_and_b():
     miss = round(math.hypot(CROSS_START[0] - nx, CROSS_START[1] - ny))
     check_eq(d["score"], max(0, 100 - 2 * miss - 5 * 2),
              "100, less 2 a pixel off and 5 for each shot after the first")
-    thetas, bs = labels(r)
-    want_theta = [round(math.degrees(2 * math.atan2(HEAD_ON_PX, 2 * abs(y - ny)))) for y in aims]
-    want_b = [round(abs(y - ny) * FM_PER_PX) for y in aims]
-    check_eq(thetas, want_theta, "each path's deflection, 2 arctan(d / 2b), as it is fired")
-    check_eq(bs, want_b, "each path's impact parameter, shown with the nucleus")
+    rows = labels(r)
+    want = {n + 1: (round(math.degrees(2 * math.atan2(HEAD_ON_PX, 2 * abs(y - ny)))),
+                    round(abs(y - ny) * FM_PER_PX)) for n, y in enumerate(aims)}
+    check_eq(rows, want, "each path's row: its deflection, 2 arctan(d / 2b), and its b")
     score_line = [t for t in statuses(r) if "Score:" in t][0]
     check("with 3 shots." in score_line and score_line.endswith("Score: %d of 100." % d["score"]),
           "the score line: %r" % score_line)

@@ -19,7 +19,11 @@ def test_reached_from_its_page():
 
 
 def test_help_sound_and_ways_back():
-    ex.check_help_and_ways_back(PAGE)
+    ex.check_help_and_ways_back(PAGE, 'The Compton scattering explorer')
+
+
+def test_arrows_on_the_grid_and_plus_and_minus():
+    ex.check_grid_and_steps(PAGE, 'angle_deg', LARGER, SMALLER)
 
 
 def test_keys_press_the_buttons():

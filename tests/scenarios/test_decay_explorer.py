@@ -11,7 +11,7 @@ import scenario
 from scenario import check, check_eq, run
 
 PAGE = ex.Page(["3", "3"], "RADIOACTIVE DECAY", "DECAY RATE EQUATIONS", 3, "decay-explorer")
-START, PAUSE, RESET, LONGER, SHORTER = 1, 2, 3, 5, 6
+START, PAUSE, RESET, SPEED, LONGER, SHORTER = 1, 2, 3, 4, 5, 6
 TICK_S = 1 / 30
 INTACT, DECAYED = 4, 7
 
@@ -35,7 +35,11 @@ def test_reached_from_its_page():
 
 
 def test_help_sound_and_ways_back():
-    ex.check_help_and_ways_back(PAGE)
+    ex.check_help_and_ways_back(PAGE, 'The radioactive decay explorer')
+
+
+def test_arrows_on_the_grid_and_plus_and_minus():
+    ex.check_grid_and_steps(PAGE, 'half_life_s', LONGER, SHORTER)
 
 
 def test_half_life_from_1_to_20_seconds():
@@ -108,6 +112,61 @@ def test_a_run_follows_the_law_and_repeats_with_its_seed():
     other = run_to(245, seed=8, half_life_steps=2)
     check([other.dump("f%d" % k)["nuclei_left"] for k in range(1, 246)] != counts,
           "another seed, another run")
+
+
+def test_activity_spread_and_the_finished_wording():
+    """Each frame the activity is the decays of the last second of counts, beside
+    A = ln 2 / T x N, and the law's spread is the binomial sqrt(400 p (1 - p)); a run
+    that ends with nuclei left says it has shown 8 half-lives."""
+    r = run_to(245, seed=7, half_life_steps=2)  # T = 1 s
+    counts = [400] + [r.dump("f%d" % k)["nuclei_left"] for k in range(1, 246)]
+    for k in (10, 30, 45, 90, 150):
+        d = r.dump("f%d" % k)
+        window = min(k, 30)
+        want = (counts[k - window] - counts[k]) / (window * TICK_S)
+        check(abs(d["activity_per_s"] - want) < 1e-6,
+              "frame %d: activity %r, the counts give %r" % (k, d["activity_per_s"], want))
+        check(abs(d["lambda_n_per_s"] - math.log(2) * counts[k]) < 1e-6, "frame %d: A" % k)
+        p = 0.5 ** (k * TICK_S)
+        check(abs(d["spread_left"] - math.sqrt(400 * p * (1 - p))) < 1e-6, "frame %d: spread" % k)
+    last = r.dump("f245")
+    texts = [t.text for t in r.texts]
+    if last["nuclei_left"] > 0:
+        check("Finished: 8 half-lives shown." in texts, "the end with nuclei left")
+    check("Finished: Start runs it again." not in texts, "no bare Finished")
+
+
+def test_speed_runs_the_clock_faster_and_the_cursor_reads_the_run():
+    """Speed steps 1, 2, 5, 10 and round; at 5 times 30 frames are 5 s. A click on the
+    chart puts the cursor at its time (in steps of 1/25 of a half-life): it reads the
+    count the run had then and the law with its spread; beyond now it reads none."""
+    s = ex.press(PAGE.explorer().dump("s1"), SPEED).dump("s2")
+    ex.press(s, SPEED).dump("s5")
+    ex.press(s, START).dump("f1")
+    for k in range(2, 31):
+        s.polls(1).dump("f%d" % k)
+    s.dump("run")
+    ex.press(s, PAUSE)
+    # The chart spans x 335 to 615 for 40 s: x 356 is t = 3 s, x 447 is t = 16 s.
+    s.click(356, 150).dump("cursor").click(447, 200).dump("beyond")
+    ex.press(s, SPEED, 2).dump("round")
+    r = run(s)
+    check_eq([r.dump(n)["speed"] for n in ("s1", "s2", "s5", "run", "round")], [1, 2, 5, 5, 1],
+             "speeds")
+    d = r.dump("run")
+    check(d["ticks"] == 30 and abs(d["elapsed_s"] - 5.0) < 1e-9, "30 frames at 5 times: %r s"
+          % d["elapsed_s"])
+    c = r.dump("cursor")
+    check(abs(c["cursor_s"] - 3.0) < 1e-9, "cursor at %r s" % c["cursor_s"])
+    check(abs(c["cursor_expected"] - 400 * 2 ** (-3 / 5)) < 1e-6, "the law at the cursor")
+    p = 2 ** (-3 / 5)
+    check(abs(c["cursor_spread"] - math.sqrt(400 * p * (1 - p))) < 1e-6, "the spread there")
+    then = r.dump("f18")  # 18 frames of 1/6 s
+    check(abs(then["elapsed_s"] - 3.0) < 1e-9 and c["cursor_left"] == then["nuclei_left"],
+          "the count then: %r, the run had %r" % (c["cursor_left"], then["nuclei_left"]))
+    b = r.dump("beyond")
+    check(abs(b["cursor_s"] - 16.0) < 1e-9 and b["cursor_left"] is None,
+          "past now: %r s, %r" % (b["cursor_s"], b["cursor_left"]))
 
 
 def test_reset_starts_the_same_run_again():

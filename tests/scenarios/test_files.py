@@ -192,14 +192,18 @@ def test_running_out_of_memory_is_a_message_and_exit_2():
     if SANITIZED:
         return  # the sanitizers reserve more address space than the limit allows
     r = Run("")
-    limit = 300 << 20
+    limit = 200 << 20
 
     def low_memory():
         resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
 
-    # An endless line: /dev/zero never ends and has no newline.
-    proc = subprocess.run([scenario.EXE, "--out", r.out, "/dev/zero"], capture_output=True,
-                          timeout=60, preexec_fn=low_memory)
+    # Commands without end from a pipe: the parsed script grows until an
+    # allocation fails.
+    feeder = subprocess.Popen(["yes", "key a"], stdout=subprocess.PIPE)
+    proc = subprocess.run([scenario.EXE, "--out", r.out, "/dev/stdin"], stdin=feeder.stdout,
+                          capture_output=True, timeout=120, preexec_fn=low_memory)
+    feeder.kill()
+    feeder.wait()
     check_refused(proc.returncode, proc.stderr.decode(), "velmora-script: out of memory")
 
 

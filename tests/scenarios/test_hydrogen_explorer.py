@@ -5,6 +5,7 @@ formula, emission and absorption, the lines kept on the wavelength axis until cl
 and the pictures at the ends and in the middle."""
 
 import math
+import re
 
 import explorer_steps as ex
 import scenario
@@ -16,15 +17,18 @@ SERIES = {1: "Lyman", 2: "Balmer", 3: "Paschen", 4: "Brackett", 5: "Pfund", 6: "
 RYDBERG_H = 10967758.34  # per metre, with the proton's recoil
 HC = 1239.841984  # eV nm
 
-# Where the screen puts a line: a logarithmic axis from 90 nm (x 40) to 2000 nm (x 600),
-# the lines standing on y 320.
+# Where the screen puts a line: a logarithmic axis from 90 nm (x 40) to 2000 nm (x 560),
+# and past a break from 2 um (x 574) to 13 um (x 624), the lines standing on y 320.
 def axis_x(nm):
-    return 40 + round(math.log(nm / 90) / math.log(2000 / 90) * 560)
+    if nm <= 2000:
+        return 40 + round(math.log(nm / 90) / math.log(2000 / 90) * 520)
+    return 574 + round(math.log(nm / 2000) / math.log(13000 / 2000) * 50)
 
 
-# Bohr's levels to scale from 0 eV at y 80 to the ground level at y 250.
+# The levels on a logarithmic energy scale: |E| goes as 1 / n^2, so the levels stand at
+# equal steps of log n, the ground at y 250 and n = 7 at y 96.
 def level_y(n):
-    return 80 + round(170 / n ** 2)
+    return 250 - round(math.log(n) / math.log(7) * 154)
 
 
 COLOUR = {"ultraviolet": 8, "infrared": 8, "violet": 13, "blue": 1, "cyan": 3, "green": 2,
@@ -49,7 +53,11 @@ def test_reached_from_its_page():
 
 
 def test_help_sound_and_ways_back():
-    ex.check_help_and_ways_back(PAGE)
+    ex.check_help_and_ways_back(PAGE, 'The hydrogen transitions explorer')
+
+
+def test_arrows_on_the_grid_and_plus_and_minus():
+    ex.check_grid_and_steps(PAGE, 'upper', UPPER_UP, UPPER_DOWN)
 
 
 def test_upper_level_from_2_to_7():
@@ -135,6 +143,62 @@ def test_lines_are_kept_until_cleared():
     check_eq(img.colours(gamma, 285, gamma, 290), {13}, "the current line stays (violet)")
 
 
+def test_lines_past_2_micrometres_stay_on_the_axis_end():
+    """7 to 6 (12.4 um), then 7 to 5 (4.65 um) and 6 to 5 (7.46 um): each stays drawn on
+    the compressed end beyond the break after the next is chosen."""
+    s = to_jump(7, 6).snap("one")
+    ex.press(s, LOWER_DOWN).snap("two")
+    ex.press(s, UPPER_DOWN).dump("three").snap("three")
+    r = run(s)
+    check_eq((r.dump("three")["upper"], r.dump("three")["lower"]), (6, 5), "the last jump")
+    for upper, lower in ((7, 6), (7, 5)):
+        x = axis_x(rydberg_nm(upper, lower))
+        check(574 <= x <= 624 and r.snap("three").count(8, x - 1, 300, x + 1, 318) > 15,
+              "%d to %d kept at x %d past the break" % (upper, lower, x))
+    check(any(t.text.endswith(": on the axis's short end.") for t in r.texts),
+          "the readout says where the line went")
+
+
+def test_two_clicked_levels_make_the_jump():
+    """A click on a level marks it, a click on another makes the jump between them (either
+    order), a second click on the marked level unmarks it; the photon's energy is the
+    difference of the two level energies shown, to the digits shown."""
+    s = PAGE.explorer()
+    for n in (7, 4):
+        s.click(100, level_y(n))
+    s.dump("seven_four").click(100, level_y(1)).dump("marked").click(100, level_y(1))
+    s.dump("unmarked").click(100, level_y(6)).click(100, level_y(5)).dump("six_five")
+    s.click(100, 235).dump("between")  # no level there
+    r = run(s)
+    got = [(r.dump(n)["upper"], r.dump(n)["lower"], r.dump(n)["picked_level"])
+           for n in ("seven_four", "marked", "unmarked", "six_five", "between")]
+    check_eq(got, [(7, 4, 0), (7, 4, 1), (7, 4, 0), (6, 5, 0), (6, 5, 0)],
+             "upper, lower and the marked level after the clicks")
+    check_shown_energies_subtract(r, ((7, 4), (6, 5)))
+
+
+def check_shown_energies_subtract(r, jumps):
+    """The two level energies of each jump as the readouts show them, subtracted, give the
+    photon's energy as shown, to the same digits."""
+    texts = [t.text for t in r.texts]
+    for upper, lower in jumps:
+        levels = [t for t in texts if t.startswith("E%d = " % upper) and "E%d = " % lower in t]
+        check(levels, "%d to %d: the level energies shown" % (upper, lower))
+        m = re.match(r"E\d = (-[\d.]+) eV +E\d = (-[\d.]+) eV$", levels[-1])
+        e_upper, e_lower = m.group(1), m.group(2)
+        decimals = len(e_upper.split(".")[1])
+        want = "Photon energy:  %.*f eV" % (decimals, float(e_upper) - float(e_lower))
+        check(decimals >= 3 and want in texts,
+              "%d to %d: %s and %s give %r" % (upper, lower, e_upper, e_lower, want))
+
+
+def test_every_shown_jump_subtracts_to_its_photon():
+    s = PAGE.explorer()
+    for upper, lower in ((2, 1), (7, 1), (3, 2), (5, 3), (7, 6), (4, 3), (6, 2)):
+        s.click(100, level_y(upper)).click(100, level_y(lower))
+    check_shown_energies_subtract(run(s), ((2, 1), (7, 1), (3, 2), (5, 3), (7, 6), (4, 3), (6, 2)))
+
+
 def test_pictures_at_the_ends_and_in_the_middle():
     # Lyman alpha (both at their lowest), the start, 7 to 1 and 7 to 6 (both at the top),
     # and an absorption.
@@ -151,15 +215,12 @@ def test_pictures_at_the_ends_and_in_the_middle():
                      "%s: the jump's line" % name)
         ground = 15 if d["lower"] == 1 else 8  # the levels of the jump in black, the rest grey
         check(img.count(ground, 40, 250, 170, 250) > 120, "%s: the ground level" % name)
-        check(img.count(15, 40, 316, 600, 322) > 500, "%s: the wavelength axis" % name)
-        if d["vacuum_nm"] <= 2000:
-            x = axis_x(d["vacuum_nm"])
-            # The current line, three pixels wide: solid when emitted, dotted when absorbed.
-            gaps = img.count(0, x - 1, 282, x + 1, 318)
-            check(gaps < 10 if d["mode"] == "emission" else 30 < gaps < 80,
-                  "%s: its line at x %d (%d gaps)" % (name, x, gaps))
-        else:
-            check(img.count(8, 604, 305, 622, 315) > 10, "%s: the arrow past the axis" % name)
+        check(img.count(15, 40, 316, 560, 322) > 480, "%s: the wavelength axis" % name)
+        x = axis_x(d["vacuum_nm"])
+        # The current line, three pixels wide: solid when emitted, dotted when absorbed.
+        gaps = img.count(0, x - 1, 282, x + 1, 318)
+        check(gaps < 10 if d["mode"] == "emission" else 30 < gaps < 80,
+              "%s: its line at x %d (%d gaps)" % (name, x, gaps))
     check_eq(run(shots["highest"].dump("d")).dump("d")["series"], "Humphreys", "7 to 6")
 
 

@@ -60,7 +60,7 @@ def test_help_box_lines_and_the_arrow_that_closes_it():
     check_eq(r.dump("after")["selected_button"], 6, "the closing arrow moved the selection")
     lines = [t for t in r.texts if t.x == 319 and t.font == 2 and t.size == 6]
     check_eq([t.text for t in lines], ["HELP", "Keys  ,  ,  ,   - to select button.",
-                                       "ENTER - to press select button.", "OR",
+                                       "ENTER - to press the selected button.", "OR",
                                        "Move the mouse cursor to a button",
                                        "and then press any mouse button.",
                                        "CTRL+S - Sound ON / OFF", "Press any key ... "],

@@ -13,12 +13,13 @@ from scenario import check, check_eq, run
 
 PAGE = ex.Page(["3", "1"], "RUTHERFORD SCATTERING", "SCATTERING  ANGLE", 3,
                "rutherford-explorer")
-WIDER, FASTER, HEAVIER, CLEAR, NARROWER, SLOWER, LIGHTER = 1, 2, 3, 4, 5, 6, 7
+WIDER, FASTER, NEXT_TARGET, CLEAR, NARROWER, SLOWER, BEAM = 1, 2, 3, 4, 5, 6, 7
+LIGHTER = NEXT_TARGET  # from gold, the next target is the next lighter
 IMPACTS = [0, 2, 5, 10, 15, 20, 30, 40, 50, 70, 100, 150, 200]
 TARGETS = {"gold": (79, 197), "silver": (47, 108), "aluminium": (13, 27)}
 KE2 = 1.439964548  # MeV fm
 CURRENT = 4  # the current shot's colour; older shots keep colours of their own
-NUCLEUS = (250, 300)  # on the screen, 2 fm a pixel
+NUCLEUS = (250, 300)  # on the screen
 
 
 def chart_xy(b, angle):
@@ -31,7 +32,11 @@ def test_reached_from_its_page():
 
 
 def test_help_sound_and_ways_back():
-    ex.check_help_and_ways_back(PAGE)
+    ex.check_help_and_ways_back(PAGE, 'The Rutherford scattering explorer')
+
+
+def test_arrows_on_the_grid_and_plus_and_minus():
+    ex.check_grid_and_steps(PAGE, 'b_fm', WIDER, NARROWER)
 
 
 def test_impact_parameter_from_0_to_200_fm():
@@ -50,17 +55,17 @@ def test_energy_from_1_to_10_mev():
     ex.check_steps_hold_at_both_ends(PAGE, "energy_mev", FASTER, SLOWER, 5, 1, 10)
 
 
-def test_targets_by_mass():
-    s = ex.press(PAGE.explorer().dump("gold"), HEAVIER).dump("gold_again")
-    ex.press(s, LIGHTER).dump("silver")
-    ex.press(s, LIGHTER).dump("aluminium")
-    ex.press(s, LIGHTER).dump("aluminium_again")
+def test_targets_by_mass_and_round_again():
+    s = PAGE.explorer().dump("gold")
+    ex.press(s, NEXT_TARGET).dump("silver")
+    ex.press(s, NEXT_TARGET).dump("aluminium")
+    ex.press(s, NEXT_TARGET).dump("gold_again")
     r = run(s)
-    names = ["gold", "gold_again", "silver", "aluminium", "aluminium_again"]
-    check_eq([r.dump(n)["target"] for n in names],
-             ["gold", "gold", "silver", "aluminium", "aluminium"], "targets")
-    check_eq([r.dump(n)["Z"] for n in names], [79, 79, 47, 13, 13], "their charges")
-    check_eq(ex.limit_sounds(r), 2, "limit sounds past gold and aluminium")
+    names = ["gold", "silver", "aluminium", "gold_again"]
+    check_eq([r.dump(n)["target"] for n in names], ["gold", "silver", "aluminium", "gold"],
+             "targets")
+    check_eq([r.dump(n)["Z"] for n in names], [79, 47, 13, 79], "their charges")
+    check_eq(ex.limit_sounds(r), 0, "no limit: the targets go round")
 
 
 def test_every_shot_against_the_formulas():
@@ -120,6 +125,82 @@ def test_the_angle_curve_marks_the_current_shot():
                  "b %d fm: the marker at (%d, %d)" % (d["b_fm"], x, y))
 
 
+def test_the_scale_zooms_in_on_a_light_nucleus():
+    """The largest of 2, 1 and 0.5 pixels a femtometre that keeps the head-on distance
+    within 24 pixels; the scale bar's length in fm follows."""
+    cases = {"gold": [], "silver": [(LIGHTER, 1)], "aluminium": [(LIGHTER, 2)],
+             "al_1mev": [(LIGHTER, 2), (SLOWER, 4)], "al_10mev": [(LIGHTER, 2), (FASTER, 5)],
+             "au_10mev": [(FASTER, 5)]}
+    for name, presses in cases.items():
+        s = PAGE.explorer()
+        for slot, times in presses:
+            ex.press(s, slot, times)
+        r = run(s.dump(name))
+        d = r.dump(name)
+        want = next((k for k in (2, 1) if d["head_on_fm"] * k <= 24), 0.5)
+        check_eq(d["scale_px_per_fm"], want, "%s: pixels a fm (d %.1f fm)" % (name, d["head_on_fm"]))
+        bar = "%d fm" % round(50 / want)
+        check(bar in [t.text for t in r.texts], "%s: the scale bar reads %s" % (name, bar))
+
+
+def test_the_verdict_against_the_touching_distance_shown():
+    """The touching distance is the two radii, 1.2 fm (A^1/3 + 4^1/3), shown on screen; an
+    alpha reaches the nucleus only when its closest approach is less."""
+    for name, presses in (("al_10_b0", [(LIGHTER, 2), (FASTER, 5), (NARROWER, 6)]),
+                          ("al_10_b2", [(LIGHTER, 2), (FASTER, 5), (NARROWER, 5)]),
+                          ("au_b0", [(NARROWER, 6)])):
+        s = PAGE.explorer()
+        for slot, times in presses:
+            ex.press(s, slot, times)
+        r = run(s.dump(name))
+        d = r.dump(name)
+        z, a = TARGETS[d["target"]]
+        touching = 1.2 * (a ** (1 / 3) + 4 ** (1 / 3))
+        check(abs(d["touching_fm"] - touching) < 1e-9, "%s: touching distance" % name)
+        check_eq(d["touches_nucleus"], "yes" if d["closest_fm"] < touching else "no",
+                 "%s: the verdict at %.2f fm against %.2f fm" % (name, d["closest_fm"], touching))
+        texts = [t.text for t in r.texts]
+        check("Touching at R + Rα = %.2f fm" % touching in texts or
+              any(t.startswith("Touching at R + R") for t in texts), "%s: the distance shown" % name)
+        check("the nucleus held fixed" in texts, "%s: the fixed nucleus stated" % name)
+
+
+def test_a_press_on_the_scene_shoots_from_its_height_and_a_drag_moves_it():
+    """At gold's 0.5 pixels a fm, a press 40 pixels above the axis is b = 80 fm, a new
+    shot; dragging to 100 pixels moves that shot to 200 fm, past the top stays 200; the
+    buttons then step to the table values around it."""
+    s = PAGE.explorer().dump("start")
+    s.mouse(100, 260, 1).polls(1).dump("pressed").mouse(100, 250, 1).polls(1).dump("dragged")
+    s.mouse(100, 60, 1).polls(1).dump("top").mouse(100, 60, 0).polls(1).dump("released")
+    s.mouse(100, 265, 1).mouse(100, 265, 0).dump("seventy")
+    ex.press(s, NARROWER).dump("down")
+    s.mouse(100, 276, 1).mouse(100, 276, 0)  # 48 fm
+    ex.press(s, WIDER).dump("up")
+    s.mouse(500, 100, 1).mouse(500, 100, 0).dump("off_scene")
+    r = run(s)
+    got = [(r.dump(n)["b_fm"], r.dump(n)["shots_kept"])
+           for n in ("start", "pressed", "dragged", "top", "released", "seventy", "down", "up",
+                     "off_scene")]
+    check_eq(got, [(30, 1), (80, 2), (100, 2), (200, 2), (200, 2), (70, 3), (50, 4), (50, 6),
+                   (50, 6)], "b and the shots kept")
+    d = r.dump("pressed")
+    check(abs(d["angle_deg"] - math.degrees(2 * math.atan(d["head_on_fm"] / 160))) < 1e-6,
+          "the pressed shot's deflection")
+
+
+def test_paths_end_in_arrowheads():
+    """Where the current path leaves the scene its arrowhead widens it: more of its colour
+    just inside the exit than along the path before."""
+    r = run(ex.press(PAGE.explorer(), WIDER, 3).look("shot"))  # 70 fm: out at the right edge
+    img = r.snap("shot")
+    ys = [y for y in range(48, 369) if img.px(386, y) == CURRENT or img.px(385, y) == CURRENT]
+    check(ys, "the path reaches the right edge")
+    y = ys[0]
+    near = img.count(CURRENT, 376, y - 8, 386, y + 8)
+    before = img.count(CURRENT, 340, y - 8, 350, y + 8)
+    check(near > before + 6, "the arrowhead at the exit: %d pixels against %d" % (near, before))
+
+
 def test_pictures_at_the_ends_and_in_the_middle():
     # every control at its two ends and all three at their middle values
     cases = {"middle": [], "b0": [(NARROWER, 6)], "b200": [(WIDER, 6)],
@@ -133,8 +214,8 @@ def test_pictures_at_the_ends_and_in_the_middle():
         img, d = r.snap(name), r.dump(name)
         x, y = NUCLEUS
         check_eq(img.px(x, y), 15, "%s: the nucleus" % name)
-        # The path comes in from the left edge at height b (2 fm a pixel).
-        y_in = y - round(d["b_fm"] / 2)
+        # The path comes in from the left edge at height b, at the scene's scale.
+        y_in = y - round(d["b_fm"] * d["scale_px_per_fm"])
         check(CURRENT in img.colours(10, y_in - 2, 14, y_in + 2),
               "%s: the path comes in at y %d" % (name, y_in))
         check(img.count(CURRENT, 9, 48, 387, 369) > 250, "%s: the current path" % name)

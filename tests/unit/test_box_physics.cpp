@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "lessons/box_physics.h"
+#include "physics/box.h"
 
 namespace {
 

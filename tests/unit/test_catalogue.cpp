@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The topic catalogue walked as a user walks it: every submenu's title, items,
-// item font and highlight recall, every topic page's title, and the fonts
-// after leaving the own-triplex submenus. Also the topic page data and markup.
+// The menu tree walked as a user walks it from the main menu: every menu's
+// title, items, item font and highlight recall, every topic page's title, and
+// the fonts after leaving the own-triplex menus, against the tree as the
+// program is meant to show it (written out below, apart from the program's
+// table). Also the pages' and lessons' addresses, the topic page data and markup.
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "shell/catalogue.h"
 #include "shell/choices.h"
 #include "shell/topic_page.h"
+#include "shell/topics/quiz.h"
 #include "tests/unit/test_catalogue_driver.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
 
 namespace {
 
-// The catalogue as the user should find it. Items open a page (its title), a
-// lesson ("@lesson"), or a submenu ("#NAME").
+// The menu tree as the user should find it. Items open a page (its title), a
+// lesson ("@lesson"), or a menu ("#NAME"); "" is the way back.
 struct ExpectedMenu {
   std::string title;
   int font;                                                // item font shown: 0 default, 1 triplex
@@ -24,6 +29,46 @@ struct ExpectedMenu {
 };
 
 const std::map<std::string, ExpectedMenu> kTree = {
+    {"MAIN",
+     {"VELMORA",
+      0,
+      {{"1. QUANTUM MECHANICS", "#QM"},
+       {"2. ATOMS", "#ATOMS"},
+       {"3. NUCLEUS", "#NUCLEUS"},
+       {"4. ELEMENTARY PARTICLES", "#ELEMENTARY"},
+       {"5. QUIT", ""}}}},
+    {"QM",
+     {"QUANTUM MECHANICS",
+      0,
+      {{"1. FOUNDATIONS OF QM", "#FOUNDATIONS"},
+       {"2. PARTICLES AND WAVES", "#PARTICLES"},
+       {"3. WAVE FUNCTION", "#WAVEFN"},
+       {"4. SCHRODINGER EQUATION", "#SCHRODINGER"},
+       {"5. QUIT", ""}}}},
+    {"ATOMS",
+     {"ATOMS",
+      1,
+      {{"1. ELECTROMAGNETIC WAVES & SPECTRA", "#EMWAVES"},
+       {"2. HYDROGEN ATOMS", "#HYDROGEN"},
+       {"3. LARGER ATOMS", "#LARGER"},
+       {"4. LASERS", "#LASERS"},
+       {"5. QUIT", ""}}}},
+    {"NUCLEUS",
+     {"NUCLEAR PHYSICS",
+      1,
+      {{"1. Rutherford Scattering", "#RUTHERFORD"},
+       {"2. Nuclear Structure", "#STRUCTURE"},
+       {"3. Stability & Radioactive Decay", "#DECAY"},
+       {"4. Reactors", "#REACTORS"},
+       {"5. Quit", ""}}}},
+    {"ELEMENTARY",
+     {"ELEMENTARY PARTICLES",
+      0,
+      {{"1. Leptons", "#LEPTONS"},
+       {"2. Quarks", "#QUARKS"},
+       {"3. Force Carriers", "#FORCES"},
+       {"4. Conservation Laws", "#CONSERVATION"},
+       {"5. Quit", ""}}}},
     {"FOUNDATIONS",
      {"QUANTUM MECHANICS",
       0,
@@ -184,19 +229,22 @@ const std::map<std::string, ExpectedMenu> kTree = {
        {"8. Quit", ""}}}},
 };
 
-// Area menus: their item font and the submenus of items 1..4.
-struct ExpectedArea {
-  int font;
-  std::vector<std::string> submenus;
+// The pages and lessons of the tree with their menu digits, in menu order.
+struct Leaf {
+  std::string digits, text, opens;
 };
-const ExpectedArea kAreas[4] = {
-    {0, {"FOUNDATIONS", "PARTICLES", "WAVEFN", "SCHRODINGER"}},
-    {1, {"EMWAVES", "HYDROGEN", "LARGER", "LASERS"}},
-    {1, {"RUTHERFORD", "STRUCTURE", "DECAY", "REACTORS"}},
-    {0, {"LEPTONS", "QUARKS", "FORCES", "CONSERVATION"}},
-};
-
-const std::set<std::string> kOwnTriplex = {"EMWAVES", "LASERS", "RUTHERFORD", "REACTORS", "QUARKS"};
+void LeavesOf(const std::string& name, const std::string& digits, std::vector<Leaf>& out) {
+  const ExpectedMenu& m = kTree.at(name);
+  for (size_t k = 0; k < m.items.size(); ++k) {
+    const std::string& opens = m.items[k].second;
+    const std::string path = digits + std::to_string(k + 1);
+    if (opens.starts_with("#")) {
+      LeavesOf(opens.substr(1), path, out);
+    } else if (!opens.empty()) {
+      out.push_back({path, m.items[k].first, opens});
+    }
+  }
+}
 
 class CatalogueWalk : public ScriptedTest {
  protected:
@@ -216,7 +264,8 @@ class CatalogueWalk : public ScriptedTest {
     };
   }
 
-  // Visits every item of the submenu, then leaves it with Esc.
+  // Visits every item of the menu, then leaves it with Esc. The parent shown
+  // again checks the font the menu left: the default after an own triplex.
   void Walk(const std::string& name, int shown_selected) {
     const ExpectedMenu& m = kTree.at(name);
     int selected = shown_selected;
@@ -244,28 +293,24 @@ class CatalogueWalk : public ScriptedTest {
   std::vector<std::string> pages_seen;
 };
 
-TEST_F(CatalogueWalk, EveryMenuAndPageUnderEveryArea) {
-  for (int area = 1; area <= 4; ++area) {
-    for (int item = 1; item <= 4; ++item) {
-      SCOPED_TRACE("area " + std::to_string(area) + " item " + std::to_string(item));
-      backend.steps.clear();
-      backend.next = 0;
-      MenuStyle.Font = static_cast<int16_t>(kAreas[area - 1].font);  // as the area menu sets it
-      Walk(kAreas[area - 1].submenus[item - 1], 1);
-      ASSERT_NO_THROW(RunAreaSubmenu(area, item));
-      EXPECT_EQ(backend.next, backend.steps.size()) << "left the submenu before the script ended";
-      // Own-triplex submenus put the default font back; the others leave the area's.
-      const std::string& name = kAreas[area - 1].submenus[item - 1];
-      EXPECT_EQ(MenuStyle.Font, kOwnTriplex.contains(name) ? 0 : kAreas[area - 1].font);
-      EXPECT_EQ(MenuStyle.CharSize, 2);
-    }
+TEST_F(CatalogueWalk, EveryMenuAndPageFromTheMainMenu) {
+  Walk("MAIN", 1);
+  ASSERT_NO_THROW(RunMainMenu());
+  EXPECT_EQ(backend.next, backend.steps.size()) << "left the main menu before the script ended";
+  EXPECT_EQ(MenuStyle.Font, 0);
+  EXPECT_EQ(MenuStyle.CharSize, 2);
+  std::vector<Leaf> leaves;
+  LeavesOf("MAIN", "", leaves);
+  std::vector<std::string> pages;
+  for (const Leaf& leaf : leaves) {
+    if (!leaf.opens.starts_with("@")) pages.push_back(leaf.opens);
   }
-  EXPECT_EQ(pages_seen.size(), 70u);
-  EXPECT_EQ(std::count(pages_seen.begin(), pages_seen.end(), std::string("QUIZ")), 2);
-  EXPECT_EQ(std::set<std::string>(pages_seen.begin(), pages_seen.end()).size(), 69u);
+  EXPECT_EQ(pages_seen, pages);
 }
 
 TEST_F(CatalogueWalk, LessonEntryClearsTheChoiceAndRecallsItsItem) {
+  Then('1', MenuShown("MAIN", 1));
+  Then('1', MenuShown("QM", 1));
   Then('1', MenuShown("FOUNDATIONS", 1));
   Then('1', MenuShown("THERMAL", 1));
   Then(27, [] { EXPECT_EQ(ScreenName, "wien-intro"); });
@@ -275,16 +320,22 @@ TEST_F(CatalogueWalk, LessonEntryClearsTheChoiceAndRecallsItsItem) {
   });
   Then('5', MenuShown("THERMAL", 2));
   Then(27, MenuShown("FOUNDATIONS", 1));
-  RunAreaSubmenu(1, 1);
+  Then(27, MenuShown("QM", 1));
+  Then(27, MenuShown("MAIN", 1));
+  RunMainMenu();
   EXPECT_EQ(backend.next, backend.steps.size());
 }
 
 TEST_F(CatalogueWalk, NoMenuOrPollResultBelowTheLastItemLeaves) {
   // 9 and 0 are no items of LEPTONS, 3 is its last: only 3 leaves.
+  Then('4', MenuShown("MAIN", 1));
+  Then('1', MenuShown("ELEMENTARY", 1));
   Then('9', MenuShown("LEPTONS", 1));
   Then('0', MenuShown("LEPTONS", 1));
   Then('3', MenuShown("LEPTONS", 1));
-  RunAreaSubmenu(4, 1);
+  Then(27, MenuShown("ELEMENTARY", 1));
+  Then(27, MenuShown("MAIN", 4));
+  RunMainMenu();
   EXPECT_EQ(backend.next, backend.steps.size());
 }
 
@@ -349,62 +400,104 @@ struct Box {
   }
 };
 
-// Each drawing's labels and captions lie clear of each other and of all else
-// it draws (lines, curves, shapes), save what a label is set on by name
+// A drawing's labels and captions lie clear of each other and of all else it
+// draws (lines, curves, shapes), save what a label is set on by name
 // (LabelOn): the picture is drawn once with its texts held back, then each
 // text alone on a cleared screen gives its box.
-TEST_F(TopicPageLayout, EveryDrawingsLabelsStayClearOfOtherLabelsAndOfLines) {
+class DrawingLabels : public TopicPageLayout {
+ protected:
+  void ExpectLabelsClear(void (*drawing)());
+};
+
+void DrawingLabels::ExpectLabelsClear(void (*drawing)()) {
+  ClearDevice();
+  SaveGraphState();
+  std::vector<drawing_kit::HeldText> texts;
+  {
+    drawing_kit::LabelHold hold;
+    drawing();
+    texts = hold.texts();
+  }
+  const auto picture = platform::Screen().pixels;
+  std::vector<Box> boxes;
+  for (const drawing_kit::HeldText& text : texts) {
+    ClearDevice();
+    drawing_kit::DrawHeld(text);
+    Box box;
+    for (int y = 0; y < platform::kScreenHeight; ++y) {
+      for (int x = 0; x < platform::kScreenWidth; ++x) {
+        if (Pixel(x, y) == 0) continue;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+               std::max(box.bottom, y)};
+      }
+    }
+    boxes.push_back(box);
+  }
+  RestoreGraphState();
+  for (size_t a = 0; a < texts.size(); ++a) {
+    const drawing_kit::HeldText& t = texts[a];
+    const int width =
+        t.caption ? drawing_kit::CaptionWidth(t.text) : drawing_kit::LabelWidth(t.text);
+    const int left = t.justify == CenterText  ? t.x - width / 2
+                     : t.justify == RightText ? t.x - width
+                                              : t.x;
+    EXPECT_TRUE(left >= 0 && left + width <= platform::kScreenWidth)
+        << "\"" << t.text << "\" runs off the screen";
+    if (boxes[a].Empty() || texts[a].on) continue;
+    int covered = 0;
+    for (int y = boxes[a].top; y <= boxes[a].bottom; ++y) {
+      for (int x = boxes[a].left; x <= boxes[a].right; ++x) {
+        covered += picture[static_cast<size_t>(y) * platform::kScreenWidth + x] != 0;
+      }
+    }
+    EXPECT_EQ(covered, 0) << "\"" << texts[a].text << "\" lies over the picture";
+    for (size_t b = a + 1; b < texts.size(); ++b) {
+      EXPECT_FALSE(boxes[a].Meets(boxes[b]))
+          << "\"" << texts[a].text << "\" meets \"" << texts[b].text << "\"";
+    }
+  }
+}
+
+// Every page's drawing; the game's target area is tested after a game
+// (AlphaGameLabels), the quizzes' graphs below.
+TEST_F(DrawingLabels, EveryDrawingsLabelsStayClearOfOtherLabelsAndOfLines) {
   for (int i = 0; i < kTopicCount; ++i) {
     const TopicPage& page = TopicPageFor(static_cast<Topic>(i));
     if (page.drawing == nullptr || page.id == Topic::AlphaGame) continue;
     SCOPED_TRACE(std::string(page.title));
-    ClearDevice();
-    SaveGraphState();
-    std::vector<drawing_kit::HeldText> texts;
-    {
-      drawing_kit::LabelHold hold;
-      page.drawing();
-      texts = hold.texts();
-    }
-    const auto picture = platform::Screen().pixels;
-    std::vector<Box> boxes;
-    for (const drawing_kit::HeldText& text : texts) {
+    ExpectLabelsClear(page.drawing);
+  }
+}
+
+// A quiz's graph: its labels clear, and all of it in the quiz screen's graph
+// part, right of the choices.
+TEST_F(DrawingLabels, EveryQuizGraphStaysInItsPartWithItsLabelsClear) {
+  int graphs = 0;
+  for (const Quiz* quiz : {&PhotoelectricQuiz(), &ComptonQuiz()}) {
+    for (const QuizQuestion& q : quiz->questions) {
+      if (q.graph == nullptr) continue;
+      SCOPED_TRACE(std::string(q.text));
+      ++graphs;
+      ExpectLabelsClear(q.graph);
       ClearDevice();
-      drawing_kit::DrawHeld(text);
-      Box box;
+      SaveGraphState();
+      q.graph();
+      RestoreGraphState();
+      int inside = 0, outside = 0;
       for (int y = 0; y < platform::kScreenHeight; ++y) {
         for (int x = 0; x < platform::kScreenWidth; ++x) {
           if (Pixel(x, y) == 0) continue;
-          box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
-                 std::max(box.bottom, y)};
+          const bool in = x >= kQuizGraphLeft && x <= kQuizGraphRight && y >= kQuizGraphTop &&
+                          y <= kQuizGraphBottom;
+          (in ? inside : outside) += 1;
         }
       }
-      boxes.push_back(box);
-    }
-    RestoreGraphState();
-    for (size_t a = 0; a < texts.size(); ++a) {
-      const drawing_kit::HeldText& t = texts[a];
-      const int width =
-          t.caption ? drawing_kit::CaptionWidth(t.text) : drawing_kit::LabelWidth(t.text);
-      const int left = t.justify == CenterText  ? t.x - width / 2
-                       : t.justify == RightText ? t.x - width
-                                                : t.x;
-      EXPECT_TRUE(left >= 0 && left + width <= platform::kScreenWidth)
-          << "\"" << t.text << "\" runs off the screen";
-      if (boxes[a].Empty() || texts[a].on) continue;
-      int covered = 0;
-      for (int y = boxes[a].top; y <= boxes[a].bottom; ++y) {
-        for (int x = boxes[a].left; x <= boxes[a].right; ++x) {
-          covered += picture[static_cast<size_t>(y) * platform::kScreenWidth + x] != 0;
-        }
-      }
-      EXPECT_EQ(covered, 0) << "\"" << texts[a].text << "\" lies over the picture";
-      for (size_t b = a + 1; b < texts.size(); ++b) {
-        EXPECT_FALSE(boxes[a].Meets(boxes[b]))
-            << "\"" << texts[a].text << "\" meets \"" << texts[b].text << "\"";
-      }
+      EXPECT_GT(inside, 300);
+      EXPECT_EQ(outside, 0);
     }
   }
+  EXPECT_GE(graphs, 2);
+  EXPECT_LT(QuizChoiceBox(1, true).Right, kQuizGraphLeft);
 }
 
 struct MarkupCase {
@@ -441,15 +534,44 @@ TEST(TopicPages, MarkupSplitsRaisedLoweredAndSymbolRuns) {
 
 }  // namespace
 
-// The menu paths a link or --open may name: those that end on a topic page or
-// a lesson ("1111" is the Wien's law lesson, "121" a page one level up), and
-// none that stop short, run past a page, take the way back or name no item.
-TEST(MenuPaths, PagesAndLessonsOnly) {
-  for (const char* good : {"1112", "1111", "1124", "121", "447", "224"}) {
-    EXPECT_TRUE(MenuPathOpensPage(good)) << good;
-  }
+// The addresses a link or --open may name: a page's or lesson's name, or the
+// menu digits that end on it ("1111" is the Wien's law lesson, "121" a page
+// one level up); none that stop short, run past a page, take the way back or
+// name no item.
+TEST(MenuAddresses, NamesAndDigitsOfPagesAndLessonsOnly) {
+  const std::pair<const char*, const char*> good[] = {
+      {"1112", "1112"},       {"1111", "1111"},      {"1124", "1124"},
+      {"121", "121"},         {"447", "447"},        {"224", "224"},
+      {"stefan-law", "1112"}, {"wiens-law", "1111"}, {"more-conservation-laws", "447"},
+  };
+  for (const auto& [address, digits] : good) EXPECT_EQ(MenuDigitsOf(address), digits) << address;
   for (const char* bad : {"", "1", "11", "111", "11121", "1115", "5111", "1511", "0111", "11a2",
-                          "448", "1211", "4471", "1119"}) {
-    EXPECT_FALSE(MenuPathOpensPage(bad)) << bad;
+                          "448", "1211", "4471", "1119", "Stefan-law", "stefan", "stefan-law "}) {
+    EXPECT_EQ(MenuDigitsOf(bad), "") << bad;
   }
+}
+
+// docs/pages.md lists every address for the people who write links: the
+// tree's leaves (from the expected tree above) each under the name the
+// program's table gives it, in menu order, so neither can change unseen.
+TEST(MenuAddresses, EveryLeafOfTheTreeHasTheNameDocsPagesMdGivesIt) {
+  std::vector<Leaf> leaves;
+  LeavesOf("MAIN", "", leaves);
+  const std::vector<MenuAddress> addresses = MenuAddresses();
+  ASSERT_EQ(addresses.size(), leaves.size());
+  std::ostringstream table;
+  for (size_t i = 0; i < leaves.size(); ++i) {
+    EXPECT_EQ(addresses[i].digits, leaves[i].digits) << addresses[i].name;
+    EXPECT_EQ(MenuDigitsOf(addresses[i].name), leaves[i].digits);
+    const std::string& opens = leaves[i].opens;
+    table << "| `" << addresses[i].name << "` | " << leaves[i].digits << " | " << leaves[i].text
+          << " | " << (opens.starts_with("@") ? "a lesson" : "\"" + opens + "\"") << " |\n";
+  }
+  std::ifstream file(VELMORA_SOURCE_DIR "/docs/pages.md");
+  std::ostringstream rows;
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("| `")) rows << line << "\n";
+  }
+  EXPECT_EQ(rows.str(), table.str()) << "docs/pages.md should list, after its header:\n"
+                                     << table.str();
 }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "lessons/compton_physics.h"
+#include "physics/compton.h"
 
 namespace {
 

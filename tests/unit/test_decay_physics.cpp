@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "lessons/decay_physics.h"
+#include "physics/decay.h"
 #include "platform/random.h"
 
 namespace {
@@ -28,6 +28,37 @@ TEST(DecayPhysics, ChancePerTickAndExpectedNumberLeft) {
   EXPECT_DOUBLE_EQ(ExpectedNucleiLeft(400, 5, 0), 400);
   EXPECT_DOUBLE_EQ(ExpectedNucleiLeft(400, 5, 5), 200);
   EXPECT_NEAR(ExpectedNucleiLeft(400, 5, 15), 50, 1e-9);
+}
+
+// The binomial spread sqrt(n0 p (1 - p)) with p = 2^(-t/T), and ln 2 / T,
+// against values worked out by hand.
+TEST(DecayPhysics, SpreadOfTheCountAndTheDecayConstant) {
+  struct Case {
+    double n0, half_life_s, t_s, spread;
+  };
+  const Case cases[] = {
+      {400, 5, 0, 0}, {400, 5, 5, 10}, {400, 5, 10, 8.6602540378}, {100, 1, 1, 5}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(NucleiLeftSpread(c.n0, c.half_life_s, c.t_s), c.spread, 1e-9) << c.t_s;
+  }
+  EXPECT_NEAR(DecayConstantPerS(20), 0.0346573590, 1e-9);
+}
+
+// The one-sigma band holds about two runs in three: 100 seeded runs of 400
+// nuclei for one half-life, in the explorer's ticks.
+TEST(DecayPhysics, AboutTwoRunsInThreeEndWithinOneSpread) {
+  platform::SetFixedSeed(11);
+  Randomize();
+  const double chance = DecayChancePerTick(5, 1.0 / 30);
+  const double spread = NucleiLeftSpread(400, 5, 5);
+  int within = 0;
+  for (int run = 0; run < 100; ++run) {
+    DecaySample sample(400, Random);
+    for (int tick = 0; tick < 150; ++tick) sample.Tick(chance);
+    within += std::abs(sample.left() - 200) <= spread;
+  }
+  EXPECT_GE(within, 55);
+  EXPECT_LE(within, 82);
 }
 
 // Each tick's decays are reported once, the count left follows them, and a

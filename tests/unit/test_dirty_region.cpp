@@ -96,10 +96,16 @@ TEST(DirtyRegion, ChangesFarApartStayApartAndNeighboursJoin) {
   d.Add(580, 10, 627, 57);  // and one at the right
   ASSERT_EQ(d.Count(), 2) << "the space between two sprites is not counted as changed";
   d.Add(58, 10, 60, 57);  // a strip beside the first: joined to it
+  d.Add(66, 30, 66, 30);  // a pixel in the next tile: joined too
   ASSERT_EQ(d.Count(), 2);
+  // Each sprite is held by the 8 x 8 tiles it touches (x and y 8..63, x
+  // 576..631), the pixel's tile joins the left one's box, and no more.
   long long area = 0;
   for (const ScreenRect& r : d) area += r.Area();
-  EXPECT_EQ(area, 48 * 48 + 48 * 48 + 3 * 48);
+  EXPECT_EQ(area, 64 * 56 + 56 * 56);
+  ScreenRect left = d[0].x < d[1].x ? d[0] : d[1];
+  EXPECT_EQ((std::array<int, 4>{left.x, left.y, left.Right(), left.Bottom()}),
+            (std::array<int, 4>{8, 8, 72, 64}));
   d.Add(-100, -100, -1, -1);  // off the screen: nothing
   d.Add(700, 10, 800, 20);
   EXPECT_EQ(d.Count(), 2);

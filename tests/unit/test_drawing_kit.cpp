@@ -21,6 +21,20 @@ TEST_F(DrawingKitTest, FixedRoundsAndDropsTheSignOfZero) {
   EXPECT_EQ(Fixed(71.1, 0), "71");
   EXPECT_EQ(Scientific(2.5e-18, 2), "2.5×10^{-18}");
   EXPECT_EQ(Scientific(3.0, 2), "3.0");
+  EXPECT_EQ(Scientific(9.993e7, 2), "1.0×10^{8}");  // rounds up into the next power
+  EXPECT_EQ(Scientific(9.993e7, 4), "9.993×10^{7}");
+}
+
+// Caesium's 2.14 eV against 580 nm light's 2.1377 eV needs three decimals.
+TEST_F(DrawingKitTest, DecimalsToTellTwoValuesApart) {
+  struct Case {
+    double a, b;
+    int decimals;
+  } cases[] = {
+      {2.1377, 2.14, 3}, {3.10, 2.75, 2}, {2.14, 2.14, 4}, {2.14004, 2.14, 4}, {1.00049, 1.0, 4}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(drawing_kit::DecimalsToTellApart(c.a, c.b, 2, 4), c.decimals) << c.a << " " << c.b;
+  }
 }
 
 TEST_F(DrawingKitTest, ChartMapsItsRangesOntoItsBox) {

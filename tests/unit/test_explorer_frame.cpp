@@ -2,6 +2,9 @@
 // The explorers' frame: limited steps and their sounds, the marker that puts
 // back what it covered, the screen's values for the dumps, and the poll's
 // status line after Ctrl+S.
+#include <array>
+#include <string>
+
 #include "lessons/explorer_frame.h"
 #include "platform/keyboard.h"
 #include "test_toolkit_fixture.h"
@@ -10,6 +13,9 @@
 namespace {
 
 using toolkit_test::ToolkitTest;
+
+constexpr std::string_view kLines[] = {"a line"};
+constexpr AboutText kAbout{"Test", kLines, kLines, kLines};
 
 class ExplorerFrameTest : public ToolkitTest {
  protected:
@@ -75,13 +81,17 @@ TEST_F(ExplorerFrameTest, ValuesBelongToTheScreenThatSetThem) {
 
 TEST_F(ExplorerFrameTest, OpeningDrawsThePanelAndCtrlSRedrawsTheStatusLine) {
   StartGraphics();
-  OpenExplorer("test-explorer", "TEST", {{1, "Up", "one"}, {5, "Down", ""}, {8, "Quit", ""}}, 8);
+  OpenExplorer("test-explorer", "TEST", {{1, "Up", "one"}, {5, "Down", ""}, {8, "Quit", ""}}, 8,
+               {{1, 5}}, kAbout);
   EXPECT_EQ(ScreenName, "test-explorer");
   EXPECT_EQ(EscapeButton, 8);
   EXPECT_EQ(PanelEnabled[1], 1);
   EXPECT_EQ(PanelEnabled[2], 0);
   EXPECT_EQ(PanelLabels[9], "one");
   EXPECT_EQ(PanelSelected, 1);
+  EXPECT_EQ(PanelAbout, &kAbout);
+  EXPECT_EQ((std::array{PanelMore[1], PanelLess[1], PanelMore[5], PanelLess[5], PanelMore[8]}),
+            (std::array<int16_t, 5>{1, 5, 1, 5, 0}));
   const std::vector<uint8_t> sound_on = Picture();
   platform::PushKey(19);
   EXPECT_EQ(PollExplorer(), 0);
@@ -91,6 +101,41 @@ TEST_F(ExplorerFrameTest, OpeningDrawsThePanelAndCtrlSRedrawsTheStatusLine) {
   EXPECT_EQ(PollExplorer(), 8);
   CloseExplorer();
   EXPECT_EQ(EscapeButton, 5);
+  EXPECT_EQ(PanelAbout, nullptr);
+}
+
+// A press counts for the area it began in, followed (clamped) as it drags, and
+// `fresh` only on its first poll; one that began elsewhere is not the area's.
+TEST_F(ExplorerFrameTest, APressIsFollowedOverTheAreaItBeganIn) {
+  StartGraphics();
+  InstallMouse();
+  OpenExplorer("test-explorer", "TEST", {{8, "Quit", ""}}, 8, {}, kAbout);
+  const ExplorerArea scene{100, 100, 199, 199}, chart{300, 100, 399, 199};
+  struct Step {
+    int x, y, buttons;
+    bool in_scene, fresh;
+    int at_x, at_y;
+    bool in_chart;
+  } steps[] = {
+      {150, 150, 1, true, true, 150, 150, false},  {180, 120, 1, true, false, 180, 120, false},
+      {350, 250, 1, true, false, 199, 199, false}, {350, 150, 0, false, false, 0, 0, false},
+      {350, 150, 1, false, false, 0, 0, true},     {150, 150, 1, false, false, 0, 0, true},
+      {150, 150, 0, false, false, 0, 0, false},    {50, 150, 1, false, false, 0, 0, false},
+      {150, 150, 1, false, false, 0, 0, false},    {150, 150, 2, false, false, 0, 0, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.x) + "," + std::to_string(s.y) + " b" +
+                 std::to_string(s.buttons));
+    Pointer(s.x, s.y, s.buttons);
+    PollExplorer();
+    ExplorerPointer at{0, 0, false};
+    EXPECT_EQ(PointerIn(scene, at), s.in_scene);
+    EXPECT_EQ((std::array{at.x, at.y}), (std::array{s.at_x, s.at_y}));
+    EXPECT_EQ(at.fresh, s.fresh);
+    EXPECT_EQ(PointerIn(chart, at), s.in_chart);
+  }
+  Pointer(0, 0, 0);
+  CloseExplorer();
 }
 
 }  // namespace

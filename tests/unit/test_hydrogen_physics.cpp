@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "lessons/hydrogen_physics.h"
+#include "physics/hydrogen.h"
 
 namespace {
 
@@ -69,6 +69,35 @@ TEST(HydrogenLines, SeriesNamesAndLevelEnergies) {
   const HydrogenTransition alpha = DescribeTransition(3, 2, false);
   EXPECT_NEAR(alpha.energy_ev, BohrEnergyEv(3) - BohrEnergyEv(2), 1e-4);
   EXPECT_NEAR(DescribeTransition(7, 1, true).energy_ev, 13.598 * (1 - 1.0 / 49), 1e-3);
+}
+
+// The levels at their fine structure's centres differ by exactly the photon's
+// energy, and lie within the fine structure's 0.2 meV of Bohr's.
+TEST(HydrogenLines, LevelEnergiesDifferByThePhotonEnergy) {
+  for (int upper = 2; upper <= 7; ++upper) {
+    EXPECT_NEAR(LevelEnergyEv(upper), BohrEnergyEv(upper), 2e-4) << upper;
+    for (int lower = 1; lower < upper; ++lower) {
+      EXPECT_NEAR(LevelEnergyEv(upper) - LevelEnergyEv(lower),
+                  DescribeTransition(upper, lower, true).energy_ev, 1e-12)
+          << upper << " -> " << lower;
+    }
+  }
+  EXPECT_NEAR(LevelEnergyEv(1), -13.598, 1e-3);
+}
+
+TEST(HydrogenLines, DecimalsAtWhichShownLevelsSubtractToTheShownDifference) {
+  struct Case {
+    double upper, lower;
+    int decimals;
+  } cases[] = {
+      {-1.5112, -3.4001, 3},   // 1.889 either way
+      {0.0004, -0.0004, 4},    // 0.000 - 0.000 against 0.001
+      {0.00046, -0.00046, 5},  // 0.0005 + 0.0005 against 0.0009
+      {-0.2776, -0.3782, 4},   // -0.278 + 0.378 against 0.101
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecimalsForDifference(c.upper, c.lower), c.decimals) << c.upper << " " << c.lower;
+  }
 }
 
 }  // namespace

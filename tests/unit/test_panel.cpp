@@ -53,13 +53,17 @@ struct MoveCase {
   int to;
 };
 
+// Left and Right go along the rows in reading order and wrap; Up and Down go to
+// the other row, to the button drawn there or the nearest one in that row.
 TEST_F(PanelTest, KeyboardMovesSkipHiddenButtonsAndWrap) {
   const MoveCase cases[] = {
-      {"1235678", 3, kRight, 5}, {"1235678", 5, kLeft, 3},  {"1235678", 5, kUp, 3},
-      {"1235678", 1, kLeft, 8},  {"1235678", 8, kRight, 1}, {"1235678", 8, kDown, 1},
-      {"178", 1, kRight, 7},     {"178", 1, kUp, 8},        {"178", 7, kPgUp, 1},
-      {"178", 1, kPgDn, 8},      {"356", 6, kPgUp, 3},      {"356", 3, kPgDn, 6},
-      {"8", 8, kRight, 8},
+      {"1235678", 3, kRight, 5}, {"1235678", 5, kLeft, 3}, {"1235678", 1, kLeft, 8},
+      {"1235678", 8, kRight, 1}, {"1235678", 1, kDown, 5}, {"1235678", 5, kUp, 1},
+      {"1235678", 6, kDown, 2},  {"1235678", 3, kUp, 7},   {"1235678", 8, kDown, 3},
+      {"1235678", 8, kUp, 3},    {"178", 1, kRight, 7},    {"178", 1, kUp, 7},
+      {"178", 8, kUp, 1},        {"178", 7, kPgUp, 1},     {"178", 1, kPgDn, 8},
+      {"356", 6, kPgUp, 3},      {"356", 3, kPgDn, 6},     {"8", 8, kRight, 8},
+      {"8", 8, kDown, 8},        {"1256", 2, kDown, 6},
   };
   for (const MoveCase& c : cases) {
     SCOPED_TRACE(std::string(c.shown) + " from " + std::to_string(c.from) + " key " +
@@ -126,6 +130,29 @@ TEST_F(PanelTest, OtherKeysAreConsumedAndCtrlSSwitchesTheSound) {
   platform::PushKey(19);
   PollControlPanel();
   EXPECT_TRUE(SoundOn);
+}
+
+// + and - press the buttons the selected one's setting steps with; a button
+// that steps nothing takes them without a press.
+TEST_F(PanelTest, PlusAndMinusPressTheStepsOfTheSelectedSetting) {
+  PanelMore[1] = PanelMore[5] = 1;
+  PanelLess[1] = PanelLess[5] = 5;
+  struct StepCase {
+    int selected;
+    char key;
+    int pressed;
+  } cases[] = {{1, '+', 1}, {1, '-', 5}, {5, '+', 1}, {5, '=', 1},
+               {5, '-', 5}, {2, '+', 0}, {8, '-', 0}};
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(std::string(1, c.key) + " on " + std::to_string(c.selected));
+    PanelSelected = static_cast<int16_t>(c.selected);
+    HighlightPanelButton(PanelSelected);
+    platform::PushKey(static_cast<unsigned char>(c.key));
+    EXPECT_EQ(PollControlPanel(), c.pressed);
+    EXPECT_EQ(PanelSelected, c.pressed == 0 ? c.selected : c.pressed);
+  }
+  PanelMore.fill(0);
+  PanelLess.fill(0);
 }
 
 struct MouseCase {
@@ -207,6 +234,44 @@ TEST_F(PanelTest, HelpBoxShowsOverThePanelAndPutsTheScreenBack) {
   EXPECT_EQ(platform::ImageMemoryInUse(), 0u);
   EXPECT_FALSE(platform::KeyWaiting());
   platform::SetBackend(&backend);
+}
+
+// Answers the about box's wait with F1, then the button help's with a key.
+class AboutBackend : public HelpBackend {
+ public:
+  void IdlePoint() override {
+    screens.push_back(ScreenName);
+    if (screens.size() == 1)
+      platform::PushExtendedKey(kF1);
+    else
+      platform::PushKey('x');
+  }
+  std::vector<std::string> screens;
+};
+
+TEST_F(PanelTest, F1ShowsTheScreensAboutBoxAndF1ThereTheButtonHelp) {
+  constexpr std::string_view kLines[] = {"a line"};
+  const AboutText about{"Title", kLines, kLines, kLines};
+  PanelAbout = &about;
+  ScreenName = "test-explorer";
+  const std::vector<uint8_t> before = Picture();
+  for (bool on_to_button_help : {true, false}) {
+    AboutBackend help;
+    if (!on_to_button_help) help.screens.push_back("answered with a key");
+    platform::SetBackend(&help);
+    platform::PushExtendedKey(kF1);
+    EXPECT_EQ(PollControlPanel(), 0);
+    const std::vector<std::string> want =
+        on_to_button_help ? std::vector<std::string>{"about", "help"}
+                          : std::vector<std::string>{"answered with a key", "about"};
+    EXPECT_EQ(help.screens, want);
+    EXPECT_TRUE(Picture() == before);
+    EXPECT_EQ(ScreenName, "test-explorer");
+    EXPECT_EQ(platform::ImageMemoryInUse(), 0u);
+    EXPECT_FALSE(platform::KeyWaiting());
+    platform::SetBackend(&backend);
+  }
+  PanelAbout = nullptr;
 }
 
 TEST_F(PanelTest, WithoutMemoryF1ShowsNothingAndMakesNoSound) {

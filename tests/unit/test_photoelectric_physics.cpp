@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "lessons/photoelectric_physics.h"
+#include "physics/photoelectric.h"
 
 namespace {
 
@@ -38,6 +38,20 @@ TEST(PhotoelectricPhysics, PhotonEnergyKineticEnergyAndThreshold) {
     if (c.ke_ev > 0) {
       EXPECT_NEAR(StoppingLineV(c.frequency_thz, c.phi_ev), c.ke_ev, 1e-6);
     }
+  }
+}
+
+// One microwatt is 2.0e12 photons a second at 400 nm and twice that at 800 nm.
+TEST(PhotoelectricPhysics, PhotonRateAtEqualPowerGrowsWithTheWavelength) {
+  struct Case {
+    double power_w, nm, rate;
+  } cases[] = {{1e-6, 400, 2.01365e12},
+               {1e-6, 800, 4.02729e12},
+               {0.5e-6, 400, 1.00682e12},
+               {1e-3, 500, 2.51706e15},
+               {0, 400, 0}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(PhotonRatePerS(c.power_w, c.nm), c.rate, 1e-5 * c.rate + 1e-9) << c.nm;
   }
 }
 

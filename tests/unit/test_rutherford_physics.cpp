@@ -9,8 +9,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "lessons/rutherford_physics.h"
-#include "shell/topics/physics_nucleus.h"
+#include "physics/nucleus.h"
+#include "physics/rutherford.h"
 
 namespace {
 

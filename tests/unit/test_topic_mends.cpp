@@ -11,12 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "lessons/hydrogen_physics.h"
-#include "lessons/physical_constants.h"
+#include "physics/compton.h"
+#include "physics/constants.h"
+#include "physics/hydrogen.h"
+#include "physics/nucleus.h"
+#include "physics/photoelectric.h"
+#include "physics/quantum.h"
 #include "platform/graph.h"
 #include "shell/topic_page.h"
-#include "shell/topics/physics_nucleus.h"
-#include "shell/topics/physics_quantum.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/session.h"
@@ -101,7 +103,7 @@ class TopicMendsInPictures : public NullBackendTest {
 TEST_F(TopicMendsInPictures, QuantumAndAtomsNumbers) {
   using namespace constants;
   const double kt = kBoltzmannEv * 3000, step = kHcEvNm / 500;
-  const double ke = quantum::StoppingVoltage(kLightSpeed / 400e-9, 2.75);
+  const double ke = StoppingVoltageV(400, 2.75);
   const double delay_hours = quantum::ClassicalDelaySeconds(2.30, 1e-3, 1e-20) / 3600;
   struct Case {
     Topic topic;
@@ -116,12 +118,16 @@ TEST_F(TopicMendsInPictures, QuantumAndAtomsNumbers) {
       {Topic::LightWaves, Cat({"wave: ", Fixed(delay_hours, 1), " hours"})},
       {Topic::PhotonsPhotoelectric, Cat({"h f = ", Fixed(kHcEvNm / 400, 2), " eV"})},
       {Topic::PhotonsPhotoelectric, Cat({"KE = ", Fixed(ke, 2), " eV"})},
-      {Topic::ComptonEffect,
-       Cat({"really ", Fixed(100 * quantum::ComptonShiftPm(60) / 71.1, 1), " %"})},
+      {Topic::ComptonEffect, Cat({"really ", Fixed(100 * ComptonShiftPm(60) / 71.1, 1), " %"})},
       {Topic::AtomicTransitions, Cat({Fixed(HydrogenLineVacuumNm(2, 1), 1), " nm"})},
       {Topic::AtomicTransitions, Cat({Fixed(HydrogenLineVacuumNm(3, 1), 1), " nm"})},
       {Topic::AtomicTransitions, Cat({"3p → 2s: ", Fixed(HydrogenLineVacuumNm(3, 2), 0), " nm"})},
       {Topic::WaveOrbits, Cat({"r_{5} = ", Fixed(25.0 / 9, 1), " r_{3}"})},
+      // The line c = f λ through three waves, each worked out from c.
+      {Topic::EmWaveFormulas, Cat({"100 MHz, ", Fixed(kLightSpeed / 100e6, 2), " m"})},
+      {Topic::EmWaveFormulas, Cat({drawing_kit::Scientific(kLightSpeed / 550e-9, 3), " Hz"})},
+      {Topic::EmWaveFormulas, Cat({drawing_kit::Scientific(kLightSpeed / 0.1e-9, 2), " Hz"})},
+      {Topic::ComptonEffect, Cat({"for 71.1 pm X rays at 60°"})},
   };
   for (const Case& k : cases) {
     EXPECT_TRUE(Shows(k.topic, k.text)) << TopicPageFor(k.topic).title << ": " << k.text;

@@ -4,16 +4,19 @@
 // quantum mechanics, and the laser animation's bookkeeping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <numeric>
 #include <string>
+#include <vector>
 
-#include "lessons/physical_constants.h"
+#include "physics/atoms.h"
+#include "physics/constants.h"
 #include "shell/topic_page.h"
 #include "shell/topics/laser_cavity.h"
-#include "shell/topics/physics_atoms.h"
 
 namespace {
 
@@ -88,7 +91,10 @@ TEST(AtomsPhysics, HeliumNeonLevelsGiveTheRedLine) {
   EXPECT_NEAR(kHeliumSinglet, 20.62, 0.005);
   EXPECT_NEAR(kNeonUpper, 20.66, 0.005);
   EXPECT_NEAR(kNeonLower, 18.70, 0.005);
-  EXPECT_NEAR(kNeonUpper - kHeliumSinglet, 0.05, 0.005);
+  EXPECT_NEAR(kNeonUpper - kHeliumSinglet, 0.047, 0.0005);
+  // The gap the atoms' motion makes up is about kT in a discharge at 300 to 450 K.
+  EXPECT_GT(kNeonUpper - kHeliumSinglet, constants::kBoltzmannEv * 300);
+  EXPECT_LT(kNeonUpper - kHeliumSinglet, 1.5 * constants::kBoltzmannEv * 450);
 }
 
 // The numbers the pages quote, recomputed from CODATA 2018 constants and
@@ -133,7 +139,11 @@ TEST(AtomsPages, WorkedExamplesQuoteWhatTheirFormulasGive) {
       {Topic::AtomicTransitions,
        Fixed(BohrEnergyEv(2) - BohrEnergyEv(1), 1) + " eV (" +
            Fixed(constants::kHcEvNm / (BohrEnergyEv(2) - BohrEnergyEv(1)), 1) + " nm)"},
-      {Topic::HeliumNeonLevels, Fixed(kHeliumSinglet, 2) + " eV"},
+      {Topic::HeliumNeonLevels, Fixed(kHeliumSinglet, 3) + " eV"},
+      {Topic::HeliumNeonLevels, "level at " + Fixed(kNeonUpper, 3) + " eV"},
+      {Topic::HeliumNeonLevels, "makes up the " + Fixed(kNeonUpper - kHeliumSinglet, 3) + " eV"},
+      {Topic::HeliumNeonLevels, "kT = " + Fixed(constants::kBoltzmannEv * 350, 2) + " to " +
+                                    Fixed(constants::kBoltzmannEv * 450, 2) + " eV"},
       {Topic::HeliumNeonLevels, Fixed(constants::kHcEvNm / 1.96, 0) + " nm"},
       {Topic::LaserConstruction, Fixed(photon_ev, 2) + " eV = " + Sci(photon_ev * e, 2) + " J"},
       {Topic::LaserConstruction, Sci(1e-3 / (photon_ev * e), 1) + " photons"},
@@ -173,28 +183,64 @@ TEST(LaserCavity, OnePhotonGrowsIntoABeamAndEveryPhotonIsAccountedFor) {
   }
   EXPECT_GT(most, 50u);
   EXPECT_GT(cavity.beam(), 10);
-  EXPECT_GT(cavity.stimulated(), 5 * cavity.spontaneous_along_axis());
+  EXPECT_GT(cavity.stimulated(), 2 * cavity.spontaneous_along_axis());  // amplified
 }
 
-// The animation's run, four steps a frame: after the first avalanche the
-// photons settle where the twins made balance the photons lost, well under the
-// cap, with the inversion held near its threshold.
-TEST(LaserCavity, SettlesToASteadyStateBelowItsCap) {
-  for (unsigned seed : {7u, 11u, 2024u}) {
+// The animation's run, four steps a frame, with no seed but the atoms' own
+// spontaneous photons: after the first avalanche the photons settle where the
+// twins made balance the photons lost, well under the cap, with the inversion
+// held near its threshold; the light fills the tube and the beam leaves
+// steadily. One seed photon grows into a clump that leaves in bursts, once a
+// round trip (200 steps): its quarter round trips alternate between tens of
+// photons and none.
+TEST(LaserCavity, SettlesToASteadyBeamFromTheWholeTubeBelowItsCap) {
+  constexpr int kWindow = 50, kStretches = 20;
+  double spread_sum = 0, filled_sum = 0;
+  const unsigned seeds[] = {7u, 11u, 2024u, 5u, 99u, 123u};
+  for (unsigned seed : seeds) {
     state = seed;
     LaserCavity cavity(TestRandom);
-    cavity.AddPhoton(2, 0, 1);
     size_t least = 1000, most = 0;
+    std::vector<int> windows;
+    int filled = 0, looks = 0, beam_before = 0;
     for (int step = 0; step < 960; ++step) {
       cavity.Step();
-      if (step < 480) continue;
+      if (step < 480) {
+        beam_before = cavity.beam();
+        continue;
+      }
       least = std::min(least, cavity.photons().size());
       most = std::max(most, cavity.photons().size());
-      EXPECT_LT(cavity.excited(), LaserCavity::kAtoms / 4) << seed;
+      EXPECT_LT(cavity.excited(), LaserCavity::kAtoms / 3) << seed;
+      if ((step + 1) % kWindow == 0) {
+        windows.push_back(cavity.beam() - beam_before);
+        beam_before = cavity.beam();
+      }
+      if (step % 10 == 0) {
+        std::array<bool, kStretches> lit{};
+        for (const LaserCavity::Photon& p : cavity.photons()) {
+          lit[std::min(kStretches - 1, p.x * kStretches / LaserCavity::kLength)] = true;
+        }
+        filled += static_cast<int>(std::count(lit.begin(), lit.end(), true));
+        ++looks;
+      }
     }
     EXPECT_GT(least, 60u) << seed;
     EXPECT_LT(most, static_cast<size_t>(LaserCavity::kMaxPhotons) * 2 / 3) << seed;
+    EXPECT_GT(cavity.stimulated(), 2 * cavity.spontaneous_along_axis()) << seed;
+    double mean = 0, square = 0;
+    for (int w : windows) mean += w;
+    mean /= static_cast<double>(windows.size());
+    for (int w : windows) square += (w - mean) * (w - mean);
+    spread_sum += std::sqrt(square / static_cast<double>(windows.size())) / mean;
+    filled_sum += static_cast<double>(filled) / looks;
   }
+  const double n = std::size(seeds);
+  // A steady beam: quarter round trips within about half their mean of each
+  // other (the counts of a few photons scatter that much by chance alone); a
+  // clump's bursts spread by about their mean.
+  EXPECT_LT(spread_sum / n, 0.6);
+  EXPECT_GT(filled_sum / n, 15.0);  // of the tube's 20 stretches, most hold light
 }
 
 }  // namespace

@@ -10,11 +10,12 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "physics/nucleus.h"
 #include "platform/framebuffer.h"
 #include "shell/topic_page.h"
 #include "shell/topics/alpha_particle_game.h"
-#include "shell/topics/physics_nucleus.h"
 #include "shell/topics/stable_nuclides.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"
@@ -158,6 +159,81 @@ TEST(AlphaParticleGame, PrintedDeflectionIsTheFormulaAndThePathsOwn) {
     while (std::hypot(a.x, a.y) < 4000) StepAlpha(a, d);
     const double exit_degrees = std::atan2(a.vy, a.vx) * 180 / std::numbers::pi;
     EXPECT_NEAR(exit_degrees, AlphaDeflectionDegrees(b, d), 0.5) << "b = " << b;
+  }
+}
+
+// After ten shots, each text the game drew (the paths' numbers where they
+// left, the list's rows with θ and b) stands clear of every other text and of
+// every path: the game is drawn once, then each text alone on a cleared screen
+// gives its box, in which the game's picture may hold only that text's pixels.
+class AlphaGameLabels : public NullBackendTest {
+ protected:
+  void SetUp() override {
+    NullBackendTest::SetUp();
+    StartGraphics();
+  }
+};
+
+struct PixelBox {
+  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+  bool Meets(const PixelBox& o) const {
+    return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
+  }
+};
+
+TEST_F(AlphaGameLabels, TenShotsLeaveEveryNumberAndRowReadable) {
+  struct Game {
+    const char* name;
+    int nucleus_x, nucleus_y;
+    std::vector<int> aims;
+  };
+  const Game games[] = {
+      // Paths that leave close together near one edge point.
+      {"bunched", 398, 288, {331, 319, 343, 339, 335, 331, 327, 331, 335, 339}},
+      {"spread", 300, 330, {250, 267, 284, 301, 318, 335, 352, 369, 386, 403}},
+      {"close passes", 260, 300, {300, 302, 298, 304, 296, 306, 294, 308, 292, 300}},
+  };
+  for (const Game& game : games) {
+    SCOPED_TRACE(game.name);
+    ClearDevice();
+    const std::vector<AlphaGameText> texts =
+        DrawAlphaGameShots(game.nucleus_x, game.nucleus_y, game.aims);
+    const auto picture = platform::Screen().pixels;
+    ASSERT_EQ(texts.size(), 1 + 2 * game.aims.size());  // the list's header, numbers and rows
+    EXPECT_EQ(texts.back().text.substr(0, 4), "10: ");
+    std::vector<PixelBox> boxes;
+    for (const AlphaGameText& t : texts) {
+      ClearDevice();
+      SetColor(15);
+      SetTextStyle(SmallFont, HorizDir, 4);
+      SetTextJustify(LeftText, CenterText);
+      OutTextXY(t.x, t.y, t.text);
+      PixelBox box;
+      std::vector<bool> own(picture.size());
+      for (int y = 0; y < platform::kScreenHeight; ++y) {
+        for (int x = 0; x < platform::kScreenWidth; ++x) {
+          if (Pixel(x, y) == 0) continue;
+          own[static_cast<size_t>(y) * platform::kScreenWidth + x] = true;
+          box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                 std::max(box.bottom, y)};
+        }
+      }
+      ASSERT_GE(box.right, box.left) << t.text;
+      EXPECT_TRUE(box.left >= 0 && box.right < platform::kScreenWidth) << t.text;
+      int foreign = 0;
+      for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+          const size_t at = static_cast<size_t>(y) * platform::kScreenWidth + x;
+          foreign += picture[at] != 0 && !own[at];
+        }
+      }
+      EXPECT_EQ(foreign, 0) << "\"" << t.text << "\" at " << t.x << ", " << t.y;
+      for (size_t b = 0; b < boxes.size(); ++b) {
+        EXPECT_FALSE(box.Meets(boxes[b]))
+            << "\"" << t.text << "\" meets \"" << texts[b].text << "\"";
+      }
+      boxes.push_back(box);
+    }
   }
 }
 

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "physics/particles.h"
 #include "platform/fonts/font_tables.h"
 #include "shell/topic_page.h"
-#include "shell/topics/physics_particles.h"
 
 using namespace particles;
 

@@ -5,9 +5,11 @@
 #include <numbers>
 #include <string>
 
+#include "physics/compton.h"
+#include "physics/photoelectric.h"
+#include "physics/quantum.h"
 #include "platform/framebuffer.h"
 #include "shell/topic_page.h"
-#include "shell/topics/physics_quantum.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/session.h"
 
@@ -17,9 +19,13 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kPlanckEv = 4.135667696e-15;
 
 TEST(QuantumFormulas, PhotoelectricStoppingVoltage) {
-  EXPECT_NEAR(quantum::StoppingVoltage(299792458.0 / 400e-9, 2.75), 0.35, 0.005);
-  EXPECT_NEAR(quantum::StoppingVoltage(299792458.0 / 300e-9, 2.75), 1.38, 0.005);
-  EXPECT_EQ(quantum::StoppingVoltage(6.5e14, 2.75), 0.0);  // below sodium's 6.65×10^14 Hz
+  EXPECT_NEAR(StoppingVoltageV(400, 2.75), 0.35, 0.005);
+  EXPECT_NEAR(StoppingVoltageV(300, 2.75), 1.38, 0.005);
+  EXPECT_EQ(StoppingVoltageV(299792458.0 / 6.5e14 * 1e9, 2.75),
+            0.0);  // below sodium's 6.65×10^14 Hz
+  // The page's line of stopping voltage against frequency crosses zero at the threshold.
+  EXPECT_NEAR(StoppingLineV(ThresholdFrequencyThz(2.75), 2.75), 0.0, 1e-12);
+  EXPECT_NEAR(StoppingLineV(299792458.0 / 400e-9 / 1e12, 2.75), StoppingVoltageV(400, 2.75), 1e-9);
 }
 
 TEST(QuantumFormulas, BremsstrahlungEndsAtTheCutOffAndPeaksAtOneAndAHalfTimesIt) {
@@ -52,16 +58,16 @@ TEST(QuantumFormulas, MoseleyLineMeetsMeasuredKAlphaLines) {
 }
 
 TEST(QuantumFormulas, ComptonShiftAndRecoilConserveMomentum) {
-  EXPECT_DOUBLE_EQ(quantum::ComptonShiftPm(0), 0.0);
-  EXPECT_NEAR(quantum::ComptonShiftPm(90), 2.426, 0.001);
-  EXPECT_NEAR(quantum::ComptonShiftPm(180), 4.853, 0.001);
+  EXPECT_DOUBLE_EQ(ComptonShiftPm(0), 0.0);
+  EXPECT_NEAR(ComptonShiftPm(90), 2.426, 0.001);
+  EXPECT_NEAR(ComptonShiftPm(180), 4.853, 0.001);
   // The electron takes the momentum the photon lost: h/λ along the beam minus
   // h/λ' at θ, in units of h/pm.
   for (const double theta : {30.0, 60.0, 120.0}) {
-    const double in = 1 / 71.1, out = 1 / (71.1 + quantum::ComptonShiftPm(theta));
+    const double in = 1 / 71.1, out = 1 / (71.1 + ComptonShiftPm(theta));
     const double t = theta * kPi / 180;
     const double expected = std::atan2(out * std::sin(t), in - out * std::cos(t)) * 180 / kPi;
-    EXPECT_NEAR(quantum::ComptonRecoilAngle(theta, 71.1), expected, 0.01) << theta;
+    EXPECT_NEAR(RecoilAngleDeg(71.1, theta), expected, 0.01) << theta;
   }
 }
 

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-"""velmora --open DIGITS: after the title screen the page those menu digits lead to
-opens, as if they had been typed (1112: Stefan's law, as velmora-script shows it
-after the same keys); digits that lead nowhere are noted on standard error and
-the main menu shows as always.
+"""velmora --open PAGE: after the title screen the page those menu digits lead to,
+or the page of that name, opens as if the digits had been typed (1112 and
+stefan-law: Stefan's law, as velmora-script shows it after the same keys); digits
+that lead nowhere are noted on standard error and the main menu shows as always.
 
 usage: test_window_open.py VELMORA WINDOW_PROBE"""
 import os
@@ -31,13 +31,15 @@ def main():
     shots = headless(script_path(VELMORA), steps, out)
     check(shots["d3"][1]["screen"] == "topic", "velmora-script: 1112 is a topic page")
     with XServer() as xs:
-        win = Window(xs, VELMORA, "--open", "1112")
-        try:
-            check(win.wait_for_title() is not None, "the title screen appears")
-            win.act(steps[0])
-            check(not wait_for_snapshot(win, *shots["d3"]).diff, "Space, and Stefan's law shows")
-        finally:
-            win.stop()
+        for given in (["--open", "1112"], ["--open=1112"], ["--open", "stefan-law"]):
+            win = Window(xs, VELMORA, *given)
+            try:
+                check(win.wait_for_title() is not None, f"{given}: the title screen appears")
+                win.act(steps[0])
+                check(not wait_for_snapshot(win, *shots["d3"]).diff,
+                      f"{given}: Space, and Stefan's law shows")
+            finally:
+                win.stop()
         win = Window(xs, VELMORA, "--open", "19")
         try:
             win.wait_for_title()
@@ -46,7 +48,7 @@ def main():
         finally:
             win.stop()
         note = win.proc.stderr.read().decode(errors="replace")
-        check("--open 19: no page or lesson" in note, f"--open 19 is noted: {note.strip()!r}")
+        check("--open '19': no page or lesson" in note, f"--open 19 is noted: {note.strip()!r}")
     print(f"{len(failures)} failed" if failures else "all passed")
     sys.exit(1 if failures else 0)
 

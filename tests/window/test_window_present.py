@@ -5,7 +5,10 @@ shows the picture and survives full redraws; on a 3840 x 2160 desktop the
 fission fly-in and the cloud sweep reach the screen frame by frame at scales 1
 to 4 and in full screen, and go on doing so after the X server stalls.
 
-usage: test_window_present.py VELMORA WINDOW_PROBE"""
+The pictures (depths and borders) measure no time and may run beside other
+tests; the frames count what reaches the screen in a second and run alone.
+
+usage: test_window_present.py VELMORA WINDOW_PROBE [pictures|frames]"""
 import os
 import signal
 import subprocess
@@ -18,6 +21,7 @@ from window_paths import Step, headless, script_path  # noqa: E402
 from xwin import Display, XServer, raw_grab, skip  # noqa: E402
 
 VELMORA = sys.argv[1]
+PARTS = sys.argv[3:] or ["pictures", "frames"]
 OUT = os.environ.get("VELMORA_WINDOW_OUT", tempfile.mkdtemp(prefix="velmora-window-"))
 SANITIZED = os.environ.get("VELMORA_SANITIZED", "0") in ("1", "ON", "TRUE", "true")
 W, H = 640, 480
@@ -249,11 +253,12 @@ def main():
     if not os.path.exists(script_path(VELMORA)):
         skip("velmora-script is not built beside velmora")
     t0 = time.time()
-    shots = headless(script_path(VELMORA), [Step("main", "key", "Space")], os.path.join(OUT, "depths"))
-    test_depths(shots["main"])
-    test_borders(shots["main"])
+    if "pictures" in PARTS:
+        shots = headless(script_path(VELMORA), [Step("main", "key", "Space")], os.path.join(OUT, "depths"))
+        test_depths(shots["main"])
+        test_borders(shots["main"])
     # Frame counts are timing: a sanitized build draws too slowly to be judged.
-    if not SANITIZED:
+    if "frames" in PARTS and not SANITIZED:
         test_frames()
     print(f"{time.time() - t0:.1f} s; {len(failures)} failed" if failures else f"{time.time() - t0:.1f} s; all passed")
     sys.exit(1 if failures else 0)

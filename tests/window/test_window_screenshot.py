@@ -56,16 +56,22 @@ def main():
             win.act(main_menu)
             check(not wait_for_snapshot(win, snap, dump).diff, "the main menu shows")
             time.sleep(0.1)
+            # Two presses within a second: each keeps a picture of its own.
+            win.d.key("F12")
+            time.sleep(0.1)
             win.d.key("F12")
             files, deadline = [], time.time() + 5
-            while not files and time.time() < deadline:
-                files = glob.glob(os.path.join(home, "Bilder", "velmora-*.png"))
+            while len(files) < 2 and time.time() < deadline:
+                files = sorted(glob.glob(os.path.join(home, "Bilder", "velmora-*.png")))
                 time.sleep(0.05)
-            check(len(files) == 1, f"one picture in ~/Bilder: {files}")
-            if files:
-                name = os.path.basename(files[0])
-                check(re.fullmatch(r"velmora-\d{4}-\d\d-\d\d-\d{6}\.png", name), f"named by the time: {name}")
-                with open(files[0], "rb") as f:
+            check(len(files) == 2, f"two pictures in ~/Bilder: {files}")
+            left = [n for n in os.listdir(os.path.join(home, "Bilder")) if n.startswith(".")]
+            check(not left, f"no temporary file stays: {left}")
+            for path in files:
+                name = os.path.basename(path)
+                check(re.fullmatch(r"velmora-\d{4}-\d\d-\d\d-\d{6}-\d{3}(-\d+)?\.png", name),
+                      f"named by the time to the millisecond: {name}")
+                with open(path, "rb") as f:
                     shot = decode_png(f.read())
                 check(shot.pixels == snap.pixels and shot.palette == snap.palette,
                       "the picture is velmora-script's snapshot of the main menu")

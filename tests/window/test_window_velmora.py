@@ -104,6 +104,25 @@ def in_menu(v):
     return v.pixel(3, 3) == (255, 255, 85) and v.pixel(320, 150) == BACKGROUND
 
 
+def pointer_outside_cpu(xs, v, seconds=3.0, moves_per_second=60):
+    """CPU of the program and of the X server, in % of a core, while the pointer
+    sweeps to and fro in a strip of the screen below the window, as a hand moving
+    the mouse beside it would: the program is idle, so both should stay near 0."""
+    _, root_h = v.d.geometry(v.d.root)[2:]
+    strip = v.y + v.h
+    if root_h - strip < 4:
+        raise SystemExit("FAIL the window covers the bottom of the screen: nowhere to move the pointer")
+    y = (strip + root_h) // 2
+    v.d.move(0, y)
+    time.sleep(0.2)
+    c0, s0, t0 = cpu_seconds(v.proc.pid), cpu_seconds(xs.proc.pid), time.time()
+    for i in range(int(seconds * moves_per_second)):
+        v.d.move(40 + (i * 37) % 1200, y + (i % 3) - 1)
+        time.sleep(1.0 / moves_per_second)
+    elapsed = time.time() - t0
+    return ((cpu_seconds(v.proc.pid) - c0) / elapsed * 100, (cpu_seconds(xs.proc.pid) - s0) / elapsed * 100)
+
+
 def test_start_menu_and_esc(xs):
     v = Velmora(xs)
     check((v.w, v.h) == (1280, 960), f"the window is 640 x 480 at scale 2: {v.w} x {v.h}")
@@ -124,6 +143,10 @@ def test_start_menu_and_esc(xs):
     time.sleep(5)
     idle = (cpu_seconds(v.proc.pid) - c0) / (time.time() - t0) * 100
     check(idle < 1.0, f"the idle main menu uses under 1 % of a core: {idle:.2f} %")
+    program, server = pointer_outside_cpu(xs, v)
+    check(program < 3.0 and server < 3.0,
+          f"the pointer moving outside the window keeps it idle: {program:.2f} % of a core in the "
+          f"program, {server:.2f} % in the X server (at most 3 % each)")
     # Key to picture: Down moves the highlight; the menu area changes.
     area = (v.x, v.y + v.scale * 240, v.w, v.scale * 230)
     before = raw_grab(v.d, *area)
@@ -140,7 +163,8 @@ def test_start_menu_and_esc(xs):
     check(code == 0, f"Esc in the main menu ends the program with exit 0 ({code}, "
                      f"{time.time() - t0:.2f} s)")
     check(v.proc.stdout.read() == b"", "nothing on standard output")
-    print(f"measured: idle menu {idle:.2f} % of a core, key to picture {latency:.1f} ms")
+    print(f"measured: idle menu {idle:.2f} % of a core, pointer outside {program:.2f} + {server:.2f} %, "
+          f"key to picture {latency:.1f} ms")
 
 
 def test_close_anywhere(xs):

@@ -4,6 +4,7 @@
 // tables, the topic pages' starts, the quizzes and the lessons' state.
 #include "tools/soak/screen_checks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "lessons/electron_clouds.h"
@@ -35,6 +36,7 @@ constexpr KnownScreen kScreens[] = {
     {"menu", Surface::Menu},
     {"topic", Surface::Page},
     {"help", Surface::Help},
+    {"about", Surface::Help},  // an explorer's own help, F1 from its panel
     {"wien-intro", Surface::Bar},
     {"wien-explorer", Surface::Bar},
     {"wien-example", Surface::Bar},
@@ -48,8 +50,11 @@ constexpr KnownScreen kScreens[] = {
     {"compton-explorer", Surface::Panel},
     {"box-explorer", Surface::Panel},
     {"hydrogen-explorer", Surface::Panel},
+    {"hydrogen-spectroscope", Surface::Panel},
     {"decay-explorer", Surface::Panel},
+    {"decay-counter", Surface::Panel},
     {"rutherford-explorer", Surface::Panel},
+    {"rutherford-beam", Surface::Panel},
     {"quiz", Surface::Quiz},
 };
 
@@ -100,7 +105,13 @@ std::string PanelViolation() {
 std::string QuizViolation() {
   const Quiz* quiz = QuizShown();
   if (quiz == nullptr) return "quiz '" + ScreenText("quiz") + "' unknown to the soak";
-  const int count = static_cast<int>(quiz->questions.size());
+  const int count = static_cast<int>(ScreenNumber("questions"));
+  const int asked = static_cast<int>(ScreenNumber("asked"));
+  if (count != kQuizQuestionsPerTry || asked < 1 ||
+      asked > static_cast<int>(quiz->questions.size())) {
+    return "quiz of " + std::to_string(count) + " questions asking number " +
+           std::to_string(asked) + " of its bank";
+  }
   const int question = static_cast<int>(ScreenNumber("question"));
   const int score = static_cast<int>(ScreenNumber("score"));
   const std::string phase = ScreenText("phase");
@@ -111,7 +122,8 @@ std::string QuizViolation() {
   if (phase != "question" && phase != "answered" && phase != "score") {
     return "quiz phase '" + phase + "'";
   }
-  const int choices = quiz->questions[question - 1].count;
+  const int choices = static_cast<int>(quiz->questions[asked - 1].choices.size());
+  if (ScreenNumber("choices") != choices) return "quiz offering a wrong number of choices";
   const int selected = static_cast<int>(ScreenNumber("selected"));
   if (phase != "score" && (selected < 1 || selected > choices)) {
     return "quiz selection " + std::to_string(selected) + " of " + std::to_string(choices);
@@ -242,12 +254,10 @@ std::vector<Rect> LiveTargets() {
       }
       break;
     case Surface::Quiz:
-      if (const Quiz* quiz = QuizShown()) {
-        const int q = static_cast<int>(ScreenNumber("question"));
-        const int count = q >= 1 && q <= static_cast<int>(quiz->questions.size())
-                              ? quiz->questions[q - 1].count
-                              : 4;
-        for (int k = 1; k <= count; ++k) Add(rects, QuizChoiceBox(k));
+      if (QuizShown() != nullptr) {
+        const int count = std::clamp(static_cast<int>(ScreenNumber("choices")), 0, 4);
+        const bool graph = ScreenNumber("graph") != 0;
+        for (int k = 1; k <= count; ++k) Add(rects, QuizChoiceBox(k, graph));
         // The score's retry line, set where the quiz's start line is.
         PageStart retry = QuizStart(nullptr);
         retry.line.text = kQuizRetryHint;

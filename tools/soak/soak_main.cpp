@@ -17,13 +17,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/program_start.h"
+#include "platform/safe_file.h"
+#include "platform/trace.h"
 #include "tools/soak/soak_run.h"
 
 namespace {
@@ -35,7 +38,9 @@ constexpr const char* kUsage =
     "  reached (at most --steer-limit more events); every third seed runs without a\n"
     "  mouse or with a mouse that answers late\n"
     "  --long: each seed is one program run of all N events (the main menu is never\n"
-    "  quit, no memory limits, no steering), its resident memory checked flat\n";
+    "  quit, no memory limits, no steering), its resident memory checked flat\n"
+    "  --timeout: real time a seed may take (default 600 s); --help: this text\n"
+    "  each option may be given once\n";
 
 // A long run's resident memory may grow this much after its first fifth (the
 // C library's heap settling); a leak of a few hundred bytes an event shows far more.
@@ -55,62 +60,86 @@ constexpr bool kSanitized = false;
 
 struct Options {
   uint32_t first_seed = 1;
-  int seeds = 8;
+  long long seeds = 8;
   long long events = 5'000;
   long long steer_limit = 40'000;
-  int jobs = 2;
-  int timeout_s = 600;
+  long long jobs = 2;
+  long long timeout_s = 600;
   std::string out = ".";
   bool long_run = false;
+  bool help = false;
 };
 
-bool ParseNumber(std::string_view text, long long& value) {
+class UsageError {
+ public:
+  explicit UsageError(std::string what) : what_(std::move(what)) {}
+  const std::string& what() const { return what_; }
+
+ private:
+  std::string what_;
+};
+
+long long Number(std::string_view option, std::string_view text, long long min, long long max) {
+  long long value = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && value >= 0;
-}
-
-// The options that take a count; false for an unknown one or a count out of range.
-bool SetCount(Options& o, std::string_view arg, long long n) {
-  if (arg == "--events") {
-    o.events = n;
-  } else if (arg == "--steer-limit") {
-    o.steer_limit = n;
-  } else if (arg == "--jobs" && n >= 1) {
-    o.jobs = static_cast<int>(n);
-  } else if (arg == "--timeout" && n >= 1) {
-    o.timeout_s = static_cast<int>(n);
-  } else {
-    return false;
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || value < min ||
+      value > max) {
+    throw UsageError(std::string(option) + " needs a whole number from " + std::to_string(min) +
+                     " to " + std::to_string(max) + ", not " + platform::Quoted(text));
   }
-  return true;
+  return value;
 }
 
-bool ParseArgs(int argc, char** argv, Options& o) {
+// The seeds are FIRST, FIRST + 1, ... up to 2^32 - 1 at most.
+void ParseSeeds(std::string_view value, Options& o) {
+  const size_t colon = value.find(':');
+  if (colon == std::string_view::npos) {
+    throw UsageError("--seeds needs FIRST:COUNT, not " + platform::Quoted(value));
+  }
+  constexpr long long kSeeds = 1LL << 32;
+  const long long first = Number("--seeds FIRST", value.substr(0, colon), 0, kSeeds - 1);
+  o.seeds = Number("--seeds COUNT", value.substr(colon + 1), 1, kSeeds - first);
+  o.first_seed = static_cast<uint32_t>(first);
+}
+
+Options ParseArgs(int argc, char** argv) {
+  Options o;
+  std::set<std::string_view> given;
   for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
+    const std::string_view arg = argv[i];
+    // A repeated option is refused rather than one of them silently winning.
+    if (arg.starts_with("--") && !given.insert(arg).second) {
+      throw UsageError(platform::Quoted(arg) + " is given more than once");
+    }
+    if (arg == "--help") {
+      o.help = true;
+      continue;
+    }
     if (arg == "--long") {
       o.long_run = true;
       continue;
     }
-    if (i + 1 >= argc) return false;
-    std::string_view value = argv[++i];
-    long long n = 0;
+    const bool known = arg == "--seeds" || arg == "--out" || arg == "--events" ||
+                       arg == "--steer-limit" || arg == "--jobs" || arg == "--timeout";
+    if (!known) throw UsageError("unknown option " + platform::Quoted(arg));
+    if (i + 1 >= argc) throw UsageError(std::string(arg) + " needs a value");
+    const std::string_view value = argv[++i];
     if (arg == "--seeds") {
-      size_t colon = value.find(':');
-      long long count = 0;
-      if (colon == std::string_view::npos || !ParseNumber(value.substr(0, colon), n) ||
-          !ParseNumber(value.substr(colon + 1), count) || count < 1 || n > 0xFFFFFFFFLL) {
-        return false;
-      }
-      o.first_seed = static_cast<uint32_t>(n);
-      o.seeds = static_cast<int>(count);
+      ParseSeeds(value, o);
     } else if (arg == "--out") {
+      if (value.empty()) throw UsageError("--out needs a folder's name, not an empty one");
       o.out = value;
-    } else if (!ParseNumber(value, n) || !SetCount(o, arg, n)) {
-      return false;
+    } else if (arg == "--events") {
+      o.events = Number(arg, value, 0, 1'000'000'000'000);
+    } else if (arg == "--steer-limit") {
+      o.steer_limit = Number(arg, value, 0, 1'000'000'000'000);
+    } else if (arg == "--jobs") {
+      o.jobs = Number(arg, value, 1, 1024);
+    } else {
+      o.timeout_s = Number(arg, value, 1, 1'000'000'000);
     }
   }
-  return true;
+  return o;
 }
 
 soak::RunOptions SeedOptions(const Options& o, uint32_t seed) {
@@ -182,11 +211,11 @@ struct Totals {
   soak::ScreenGraph graph;
 };
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+// A result is read only as a regular file: never through a link or from a FIFO.
+std::string ReadResult(const std::string& path) {
+  std::string text, error;
+  if (!platform::ReadRegularFile(path, text, error)) return "";
+  return text;
 }
 
 std::string Describe(const soak::Missing& m) {
@@ -201,7 +230,7 @@ std::string Describe(const soak::Missing& m) {
 
 void Finish(const Child& child, int status, const Options& o, const soak::Universe& universe,
             Totals& totals) {
-  soak::RunResult r = Parse(ReadFile(child.result_path));
+  soak::RunResult r = Parse(ReadResult(child.result_path));
   if (std::getenv("VELMORA_SOAK_KEEP") == nullptr) std::remove(child.result_path.c_str());
   ++totals.seeds;
   totals.events += r.events;
@@ -215,7 +244,8 @@ void Finish(const Child& child, int status, const Options& o, const soak::Univer
     }
   }
   soak::Missing missing = soak::MissingScreens(universe, r.reached);
-  std::string script = SeedOptions(o, child.seed).script_path;
+  const std::string script_path = SeedOptions(o, child.seed).script_path;
+  const std::string script = platform::ShownName(script_path);
   if (!r.violation.empty()) {
     ++totals.failures;
     std::printf("seed %u: VIOLATION at event %lld of session %d: %s\n  replay: %s\n", child.seed,
@@ -223,12 +253,13 @@ void Finish(const Child& child, int status, const Options& o, const soak::Univer
   } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     ++totals.failures;
     // The child wrote each line before it played it: the script ends where it stopped.
-    if (std::FILE* file = std::fopen(script.c_str(), "a")) {
-      std::fprintf(file, "# the soak's child stopped here: %s %d\n",
-                   WIFSIGNALED(status) ? "signal" : "exit code",
-                   WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
-      std::fclose(file);
-    }
+    std::string error;
+    platform::AppendToRegularFile(
+        script_path,
+        std::string("# the soak's child stopped here: ") +
+            (WIFSIGNALED(status) ? "signal " : "exit code ") +
+            std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status)) + "\n",
+        error);
     std::printf("seed %u: child %s %d (crash, leak, timeout or no result written); replay: %s\n",
                 child.seed, WIFSIGNALED(status) ? "killed by signal" : "exit",
                 WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status), script.c_str());
@@ -236,7 +267,7 @@ void Finish(const Child& child, int status, const Options& o, const soak::Univer
     ++totals.failures;
     std::printf("seed %u: memory grew in the long run\n", child.seed);
   } else {
-    std::remove(script.c_str());
+    std::remove(script_path.c_str());
     if (missing.empty()) ++totals.complete_seeds;
   }
   if (o.long_run && !r.rss_kb.empty()) {
@@ -259,27 +290,31 @@ void Finish(const Child& child, int status, const Options& o, const soak::Univer
 [[noreturn]] void RunChild(const Options& o, uint32_t seed, const std::string& result_path,
                            const soak::ScreenGraph& graph) {
   soak::RunResult r = soak::RunSeed(SeedOptions(o, seed), graph);
-  std::ofstream out(result_path);
-  out << Serialise(r);
-  out.close();
-  if (!out) std::fprintf(stderr, "velmora-soak: cannot write %s\n", result_path.c_str());
+  std::string error;
+  bool written = r.file_error.empty();
+  if (!written) std::fprintf(stderr, "velmora-soak: seed %u: %s\n", seed, r.file_error.c_str());
+  if (!platform::WriteFileSafely(result_path, Serialise(r), error)) {
+    std::fprintf(stderr, "velmora-soak: cannot write %s: %s\n",
+                 platform::ShownName(result_path).c_str(), error.c_str());
+    written = false;
+  }
   std::fflush(nullptr);
   // exit, not _exit: the leak check runs at exit
-  std::exit(!out ? 3 : r.violation.empty() ? 0 : 1);
+  std::exit(!written ? 3 : r.violation.empty() ? 0 : 1);
 }
 
 // The folder for the scripts and results: made when missing; anything else
 // there, or a folder that cannot be made, ends the soak before it starts.
 bool OutFolderReady(const std::string& path) {
   if (mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
-    std::fprintf(stderr, "velmora-soak: cannot make --out %s: %s\n", path.c_str(),
-                 std::strerror(errno));
+    std::fprintf(stderr, "velmora-soak: cannot make --out %s: %s\n",
+                 platform::Quoted(path, platform::kShownNameBytes).c_str(), std::strerror(errno));
     return false;
   }
   struct stat st {};
   if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || access(path.c_str(), W_OK) != 0) {
     std::fprintf(stderr, "velmora-soak: --out %s is not a folder that can be written\n",
-                 path.c_str());
+                 platform::Quoted(path, platform::kShownNameBytes).c_str());
     return false;
   }
   return true;
@@ -288,20 +323,32 @@ bool OutFolderReady(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::StartProgram(platform::Signals::RemoveTemporaries);
   Options o;
-  if (!ParseArgs(argc, argv, o)) {
-    std::fprintf(stderr, "%s", kUsage);
+  try {
+    o = ParseArgs(argc, argv);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "velmora-soak: %s\n%s", e.what().c_str(), kUsage);
     return 2;
+  }
+  if (o.help) {
+    std::fputs(kUsage, stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      std::fprintf(stderr, "velmora-soak: cannot write standard output: %s\n",
+                   std::strerror(errno));
+      return 1;
+    }
+    return 0;
   }
   if (!OutFolderReady(o.out)) return 2;
   const soak::Universe universe = soak::ExpectedScreens();
   Totals totals;
   std::vector<Child> running;
   auto started = std::chrono::steady_clock::now();
-  uint32_t next = o.first_seed;
-  const uint32_t end = o.first_seed + static_cast<uint32_t>(o.seeds);
+  uint64_t next = o.first_seed;
+  const uint64_t end = o.first_seed + static_cast<uint64_t>(o.seeds);
   while (next != end || !running.empty()) {
-    while (next != end && static_cast<int>(running.size()) < o.jobs) {
+    while (next != end && static_cast<long long>(running.size()) < o.jobs) {
       std::string result_path = o.out + "/.soak-seed-" + std::to_string(next) + ".result";
       std::fflush(nullptr);
       pid_t pid = fork();
@@ -309,8 +356,9 @@ int main(int argc, char** argv) {
         std::perror("fork");
         return 2;
       }
-      if (pid == 0) RunChild(o, next, result_path, totals.graph);
-      running.push_back({pid, next, result_path, std::chrono::steady_clock::now()});
+      if (pid == 0) RunChild(o, static_cast<uint32_t>(next), result_path, totals.graph);
+      running.push_back(
+          {pid, static_cast<uint32_t>(next), result_path, std::chrono::steady_clock::now()});
       ++next;
     }
     for (size_t i = 0; i < running.size();) {
@@ -335,10 +383,11 @@ int main(int argc, char** argv) {
   soak::Missing missing = soak::MissingScreens(universe, totals.reached);
   size_t universe_size = soak::ScreensToReach(universe, totals.reached);
   std::printf(
-      "soak: %lld events (%lld steered) in %d sessions over %d seeds (%u..%u), %.1f s\n"
+      "soak: %lld events (%lld steered) in %d sessions over %d seeds (%u..%llu), %.1f s\n"
       "soak: %zu of %zu screens and states reached; %d of %d seeds reached all%s%s\n"
       "soak: %d failed seeds\n",
-      totals.events, totals.steered, totals.sessions, totals.seeds, o.first_seed, end - 1, seconds,
+      totals.events, totals.steered, totals.sessions, totals.seeds, o.first_seed,
+      static_cast<unsigned long long>(end - 1), seconds,
       universe_size - (missing.menus + missing.topics + missing.named.size()), universe_size,
       totals.complete_seeds, totals.seeds,
       missing.empty() ? "" : "; missing:", Describe(missing).c_str(), totals.failures);

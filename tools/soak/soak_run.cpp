@@ -28,6 +28,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/program_exit.h"
 #include "platform/random.h"
+#include "platform/safe_file.h"
 #include "platform/trace.h"
 #include "shell/choices.h"
 #include "shell/state_dump.h"
@@ -108,10 +109,10 @@ class SoakBackend : public headless::QuietBackend {
 
   // The last session's script ends with the dump and snapshot of where it stopped.
   void CloseScript() {
-    if (script_ == nullptr) return;
-    std::fprintf(script_, "dump violation\nsnap violation\n");
-    std::fclose(script_);
-    script_ = nullptr;
+    if (!script_.IsOpen()) return;
+    ScriptWrite("dump violation\nsnap violation\n");
+    std::string error;
+    if (!script_.Commit(error)) ScriptFailed(error);
   }
 
   void AfterGraphicsOp() override {
@@ -416,7 +417,7 @@ class SoakBackend : public headless::QuietBackend {
     if (ScreenName == "title") return Press(kSpace);
     if (ScreenName == "topic") return SteerPage(missing);
     if (ScreenName == "quiz") return SteerQuiz(missing);
-    if (ScreenName == "help") return Press(kEsc);
+    if (ScreenName == "help" || ScreenName == "about") return Press(kEsc);
     const std::string help = HelpContextOf(ScreenName);
     if (!help.empty() && missing.named.count("help: " + help)) return Press(kF1);
     if (ScreenName == "wien-explorer") {
@@ -537,14 +538,14 @@ class SoakBackend : public headless::QuietBackend {
     }
     if (phase != "question") return Press(kSpace);
     if (!NodeMissing("quiz", missing) && Chance(0.5)) return Press(kEsc);
-    const int q = static_cast<int>(ScreenNumber("question"));
-    if (q < 1 || q > static_cast<int>(quiz->questions.size())) return Press(kEsc);
-    const QuizQuestion& question = quiz->questions[q - 1];
-    int k = Between(1, question.count);
-    if (missing.named.count(id + " answered right")) k = question.right;
-    if (missing.named.count(id + " answered wrong")) k = question.right % question.count + 1;
+    const int count = static_cast<int>(ScreenNumber("choices"));
+    const int right = static_cast<int>(ScreenNumber("right"));
+    if (count < 1 || count > 4 || right < 1 || right > count) return Press(kEsc);
+    int k = Between(1, count);
+    if (missing.named.count(id + " answered right")) k = right;
+    if (missing.named.count(id + " answered wrong")) k = right % count + 1;
     if (Chance(0.5)) return Press({false, static_cast<unsigned char>('0' + k)});
-    return ClickIn(QuizChoiceBox(k));
+    return ClickIn(QuizChoiceBox(k, ScreenNumber("graph") != 0));
   }
 
   static MenuRect RetryLine() {
@@ -673,24 +674,43 @@ class SoakBackend : public headless::QuietBackend {
   // The input is played as the script records it, so the script replays it.
   // Each line is on disk before it is played: a crash leaves its script.
   void Play(const headless::Command& command) {
-    if (script_ != nullptr) {
-      std::fprintf(script_, "%s\n", headless::ScriptLine(command).c_str());
-      std::fflush(script_);
-    }
+    ScriptWrite(headless::ScriptLine(command) + "\n");
     player_.Play(command);
   }
 
   // A session's script replaces the last one's: the session replays alone.
+  // It is written safely (never through a link planted at its name, never
+  // blocking on a FIFO there) and put under its name at once, so that a crash
+  // leaves it; each line is written with a system call of its own.
   void OpenScript() {
-    if (script_ != nullptr) std::fclose(script_);
-    script_ = nullptr;
+    std::string error;
+    if (script_.IsOpen() && !script_.Commit(error)) ScriptFailed(error);
     if (options_.script_path.empty()) return;
-    script_ = std::fopen(options_.script_path.c_str(), "w");
-    if (script_ == nullptr) return;
-    std::fprintf(script_, "# velmora-script --seed %u%s%s %s\n", options_.seed,
-                 options_.no_mouse ? " --no-mouse" : "", options_.mouse_late ? " --mouse-late" : "",
-                 options_.script_path.c_str());
-    std::fflush(script_);
+    if (!script_.Open(options_.script_path, platform::Existing::Replace, platform::Sync::No,
+                      error) ||
+        !script_.Publish(error)) {
+      ScriptFailed(error);
+      return;
+    }
+    ScriptWrite(std::string("# velmora-script --seed ") + std::to_string(options_.seed) +
+                (options_.no_mouse ? " --no-mouse" : "") +
+                (options_.mouse_late ? " --mouse-late" : "") + " " +
+                platform::EscapeBytes(options_.script_path) + "\n");
+  }
+
+  void ScriptWrite(const std::string& text) {
+    std::string error;
+    if (script_.IsOpen() && !script_.Write(text, error)) ScriptFailed(error);
+  }
+
+  // The seed fails: the run goes on without a script, as nothing could replay it.
+  void ScriptFailed(const std::string& error) {
+    if (result_.file_error.empty()) {
+      result_.file_error =
+          "cannot write " + platform::ShownName(options_.script_path) + ": " + error;
+    }
+    std::string ignored;
+    if (script_.IsOpen()) script_.Commit(ignored);
   }
 
   RunOptions options_;
@@ -720,7 +740,7 @@ class SoakBackend : public headless::QuietBackend {
   bool quiz_scored_ = false;
   std::map<std::string, long> stack_depths_;
   char* stack_base_ = nullptr;
-  std::FILE* script_ = nullptr;
+  platform::NewFile script_;
 };
 
 // The mouse driver's log as a stream the backend reads line by line.

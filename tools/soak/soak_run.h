@@ -39,6 +39,7 @@ struct RunResult {
   std::set<std::string> reached;
   ScreenGraph learned;
   std::string violation;   // empty when every invariant held
+  std::string file_error;  // the script could not be written: the seed fails
   std::string final_dump;  // the state dump where the run stopped
   long long violation_event = 0;
   int violation_session = 0;

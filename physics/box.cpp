@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The particle in a box's numbers. Constants: physics/constants.h.
+#include "physics/box.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "physics/constants.h"
+
+namespace {
+
+using constants::kHcEvNm;
+constexpr double kPlanckEvFs = constants::kPlanckEv * 1e15;     // h in eV fs
+constexpr double kElectronRestEv = constants::kElectronMassEv;  // m c^2
+constexpr double kPi = std::numbers::pi;
+
+// The integral of psi(a) psi(b) over the left half, u from 0 to 1/2:
+// 2 sin(a pi u) sin(b pi u) = cos((a - b) pi u) - cos((a + b) pi u).
+double LeftHalfOverlap(int a, int b) {
+  if (a == b) return 0.5;
+  const auto term = [](int k) { return k == 0 ? 0.5 : std::sin(k * kPi / 2) / (k * kPi); };
+  return term(a - b) - term(a + b);
+}
+
+}  // namespace
+
+// h^2 / (8 m L^2) = (h c)^2 / (8 m c^2 L^2).
+double BoxEnergyEv(int n, double width_nm) {
+  return n * n * kHcEvNm * kHcEvNm / (8.0 * kElectronRestEv * width_nm * width_nm);
+}
+
+double DropPhotonEv(int n, double width_nm) {
+  return BoxEnergyEv(n, width_nm) - BoxEnergyEv(n - 1, width_nm);
+}
+
+double BoxWave(int n, double u) { return std::sqrt(2.0) * std::sin(n * kPi * u); }
+
+double SloshPeriodFs(int a, int b, double width_nm) {
+  return kPlanckEvFs / std::abs(BoxEnergyEv(b, width_nm) - BoxEnergyEv(a, width_nm));
+}
+
+double MixDensity(int a, int b, double u, double phase) {
+  const double pa = BoxWave(a, u), pb = BoxWave(b, u);
+  return 0.5 * (pa * pa + pb * pb) + pa * pb * std::cos(phase);
+}
+
+double MixLeftHalf(int a, int b, double phase) {
+  return 0.5 * (LeftHalfOverlap(a, a) + LeftHalfOverlap(b, b)) +
+         LeftHalfOverlap(a, b) * std::cos(phase);
+}

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Compton scattering's numbers. Constants: physics/constants.h.
+#include "physics/compton.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "physics/constants.h"
+
+namespace {
+
+constexpr double kHcKevPm = constants::kHcEvNm;  // eV nm and keV pm are the same
+constexpr double kElectronRestKev = constants::kElectronMassMev * 1e3;
+
+double Radians(double deg) { return deg * std::numbers::pi / 180.0; }
+
+}  // namespace
+
+double ComptonShiftPm(double angle_deg) {
+  return constants::kComptonWavelengthPm * (1.0 - std::cos(Radians(angle_deg)));
+}
+
+double ScatteredWavelengthPm(double wavelength_pm, double angle_deg) {
+  return wavelength_pm + ComptonShiftPm(angle_deg);
+}
+
+double XRayEnergyKev(double wavelength_pm) { return kHcKevPm / wavelength_pm; }
+
+double RecoilKineticEnergyKev(double wavelength_pm, double angle_deg) {
+  return XRayEnergyKev(wavelength_pm) -
+         XRayEnergyKev(ScatteredWavelengthPm(wavelength_pm, angle_deg));
+}
+
+// cot(phi) = (1 + E / m c^2) tan(theta / 2), from the momenta along and across
+// the incoming direction.
+double RecoilAngleDeg(double wavelength_pm, double angle_deg) {
+  const double k = 1.0 + XRayEnergyKev(wavelength_pm) / kElectronRestKev;
+  const double phi = std::atan2(1.0, k * std::tan(Radians(angle_deg) / 2.0));
+  return phi * 180.0 / std::numbers::pi;
+}
