@@ -270,7 +270,7 @@ void DrawAngleChart(const RutherfordState& s) {
   Bar(c.left - 34, kAngleChartTop - 24, GetMaxX(), c.bottom + 30);
   Axes(c, 50, 0, 45, 0, "impact parameter b (fm)", "deflection θ (°)");
   const Shot& now = s.shots.back();
-  const auto curve = [&c](const Shot& shot, int colour) {
+  const auto curve = [&](const Shot& shot, int colour) {
     const double d = Compute(shot).head_on_fm;
     Plot(
         c, [d](double b) { return ScatteringAngleRad(b, d) * 180 / std::numbers::pi; }, 0, c.x1,
