@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The web page's own behaviour in headless chromium: a crisp canvas at device
-// pixel ratios 1 and 1.5, keys typed while the program loads, touch (a tap
+// The web page's own behaviour in headless chromium: keys typed while the
+// program loads and the browser's uses of keys stopped meanwhile, touch (a tap
 // chooses once, a long press is F1, taps alone reach a topic page), the tones
 // of a button press on the oscillator and silence after Ctrl+S, a held button
 // let go when the page loses the focus, Alt+Enter's full screen, ?open=, the
-// end of the program, the single-file build from file://, and a page without
-// its canvas.
+// end of the program said below the picture, the single-file build from
+// file://, and a page without its canvas.
 //   node test_page.mjs BUILD_WEB VELMORA_SCRIPT
 import fs from 'node:fs';
 import path from 'node:path';
@@ -35,7 +35,9 @@ const wienWant = headless(script, [...START, 'key 1', 'polls 2', 'key 1', 'polls
 const enterTones = headless(script, [...START, 'key Enter', 'polls 3']).sound
     .slice(headless(script, START).sound.length);
 
-const server = await serve(buildWeb);
+// No service worker: the requests this test holds back or answers itself
+// would go to it, out of the page's sight.
+const server = await serve(buildWeb, {hide: ['service-worker.js']});
 const browser = await launch();
 
 function open(query = '?seed=1', viewport = {width: 800, height: 600}, url = null) {
@@ -75,7 +77,9 @@ async function openHeld(query = '?seed=1') {
   });
   await page.goto(`${server.url}index.html${query}`, {waitUntil: 'domcontentloaded'});
   page.release = async () => {
-    while (!held) await new Promise((resolve) => setTimeout(resolve, 10));
+    for (const until = Date.now() + 10000; !held; await new Promise((resolve) => setTimeout(resolve, 10))) {
+      if (Date.now() > until) throw new Error('the page never asked for velmora.wasm');
+    }
     held.continue();
     await page.waitForFunction(() => Module.calledRun, {timeout: 10000});
   };
@@ -116,7 +120,8 @@ async function checkKeysStoppedEarly() {
     wait();
   }));
   const running = await stoppedKeys(page);
-  const names = KEY_USES.map(([key, , mods]) => Object.keys(mods).join('+') + (Object.keys(mods).length ? '+' : '') + key);
+  const names = KEY_USES.map(([key, , mods]) => [...Object.keys(mods).map((m) => m.replace('Key', '')), key]
+      .join('+').replace(/^ $|\+ $/, (m) => m.replace(' ', 'Space')));
   check(JSON.stringify(early) === JSON.stringify(running) && early[0] && early[1] && !early[7],
         `the keys stopped while loading are those the program stops: ` +
         names.map((n, i) => `${n} ${early[i] ? 'stopped' : 'left'}${early[i] === running[i] ? '' : ' (not when running)'}`)
