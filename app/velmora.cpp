@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "platform/headless/snapshot.h"
-#include "platform/program_exit.h"
 #include "platform/program_start.h"
+#include "platform/run.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/snapshot.h"
 #include "platform/trace.h"
 #include "shell/catalogue.h"
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   // SIGHUP (the terminal gone) does the same.
   platform::StartProgram(platform::Signals::AsWindowClose);
   platform::sdl::WindowOptions options;
-  options.encode_png = headless::EncodeSnapshot;  // F12 saves what velmora-script snaps
+  options.encode_png = platform::EncodeSnapshot;  // F12 saves what velmora-script snaps
   platform::RunSetup setup;
   bool scale_given = false, open_given = false;
   for (int i = 1; i < argc; ++i) {
@@ -106,7 +106,8 @@ int main(int argc, char** argv) {
     } else if ((value = OptionValue("--open", argc, argv, i, missing)) != nullptr || missing) {
       if (open_given) return Refuse("--open is given more than once");
       open_given = true;
-      if (missing) return Refuse("--open needs the name or menu digits of a page");
+      if (missing || *value == '\0')
+        return Refuse("--open needs the name or menu digits of a page");
       OpenPage(value, setup);
     } else {
       return Refuse("unknown option " + platform::Quoted(arg));

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/program_exit.h"
+#include "platform/run.h"
 #include "platform/web/web_backend.h"
 #include "shell/catalogue.h"
 #include "shell/screen_text.h"

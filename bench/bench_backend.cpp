@@ -3,7 +3,7 @@
 #include "bench/bench_backend.h"
 
 #include "platform/graph.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 
 namespace bench {
 

@@ -21,7 +21,7 @@
 #include "lessons/rutherford_beam.h"
 #include "lessons/rutherford_explorer.h"
 #include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "platform/random.h"
 
 namespace {

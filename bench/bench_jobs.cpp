@@ -13,7 +13,7 @@
 #include "lessons/meson.h"
 #include "lessons/nucleus_animation.h"
 #include "lessons/title_screen.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "platform/random.h"
 #include "shell/topic_page.h"
 #include "toolkit/menu.h"

@@ -47,14 +47,16 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 
   // Each figure of the ratio file as a multiple of its yardstick, beside the
   // ratio recorded; the answer is the number that slipped past the slack.
+  // With all, the figures that did not run are listed too.
   int Ratios(const std::vector<bench::GuardedRatio>& ratios,
-             std::map<std::string, double>& measured) const {
+             std::map<std::string, double>& measured, bool all) const {
     std::printf("\nRatios to yardsticks measured in this run (fastest repetition of each)\n");
     std::printf("  %-46s %-30s %8s %8s\n", "figure", "yardstick", "ratio", "recorded");
     int slipped = 0;
     for (const bench::GuardedRatio& r : ratios) {
       const double figure = Value(r.figure), yardstick = Seconds(r.yardstick);
       if (figure <= 0 || yardstick <= 0) {
+        if (!all) continue;
         std::printf("  %-46s %-30s %8s %8.3g  not run\n", r.figure.c_str(), r.yardstick.c_str(),
                     "-", r.recorded);
         continue;
@@ -222,7 +224,7 @@ int main(int argc, char** argv) {
       SummaryReporter reporter;
       benchmark::RunSpecifiedBenchmarks(&reporter);
       std::map<std::string, double> measured;
-      reporter.Ratios(ratios, measured);
+      reporter.Ratios(ratios, measured, true);
       for (const auto& [figure, ratio] : measured) runs[figure].push_back(ratio);
     }
     benchmark::Shutdown();
@@ -238,7 +240,7 @@ int main(int argc, char** argv) {
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::map<std::string, double> measured;
-  const int slipped = reporter.Ratios(ratios, measured);
+  const int slipped = reporter.Ratios(ratios, measured, guard.guard);
   if (!guard.guard) reporter.Summarise();
   benchmark::Shutdown();
   if (guard.guard) std::printf("%d of %zu ratios slipped\n", slipped, ratios.size());

@@ -11,7 +11,7 @@
 #include "bench/bench_backend.h"
 #include "lessons/title_screen.h"
 #include "platform/framebuffer.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/viewport.h"
 

@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/safe_file.h"
+
 namespace bench {
 namespace {
 
@@ -65,9 +67,10 @@ bool WriteRatios(const std::string& path, const std::vector<GuardedRatio>& ratio
                   it != measured.end() ? it->second : r.recorded);
     out << text << '\n';
   }
-  std::ofstream file(path);
-  file << out.str();
-  return static_cast<bool>(file);
+  std::string error;
+  if (platform::WriteFileSafely(path, out.str(), error)) return true;
+  std::fprintf(stderr, "velmora_bench: cannot write %s: %s\n", path.c_str(), error.c_str());
+  return false;
 }
 
 std::string GuardFilter(const std::vector<GuardedRatio>& ratios) {
@@ -77,8 +80,12 @@ std::string GuardFilter(const std::vector<GuardedRatio>& ratios) {
     names.insert(r.yardstick);
   }
   std::string filter = "^(";
-  for (const std::string& name : names)
-    filter += (filter.size() > 2 ? "|" : "") + EscapeRegex(name);
+  // Appended piece by piece: a literal joined onto the front of a fresh string
+  // makes GCC 12 at -O3 see an overlapping copy (a false -Wrestrict).
+  for (const std::string& name : names) {
+    if (filter.size() > 2) filter += '|';
+    filter += EscapeRegex(name);
+  }
   return filter + ")$";
 }
 

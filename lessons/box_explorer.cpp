@@ -8,11 +8,13 @@
 #include "lessons/box_explorer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "lessons/box_lab.h"
 #include "lessons/explorer_frame.h"
 #include "physics/box.h"
 #include "physics/photoelectric.h"
@@ -20,6 +22,7 @@
 #include "platform/pacing.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
@@ -32,6 +35,7 @@ enum : int16_t {
   kHigher = 1,
   kWider = 2,
   kNextView = 3,
+  kLab = 4,
   kLower = 5,
   kNarrower = 6,
   kPreviousView = 7,
@@ -151,10 +155,35 @@ void DrawCurve() {
 
 // ---- The levels -------------------------------------------------------------
 
-int LevelY(int n) {
-  const double top = BoxEnergyEv(kHighestN, WidthNm());
-  return kLevelsBottom - static_cast<int>(std::lround(BoxEnergyEv(n, WidthNm()) / top *
-                                                      (kLevelsBottom - kLevelsTop)));
+// A fixed logarithmic energy axis from 0.05 eV to 2 keV, the same at every
+// width: halving the width lifts every level by a factor of four, 0.6 of a
+// decade, and the levels stand as n^2 above the lowest.
+constexpr double kLowestEv = 0.05, kHighestEv = 2000;
+
+int EnergyY(double ev) {
+  const double f = std::log10(ev / kLowestEv) / std::log10(kHighestEv / kLowestEv);
+  return kLevelsBottom - static_cast<int>(std::lround(f * (kLevelsBottom - kLevelsTop)));
+}
+
+int LevelY(int n) { return EnergyY(BoxEnergyEv(n, WidthNm())); }
+
+// The labels beside their levels, fanned out upward at least a line apart;
+// where that would take the highest above the axis, downward from its top.
+std::array<int, kHighestN> LevelLabelYs() {
+  constexpr int kLine = 12, kTop = kLevelsTop - 2;
+  std::array<int, kHighestN> y{};  // y[n - 1] for the level n
+  y[0] = LevelY(1);
+  for (int i = 1; i < kHighestN; ++i) y[i] = std::min(LevelY(i + 1), y[i - 1] - kLine);
+  if (y[kHighestN - 1] < kTop) {
+    y[kHighestN - 1] = kTop;
+    for (int i = kHighestN - 2; i >= 0; --i) y[i] = std::max(y[i], y[i + 1] + kLine);
+  }
+  return y;
+}
+
+// In the mix view its two states, else the state n.
+bool Marked(int n) {
+  return settings.view == kMix ? n == MixLower() || n == MixUpper() : n == settings.n;
 }
 
 void DrawLevels() {
@@ -164,20 +193,29 @@ void DrawLevels() {
   SetLineStyle(SolidLn, 0, NormWidth);
   Line(kLevelsLeft - 8, kLevelsBottom, kLevelsLeft - 8, kLevelsTop - 6);
   Line(kLevelsLeft - 8, kLevelsBottom, kLevelsRight, kLevelsBottom);
-  FineLabel(kLevelsLeft - 4, kLevelsTop - 12, "energy, to scale", 15);
-  FineLabel(kLevelsLeft - 20, kLevelsBottom, "0", 15);
+  FineLabel(kLevelsLeft - 22, kLevelsTop - 12, "energy (eV), log scale", 15);
+  for (double ev : {0.1, 1.0, 10.0, 100.0, 1000.0}) {
+    const int y = EnergyY(ev);
+    SetColor(15);
+    Line(kLevelsLeft - 11, y, kLevelsLeft - 8, y);
+    FineLabel(kLevelsLeft - 13, y, ev < 1 ? Fixed(ev, 1) : Fixed(ev, 0), 15, RightText);
+  }
+  const std::array<int, kHighestN> label_y = LevelLabelYs();
   for (int n = kLowestN; n <= kHighestN; ++n) {
-    const bool current = n == settings.n;
+    const bool current = Marked(n);
     const int y = LevelY(n);
     SetColor(current ? 4 : 15);
     SetLineStyle(SolidLn, 0, current ? ThickWidth : NormWidth);
     Line(kLevelsLeft, y, kLevelsRight, y);
-    FineLabel(kLevelLabelX, y,
-              "n = " + std::to_string(n) + ":  " + Fixed(BoxEnergyEv(n, WidthNm()), 3) + " eV",
+    SetLineStyle(SolidLn, 0, NormWidth);
+    Line(kLevelsRight, y, kLevelLabelX - 2, label_y[n - 1]);
+    const double ev = BoxEnergyEv(n, WidthNm());
+    FineLabel(kLevelLabelX, label_y[n - 1],
+              "n = " + std::to_string(n) + ":  " + Fixed(ev, ev < 100 ? 3 : 1) + " eV",
               current ? 4 : 15);
   }
   SetLineStyle(SolidLn, 0, NormWidth);
-  if (settings.n > kLowestN) {  // the photon of the drop to n - 1
+  if (settings.n > kLowestN && settings.view != kMix) {  // the photon of the drop to n - 1
     const int x = (kLevelsLeft + kLevelsRight) / 2;
     const int from = LevelY(settings.n) + 2, to = LevelY(settings.n - 1) - 2;
     drawing_kit::Arrow(x, from, x, to, 12);
@@ -190,14 +228,19 @@ void Readout(int row, const std::string& text, int colour = 15) {
   DrawReadout(text, kReadoutX, kFirstReadoutY + row * kReadoutStep, kReadoutWidth, colour);
 }
 
+// One period on the screen takes kFramesPerPeriod frames of the explorer's 30 a second.
+double SlowDownFactor() {
+  return kFramesPerPeriod / 30.0 / (SloshPeriodFs(MixLower(), MixUpper(), WidthNm()) * 1e-15);
+}
+
 void DrawTimeReadout() {
   if (settings.view != kMix) {
     Readout(6, "");
     return;
   }
   Readout(6,
-          "Shown slowed down, one period in 2 s:  t = " + Fixed(MixTimeFs(), 3) +
-              " fs,  in the left half " +
+          "Slowed down " + drawing_kit::Scientific(SlowDownFactor(), 2) +
+              " times (a period in 2 s):  t = " + Fixed(MixTimeFs(), 3) + " fs,  left half " +
               Fixed(100 * MixLeftHalf(MixLower(), MixUpper(), MixPhase()), 0) + " %",
           4);
 }
@@ -245,6 +288,7 @@ void PublishSettings() {
   SetScreenValue("mix_lower", MixLower());
   SetScreenValue("mix_upper", MixUpper());
   SetScreenValue("period_fs", SloshPeriodFs(MixLower(), MixUpper(), width));
+  SetScreenValue("slow_down", SlowDownFactor());
 }
 
 void PublishMotion() {
@@ -277,7 +321,37 @@ void Act(int16_t button) {
   motion = Motion{};  // a new state starts its sloshing from the left wall
   DrawCurve();
   if (button == kWider || button == kNarrower) DrawWalls();
-  if (button != kNextView && button != kPreviousView) DrawLevels();
+  DrawLevels();
+  DrawReadouts();
+  PublishSettings();
+  PublishMotion();
+}
+
+// A press on the right wall and a drag sideways: every 8 pixels 0.1 nm wider
+// or narrower than the width the press found.
+const ExplorerArea kRightWall{kBoxRight - 4, kBoxTop - 4, kBoxRight + 14, kBoxBottom + 4};
+constexpr int kPixelsPerTenth = 8;
+struct WallDrag {
+  int start_x = 0, start_tenths = 0;
+};
+WallDrag wall_drag;
+const StartValues kWallDragStart(wall_drag);
+
+void DragWall() {
+  ExplorerPointer at{};
+  if (!PointerFrom(kRightWall, at)) return;
+  if (at.fresh) wall_drag = {at.x, settings.width_tenths};
+  const int tenths =
+      std::clamp(wall_drag.start_tenths +
+                     static_cast<int>(std::lround(static_cast<double>(at.x - wall_drag.start_x) /
+                                                  kPixelsPerTenth)),
+                 kNarrowestTenths, kWidestTenths);
+  if (tenths == settings.width_tenths) return;
+  settings.width_tenths = tenths;
+  motion = Motion{};  // as after a step of the width
+  DrawWalls();
+  DrawCurve();
+  DrawLevels();
   DrawReadouts();
   PublishSettings();
   PublishMotion();
@@ -303,31 +377,46 @@ constexpr std::string_view kTries[] = {
 };
 constexpr std::string_view kKeys[] = {
     "Buttons: the state n, the box's width, and what the picture shows.",
+    "Drag the right wall sideways: the width in steps of 0.1 nm. Mixes and measuring: any",
+    "two states mixed, their mean position, and the position measured again and again.",
 };
 constexpr AboutText kAbout{"The particle in a box explorer", kShows, kTries, kKeys};
 
-}  // namespace
-
-void RunBoxExplorer(int16_t& choice) {
-  settings = Settings{};
-  motion = Motion{};
-  OpenExplorer("box-explorer", "PARTICLE  IN  A  BOX  EXPLORER",
+void OpenBoxExplorer() {
+  OpenExplorer(screens::kBoxExplorer, "PARTICLE  IN  A  BOX  EXPLORER",
                {{kHigher, "n", "higher"},
                 {kWider, "Width", "wider"},
                 {kNextView, "Show", "next"},
+                {kLab, "Mixes and", "measuring"},
                 {kLower, "n", "lower"},
                 {kNarrower, "Width", "narrower"},
                 {kPreviousView, "Show", "previous"},
                 {kQuit, "Quit", ""}},
-               kQuit, {{kHigher, kLower}, {kWider, kNarrower}, {kNextView, kPreviousView}}, kAbout);
+               kQuit, {{kHigher, kLower}, {kWider, kNarrower}, {kNextView, kPreviousView, kOnce}},
+               kAbout);
   DrawWalls();
   DrawCurve();
   DrawLevels();
   DrawReadouts();
   PublishSettings();
   PublishMotion();
+}
+
+}  // namespace
+
+void RunBoxExplorer(int16_t& choice) {
+  settings = Settings{};
+  motion = Motion{};
+  OpenBoxExplorer();
   while ((choice = PollExplorer()) != kQuit) {
+    if (choice == kLab) {
+      RunBoxLab(choice, settings.width_tenths);
+      motion = Motion{};
+      OpenBoxExplorer();
+      continue;
+    }
     Act(choice);
+    DragWall();
     if (settings.view == kMix) {
       AnimateFrame();
       PaceFrame(PaceKind::ExplorerFrame);

@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "lessons/compton_detector.h"
 #include "lessons/explorer_frame.h"
 #include "physics/compton.h"
 #include "physics/constants.h"
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
@@ -33,7 +35,7 @@ using drawing_kit::FineLabel;
 using drawing_kit::Fixed;
 using drawing_kit::Plot;
 
-enum : int16_t { kLarger = 1, kLonger = 2, kSmaller = 5, kShorter = 6, kQuit = 8 };
+enum : int16_t { kLarger = 1, kLonger = 2, kDetector = 3, kSmaller = 5, kShorter = 6, kQuit = 8 };
 
 constexpr int kAngleStepDeg = 15, kLargestDeg = 180, kStartDeg = 90;
 
@@ -54,7 +56,12 @@ constexpr int kXRayCount = 3;
 // The scene, left of the readouts.
 constexpr int kSceneLeft = 8, kSceneTop = 46, kSceneRight = 336, kSceneBottom = 236;
 constexpr int kHitX = 170, kHitY = 146;  // where the photon meets the electron
-constexpr int kIncomingLength = 150, kScatteredLength = 86, kRecoilLength = 60;
+constexpr int kIncomingLength = 150, kScatteredLength = 86;
+// The electron's arrow is its momentum, at kMomentumPx pixels to the incoming photon's.
+constexpr double kMomentumPx = 56;
+// Nearly straight back the scattered wave is drawn this far beside the incoming one.
+constexpr int kBackOffsetPx = 14;
+const ExplorerArea kSceneArea{kSceneLeft, kSceneTop, kSceneRight, kSceneBottom - 30};
 constexpr double kDrawnWavelengthPx = 14.0, kAmplitudePx = 6.0;
 constexpr int kCompareY = 192, kCompareLength = 110;  // the waves compared, lower left
 constexpr int kIncomingColour = 4, kScatteredColour = 12, kElectronColour = 1;
@@ -63,6 +70,7 @@ constexpr int kReadoutX = 344, kReadoutWidth = 292, kFirstReadoutY = 54, kReadou
 
 const Chart kChart{70, 344, 530, 82, 0.0, 180.0, 0.0, 5.0};
 constexpr int kChartTop = 262;
+const ExplorerArea kChartArea{kChart.left, kChartTop, kChart.left + kChart.width, kChart.bottom};
 
 struct Settings {
   int angle_deg = kStartDeg;
@@ -119,21 +127,31 @@ void DrawScene() {
   DrawWave(kHitX - kIncomingLength, kHitY, {1.0, 0.0}, kIncomingLength, kDrawnWavelengthPx,
            kIncomingColour);
   const double theta = settings.angle_deg;
-  DrawWave(kHitX, kHitY, AtAngle(theta), kScatteredLength, DrawnScatteredWavelength(),
-           kScatteredColour);
-  AngleArc(theta, 26, kScatteredColour);
-  const Direction dt = AtAngle(theta / 2);
-  FineLabel(kHitX + static_cast<int>(34 * dt.x), kHitY + static_cast<int>(34 * dt.y) - 2, kTheta,
+  // From 150 degrees on the scattered wave moves off the incoming one, to lie
+  // beside it (below) from 165 degrees, where it would run over it.
+  const Direction ds = AtAngle(theta);
+  const double offset = std::clamp((theta - 150) / 15, 0.0, 1.0) * kBackOffsetPx;
+  const int sx = kHitX + static_cast<int>(std::lround(-ds.y * offset));
+  const int sy = kHitY + static_cast<int>(std::lround(std::abs(ds.x) * offset));
+  DrawWave(sx, sy, ds, kScatteredLength, DrawnScatteredWavelength(), kScatteredColour);
+  // Small angles: the arc and the label outside the waves' swing.
+  const bool small = theta < 30;
+  AngleArc(theta, small ? 44 : 26, kScatteredColour);
+  const Direction dt = AtAngle(small ? theta + 14 : theta / 2);
+  const int label_r = small ? 52 : 34;
+  FineLabel(kHitX + static_cast<int>(label_r * dt.x), kHitY + static_cast<int>(label_r * dt.y) - 2,
+            small ? std::string(kTheta) + " = " + std::to_string(settings.angle_deg) + kDegree
+                  : std::string(kTheta),
             kScatteredColour, CenterText);
   FineLabel(kSceneLeft + 4, kHitY - 16, std::string("incoming ") + kLambda, kIncomingColour);
-  const Direction ds = AtAngle(theta);
   const int end_x = kHitX + static_cast<int>(std::lround((kScatteredLength + 8) * ds.x));
   const int end_y = kHitY + static_cast<int>(std::lround((kScatteredLength + 8) * ds.y));
   // Nearly straight back the scattered wave runs along the incoming one, and
   // its label goes below the two.
   const bool back = theta > 90 && end_y - 10 > kHitY - 24;
   FineLabel(std::clamp(end_x, kSceneLeft + 4, kSceneRight - 70),
-            std::clamp(back ? kHitY + 14 : end_y - 10, kSceneTop + 6, kSceneBottom - 20),
+            std::clamp(back ? kHitY + 14 + static_cast<int>(offset) : end_y - 10, kSceneTop + 6,
+                       kSceneBottom - 20),
             std::string("scattered ") + kLambda + "'", kScatteredColour);
   // The electron: where it was hit, and where it recoils to (none at 0).
   SetLineStyle(SolidLn, 0, NormWidth);
@@ -141,11 +159,11 @@ void DrawScene() {
   if (settings.angle_deg > 0) {
     const double phi = RecoilAngleDeg(Lambda(), theta);
     const Direction de = AtAngle(-phi);
-    const int ex = kHitX + static_cast<int>(std::lround(kRecoilLength * de.x));
-    const int ey = kHitY + static_cast<int>(std::lround(kRecoilLength * de.y));
-    SetColor(kElectronColour);
-    Line(kHitX, kHitY, ex, ey);
-    Disc(ex, ey, 4, kElectronColour);
+    const double length = std::max(
+        8.0, kMomentumPx * RecoilMomentumKevPerC(Lambda(), theta) / XRayEnergyKev(Lambda()));
+    const int ex = kHitX + static_cast<int>(std::lround(length * de.x));
+    const int ey = kHitY + static_cast<int>(std::lround(length * de.y));
+    drawing_kit::Arrow(kHitX, kHitY, ex, ey, kElectronColour);
     AngleArc(-phi, 40, kElectronColour);
     const Direction dp = AtAngle(-phi / 2);
     FineLabel(kHitX + static_cast<int>(48 * dp.x), kHitY + static_cast<int>(48 * dp.y) + 2, kPhi,
@@ -165,6 +183,7 @@ void DrawScene() {
                                 : "The change of wavelength is drawn " +
                                       std::to_string(Incoming().exaggeration) + " times larger.";
   FineLabel(kSceneLeft + 4, kSceneBottom - 6, scale, 15);
+  FineLabel(kSceneLeft + 4, kSceneTop + 6, "electron's arrow: its momentum", kElectronColour);
 }
 
 // ---- Readouts --------------------------------------------------------------
@@ -222,7 +241,15 @@ void Publish() {
   SetScreenValue("scattered_kev", XRayEnergyKev(ScatteredWavelengthPm(lambda, theta)));
   SetScreenValue("electron_kev", RecoilKineticEnergyKev(lambda, theta));
   SetScreenValue("recoil_deg", RecoilAngleDeg(lambda, theta));
+  SetScreenValue("electron_kev_per_c", RecoilMomentumKevPerC(lambda, theta));
   SetScreenValue("exaggeration", Incoming().exaggeration);
+}
+
+void ShowAngle() {
+  DrawScene();
+  DrawReadouts();
+  PlaceChartPoint();
+  Publish();
 }
 
 void Act(int16_t button) {
@@ -241,11 +268,23 @@ void Act(int16_t button) {
     default:
       break;
   }
-  if (!changed) return;
-  DrawScene();
-  DrawReadouts();
-  PlaceChartPoint();
-  Publish();
+  if (changed) ShowAngle();
+}
+
+// A press or drag in the scene turns the scattered photon toward the pointer
+// (above or below the axis alike); one on the chart takes the angle there.
+void PickAngle() {
+  ExplorerPointer at{};
+  const bool in_scene = PointerIn(kSceneArea, at);
+  if (!in_scene && !PointerIn(kChartArea, at)) return;
+  if (in_scene && std::hypot(at.x - kHitX, at.y - kHitY) < 6) return;  // too near to aim
+  const int angle =
+      in_scene ? static_cast<int>(std::lround(std::abs(std::atan2(kHitY - at.y, at.x - kHitX)) *
+                                              180 / std::numbers::pi))
+               : static_cast<int>(std::lround(180.0 * (at.x - kChart.left) / kChart.width));
+  if (angle == settings.angle_deg) return;
+  settings.angle_deg = angle;
+  ShowAngle();
 }
 
 // What F1 tells about this explorer.
@@ -261,16 +300,16 @@ constexpr std::string_view kTries[] = {
 };
 constexpr std::string_view kKeys[] = {
     "Buttons: the angle in 15 degree steps, and the incoming wavelength.",
+    "Click or drag in the picture to aim the scattered photon, or on the chart: any angle.",
+    "Detector and spectrum: the experiment, its two lines, the momenta and the energies.",
 };
 constexpr AboutText kAbout{"The Compton scattering explorer", kShows, kTries, kKeys};
 
-}  // namespace
-
-void RunComptonExplorer(int16_t& choice) {
-  settings = Settings{};
-  OpenExplorer("compton-explorer", "COMPTON  SCATTERING  EXPLORER",
+void OpenComptonExplorer() {
+  OpenExplorer(screens::kComptonExplorer, "COMPTON  SCATTERING  EXPLORER",
                {{kLarger, "Angle", "larger"},
                 {kLonger, "Wavelength", "longer"},
+                {kDetector, "Detector and", "spectrum"},
                 {kSmaller, "Angle", "smaller"},
                 {kShorter, "Wavelength", "shorter"},
                 {kQuit, "Quit", ""}},
@@ -280,7 +319,23 @@ void RunComptonExplorer(int16_t& choice) {
   DrawChart();
   PlaceChartPoint();
   Publish();
-  while ((choice = PollExplorer()) != kQuit) Act(choice);
+}
+
+}  // namespace
+
+void RunComptonExplorer(int16_t& choice) {
+  settings = Settings{};
+  OpenComptonExplorer();
+  while ((choice = PollExplorer()) != kQuit) {
+    if (choice == kDetector) {
+      chart_point.Hide();
+      RunComptonDetector(choice, Lambda(), Incoming().name);
+      OpenComptonExplorer();
+      continue;
+    }
+    Act(choice);
+    PickAngle();
+  }
   chart_point.Hide();
   CloseExplorer();
 }

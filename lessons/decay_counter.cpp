@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/random.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -78,6 +80,12 @@ struct CounterRun {
   double chance() const { return DecayChancePerTick(half_life_s(), kTickS); }
 };
 
+// The half-life from the slope, once a whole half-life has been counted.
+double FittedHalfLife(const std::vector<int>& counts, double width) {
+  if (counts.size() < kIntervalsPerHalfLife) return NAN;
+  return HalfLifeFromCounts(counts, width);
+}
+
 // ---- The activity chart ------------------------------------------------------------
 
 constexpr int kActivityLeft = 360, kActivityTop = 62, kActivityRight = 615, kActivityBottom = 190;
@@ -103,7 +111,7 @@ Chart ActivityChart(const CounterRun& run) {
 
 // A value as the chart's y axis takes it: itself, or its logarithm.
 double ChartY(const CounterRun& run, double bq) {
-  return run.log_view ? (bq > 0 ? std::log10(bq) : -INFINITY) : bq;
+  return run.log_view ? (bq > 0 ? std::log10(bq) : -std::numeric_limits<double>::infinity()) : bq;
 }
 
 std::string DecadeText(int power) {
@@ -131,14 +139,14 @@ void DrawActivityAxes(const CounterRun& run, const Chart& c) {
 // The line fitted through the counts (log view): through their weighted
 // centre, falling by half each fitted half-life; drawn under the law.
 void DrawFittedLine(const Chart& c, const std::vector<int>& counts, double width) {
-  const double fitted = HalfLifeFromCounts(counts, width);
-  if (!std::isfinite(fitted) || counts.size() < 3) return;
+  const double fitted = FittedHalfLife(counts, width);
+  if (!std::isfinite(fitted)) return;
   double w = 0, tw = 0, yw = 0;
   for (size_t i = 0; i < counts.size(); ++i) {
     const int n = counts[i];
     if (n <= 0) continue;
     w += n;
-    tw += n * (i + 0.5) * width;
+    tw += n * (static_cast<double>(i) + 0.5) * width;
     yw += n * std::log10(n / width);
   }
   const double t_mid = tw / w, y_mid = yw / w;
@@ -170,7 +178,7 @@ void DrawActivityChart(const CounterRun& run) {
   // Each interval's count as an activity, with its one-sigma bar (√count).
   for (size_t i = 0; i < counts.size(); ++i) {
     const int n = counts[i];
-    const int x = c.X((i + 0.5) * width);
+    const int x = c.X((static_cast<double>(i) + 0.5) * width);
     const double low = ChartY(run, (n - std::sqrt(n)) / width);
     const double high = ChartY(run, (n + std::sqrt(n)) / width);
     SetColor(kCountColour);
@@ -192,7 +200,8 @@ constexpr int kFramesLeft = 360, kFramesTop = 252, kFramesRight = 615, kFramesBo
 int LargestCountShown(const CounterRun& run) {
   int last = 5;
   for (size_t k = 0; k < run.frame_counts.size(); ++k)
-    if (run.frame_counts[k] > 0 || run.frame_law[k] >= 0.5) last = std::max(last, int(k));
+    if (run.frame_counts[k] > 0 || run.frame_law[k] >= 0.5)
+      last = std::max(last, static_cast<int>(k));
   return last;
 }
 
@@ -283,7 +292,7 @@ void DrawReadouts(const CounterRun& run) {
   // The activity measured over the last interval counted to its end.
   const std::vector<int> counts = run.whole_intervals();
   const double measured = counts.empty() ? NAN : counts.back() / run.interval_s();
-  const double fitted = HalfLifeFromCounts(counts, run.interval_s());
+  const double fitted = FittedHalfLife(counts, run.interval_s());
   const std::string rows[] = {
       "Nuclei at start  N0 = " + std::to_string(run.n0()),
       "Half-life  T½ = " + std::to_string(kDecayHalfLivesS[run.half_life_index]) + " s",
@@ -423,7 +432,7 @@ constexpr AboutText kAbout{"The decay counter", kShows, kTries, kKeys};
 }  // namespace
 
 void RunDecayCounter(int16_t& choice, int half_life_index) {
-  OpenExplorer("decay-counter", "COUNTING  DECAYS",
+  OpenExplorer(screens::kDecayCounter, "COUNTING  DECAYS",
                {{kStart, "Start", ""},
                 {kPause, "Pause", ""},
                 {kReset, "Reset", ""},

@@ -21,6 +21,7 @@
 #include "platform/random.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -246,7 +247,8 @@ double MeasuredActivity(const DecayRun& run) {
 void DrawCursorValues(const DecayRun& run) {
   const double t = run.cursor_s;
   SetScreenValue("cursor_s", t);
-  SetScreenValue("cursor_left", t >= 0 && t <= run.elapsed_s() + 1e-9 ? run.LeftAt(t) : NAN);
+  SetScreenValue("cursor_left",
+                 t >= 0 && t <= run.elapsed_s() + 1e-9 ? run.LeftAt(t) : std::nan(""));
   SetScreenValue("cursor_expected",
                  t >= 0 ? ExpectedNucleiLeft(kNuclei, run.half_life_s(), t) : NAN);
   SetScreenValue("cursor_spread", t >= 0 ? NucleiLeftSpread(kNuclei, run.half_life_s(), t) : NAN);
@@ -380,7 +382,7 @@ constexpr std::string_view kKeys[] = {
 constexpr AboutText kAbout{"The radioactive decay explorer", kShows, kTries, kKeys};
 
 void OpenDecayExplorer() {
-  OpenExplorer("decay-explorer", "RADIOACTIVE  DECAY",
+  OpenExplorer(screens::kDecayExplorer, "RADIOACTIVE  DECAY",
                {{kStart, "Start", ""},
                 {kPause, "Pause", ""},
                 {kReset, "Reset", ""},

@@ -12,6 +12,7 @@
 #include "toolkit/navbar.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
@@ -63,6 +64,8 @@ void FillPanelTables() {
   for (const PanelCaption& c : kCaptions) PanelLabels[c.button] = c.caption;
   for (int i = 1; i <= 8; ++i) PanelEnabled[i] = 1;
   PanelEnabled[4] = 0;
+  // The quantum numbers step while their buttons are held; Escape acts once.
+  for (int i = 1; i <= 8; ++i) PanelRepeats[i] = i != 4 && i != kLeaveExplorer ? 1 : 0;
 }
 
 // Applies one panel result to the explorer's state and shows the outcome.
@@ -132,7 +135,7 @@ void UpdateCloudPanel(int16_t n) {
 }
 
 void RunCloudExplorer(int16_t& n) {
-  ScreenName = "clouds-explorer";
+  ScreenName = screens::kCloudsExplorer.id;
   ClearScreen();
   DrawStyledText("               ELECTRON", 280, 15, TitleTextStyle);
   DrawStyledText("          CLOUDS  IN  HYDROGEN", 280, 40, TitleTextStyle);
@@ -161,7 +164,7 @@ void RunCloudExplorer(int16_t& n) {
 }
 
 void RunElectronCloudsLesson(int16_t& choice) {
-  ScreenName = "clouds-intro";
+  ScreenName = screens::kCloudsIntro.id;
   ClearScreen();
   SetEscapeAheadBar();
   DrawStyledText("ELECTRON  CLOUDS  IN  HYDROGEN", 20, 25, TitleTextStyle);

@@ -12,12 +12,14 @@
 #include "toolkit/navbar.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/selection.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
 namespace {
 
-// The left button's press as the polls follow it: where it began.
+// The left button's press on the pictures as the polls follow it: where it
+// began, and where the pointer is while it stays down.
 struct HeldPress {
   bool down = false, fresh = false;
   int start_x = 0, start_y = 0, x = 0, y = 0;
@@ -25,30 +27,34 @@ struct HeldPress {
 HeldPress held;
 const StartValues kHeldStart(held);
 
+// A left click the panel did not take starts a press, at the place it was
+// made; later polls follow the pointer until the button is up.
 void FollowPointer() {
-  const PointerState p = LastPointerRead();
-  const bool down = (p.buttons & 1) != 0;
-  held.fresh = down && !held.down;
-  if (held.fresh) {
-    held.start_x = p.x;
-    held.start_y = p.y;
+  PointerState click;
+  if (TakeMissedClick(click)) {
+    held = HeldPress{};
+    if (click.buttons == 1) held = {true, true, click.x, click.y, click.x, click.y};
+    return;
   }
-  held.down = down;
+  held.fresh = false;
+  held.down = held.down && ClickStillHeld();
+  if (!held.down) return;
+  const PointerState p = ReadPointer();
   held.x = p.x;
   held.y = p.y;
 }
 
 }  // namespace
 
-void OpenExplorer(std::string_view screen, std::string_view title,
+void OpenExplorer(const ScreenInfo& screen, std::string_view title,
                   std::initializer_list<ExplorerButton> buttons, int16_t quit_slot,
                   std::initializer_list<ExplorerStep> steps, const AboutText& about) {
-  ScreenName = std::string(screen);
+  ScreenName = screen.id;
   ClearScreenValues();
   ClearScreen();
   DrawStyledText(title, 20, 25, TitleTextStyle);
   for (auto& label : PanelLabels) label.clear();
-  for (int slot = 1; slot <= 8; ++slot) PanelEnabled[slot] = 0;
+  for (int slot = 1; slot <= 8; ++slot) PanelEnabled[slot] = PanelRepeats[slot] = 0;
   for (const ExplorerButton& b : buttons) {
     PanelLabels[b.slot] = std::string(b.upper);
     PanelLabels[8 + b.slot] = std::string(b.lower);
@@ -61,6 +67,7 @@ void OpenExplorer(std::string_view screen, std::string_view title,
     for (int16_t slot : {step.more, step.less}) {
       PanelMore[slot] = step.more;
       PanelLess[slot] = step.less;
+      PanelRepeats[slot] = step.held == StepHeld::Repeats ? 1 : 0;
     }
   }
   PanelAbout = &about;
@@ -87,6 +94,12 @@ bool PointerIn(const ExplorerArea& area, ExplorerPointer& at) {
   if (!held.down || !area.Holds(held.start_x, held.start_y)) return false;
   at = {std::clamp(held.x, area.left, area.right), std::clamp(held.y, area.top, area.bottom),
         held.fresh};
+  return true;
+}
+
+bool PointerFrom(const ExplorerArea& area, ExplorerPointer& at) {
+  if (!held.down || !area.Holds(held.start_x, held.start_y)) return false;
+  at = {held.x, held.y, held.fresh};
   return true;
 }
 

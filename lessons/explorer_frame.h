@@ -11,7 +11,8 @@
 //  1. physics/NAME.{h,cpp}: the physics as pure functions, with a
 //     table-driven test in tests/unit against independently computed values.
 //  2. lessons/NAME_explorer.{h,cpp}: one entry, void RunNameExplorer(int16_t&
-//     choice). It calls OpenExplorer (screen id "NAME-explorer", its title,
+//     choice). It calls OpenExplorer (its screen: screens::kNameExplorer, a
+//     line of toolkit/screens.h; its title,
 //     its buttons, the Quit slot, the pairs + and - press, its about text),
 //     draws its parts, then loops
 //       while ((choice = PollExplorer()) != kQuit) { act; redraw what changed; }
@@ -36,6 +37,7 @@
 
 #include "platform/graph.h"
 #include "toolkit/about_box.h"
+#include "toolkit/screens.h"
 
 // A panel button: its slot (1..4 upper row, 5..8 lower row) and caption lines.
 struct ExplorerButton {
@@ -44,9 +46,14 @@ struct ExplorerButton {
 };
 
 // A setting with a button each way: + presses `more`, - presses `less`, with
-// either of the two selected.
+// either of the two selected. Held down, the two step again and again, as a
+// held key repeats; a choice among a few views or things (kOnce) steps once a
+// click, as do all the other buttons (switches, Start, Clear, Quit).
+enum class StepHeld { Repeats, Once };
+constexpr StepHeld kOnce = StepHeld::Once;
 struct ExplorerStep {
   int16_t more, less;
+  StepHeld held = StepHeld::Repeats;
 };
 
 // Clears the screen, names it for the dumps (its values start empty), draws
@@ -54,7 +61,7 @@ struct ExplorerStep {
 // quit_slot) and the status line. F1 shows `about` (kept by the caller while
 // the explorer runs), from which F1 goes on to the button help. The content
 // area is y 45 to 372.
-void OpenExplorer(std::string_view screen, std::string_view title,
+void OpenExplorer(const ScreenInfo& screen, std::string_view title,
                   std::initializer_list<ExplorerButton> buttons, int16_t quit_slot,
                   std::initializer_list<ExplorerStep> steps, const AboutText& about);
 // One look at the panel and the pointer: the button pressed, or 0. Ctrl+S
@@ -74,6 +81,9 @@ struct ExplorerPointer {
   bool fresh;
 };
 bool PointerIn(const ExplorerArea& area, ExplorerPointer& at);
+// The same, the position not clamped: a drag that began on a small handle
+// (a wall) and moves away from it.
+bool PointerFrom(const ExplorerArea& area, ExplorerPointer& at);
 // Gives Esc back to the navigation bar's slot 5 and drops the screen's values.
 void CloseExplorer();
 

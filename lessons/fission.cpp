@@ -8,6 +8,7 @@
 #include "lessons/page_items.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -91,16 +92,16 @@ void DrawBreederPage() {
 }
 
 struct FissionPage {
-  const char* screen_name;
+  std::string_view screen_name;
   void (*set_bar)();
   void (*draw)();
 };
 
 constexpr FissionPage kPages[4] = {
     {},
-    {"fission-1", SetEscapeAheadBar, DrawLiquidDropPage},
-    {"fission-2", SetBackEscapeAheadBar, DrawFissionReactionPage},
-    {"fission-3", SetBackEscapeBar, DrawBreederPage},
+    {screens::kFission1.id, SetEscapeAheadBar, DrawLiquidDropPage},
+    {screens::kFission2.id, SetBackEscapeAheadBar, DrawFissionReactionPage},
+    {screens::kFission3.id, SetBackEscapeBar, DrawBreederPage},
 };
 
 void ShowPage(int page) {

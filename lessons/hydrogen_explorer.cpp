@@ -19,10 +19,10 @@
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
-using drawing_kit::Arrow;
 using drawing_kit::Arrowhead;
 using drawing_kit::Fixed;
 using drawing_kit::kGrey;
@@ -325,7 +325,7 @@ constexpr std::string_view kKeys[] = {
 constexpr AboutText kAbout{"The hydrogen transitions explorer", kShows, kTries, kKeys};
 
 void OpenHydrogenExplorer() {
-  OpenExplorer("hydrogen-explorer", "HYDROGEN  TRANSITIONS",
+  OpenExplorer(screens::kHydrogenExplorer, "HYDROGEN  TRANSITIONS",
                {{kUpperUp, "Upper level", "higher"},
                 {kLowerUp, "Lower level", "higher"},
                 {kSwitchMode, "Emission or", "absorption"},

@@ -17,6 +17,7 @@
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ constexpr AboutText kAbout{"The spectroscope", kShows, kTries, kKeys};
 }  // namespace
 
 void RunHydrogenSpectroscope(int16_t& choice, std::vector<LevelPair>& chosen) {
-  OpenExplorer("hydrogen-spectroscope", "HYDROGEN  SPECTRA",
+  OpenExplorer(screens::kHydrogenSpectroscope, "HYDROGEN  SPECTRA",
                {{kLampLines, "Lamp: all or", "chosen lines"},
                 {kGasWarmth, "Absorbing gas", "cold or hot"},
                 {kClearChosen, "Clear the", "chosen lines"},

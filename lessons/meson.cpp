@@ -9,6 +9,7 @@
 #include "lessons/quark_animation.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -45,7 +46,7 @@ void DrawMesonPage() {
 }  // namespace
 
 void ShowMesonStructure(int16_t& choice) {
-  ScreenName = "meson";
+  ScreenName = screens::kMeson.id;
   ClearScreen();
   SetOkBar();
   DrawMesonPage();

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "lessons/explorer_frame.h"
+#include "lessons/photoelectric_circuit.h"
 #include "physics/constants.h"
 #include "physics/photoelectric.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
@@ -40,6 +42,7 @@ enum : int16_t {
   kLonger = 1,
   kBrighter = 2,
   kNextMetal = 3,
+  kCircuit = 4,
   kShorter = 5,
   kDimmer = 6,
   kPreviousMetal = 7,
@@ -421,24 +424,23 @@ constexpr std::string_view kTries[] = {
 };
 constexpr std::string_view kKeys[] = {
     "Buttons: wavelength, intensity (the light's power) and metal, each stepped both ways.",
-    "Click or drag on the chart: the light of that frequency.",
+    "Click or drag on the chart: the light of that frequency. Circuit and ammeter: the",
+    "experiment, measuring h / e and the work function of an unknown metal.",
 };
 constexpr AboutText kAbout{"The photoelectric effect explorer", kShows, kTries, kKeys};
 
-}  // namespace
-
-void RunPhotoelectricExplorer(int16_t& choice) {
-  settings = Settings{};
-  flow = Flow{};
-  OpenExplorer("photoelectric-explorer", "PHOTOELECTRIC  EFFECT  EXPLORER",
+void OpenPhotoelectricExplorer() {
+  OpenExplorer(screens::kPhotoelectricExplorer, "PHOTOELECTRIC  EFFECT  EXPLORER",
                {{kLonger, "Wavelength", "longer"},
                 {kBrighter, "Intensity", "higher"},
                 {kNextMetal, "Metal", "next"},
+                {kCircuit, "Circuit and", "ammeter"},
                 {kShorter, "Wavelength", "shorter"},
                 {kDimmer, "Intensity", "lower"},
                 {kPreviousMetal, "Metal", "previous"},
                 {kQuit, "Quit", ""}},
-               kQuit, {{kLonger, kShorter}, {kBrighter, kDimmer}, {kNextMetal, kPreviousMetal}},
+               kQuit,
+               {{kLonger, kShorter}, {kBrighter, kDimmer}, {kNextMetal, kPreviousMetal, kOnce}},
                kAbout);
   // The parts draw with the graphics library only: a helper's keyboard flush
   // in every frame would lose the keys typed meanwhile.
@@ -448,12 +450,33 @@ void RunPhotoelectricExplorer(int16_t& choice) {
   PlaceChartPoint();
   PublishSettings();
   PublishFlow();
+}
+
+}  // namespace
+
+void RunPhotoelectricExplorer(int16_t& choice) {
+  settings = Settings{};
+  flow = Flow{};
+  OpenPhotoelectricExplorer();
+  // The flight moves a frame at a time; a press between two frames is read
+  // and shown at once, not at the next frame.
+  bool frame_due = true;
   while ((choice = PollExplorer()) != kQuit) {
+    if (choice == kCircuit) {
+      // The experiment has a metal of its own; back here the flow starts afresh.
+      RestartFlow();
+      chart_point.Hide();
+      RunPhotoelectricCircuit(choice);
+      OpenPhotoelectricExplorer();
+      continue;
+    }
     Act(choice);
     PickLight();
-    AnimateFrame();
-    PublishFlow();
-    PaceFrame(PaceKind::ExplorerFrame);
+    if (frame_due) {
+      AnimateFrame();
+      PublishFlow();
+    }
+    frame_due = PaceFrameUnlessInput(PaceKind::ExplorerFrame);
   }
   RestartFlow();
   chart_point.Hide();

@@ -24,6 +24,7 @@
 #include "platform/random.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -60,10 +61,10 @@ constexpr int kLowestDeg = 10, kHighestDeg = 170, kStepDeg = 5;
 constexpr int kAngles = (kHighestDeg - kLowestDeg) / kStepDeg + 1;
 constexpr int kLowestMeV = 1, kHighestMeV = 10;
 
-double Radians(int degrees) { return degrees * std::numbers::pi / 180; }
+double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 struct Tally {
-  long counts = 0;
+  double counts = 0;  // a whole number, kept as the rates use it
   int frames = 0;
   double seconds() const { return frames * kFrameS; }
 };
@@ -206,13 +207,13 @@ constexpr int kReadoutX = 340, kReadoutWidth = 295, kFirstRowY = 300, kRowStep =
 void DrawReadouts(const BeamState& s) {
   const Tally& t = s.tallies[s.angle_index];
   const double expected = ExpectedRate(s, Radians(s.degrees()));
-  const std::string measured =
-      t.frames == 0 ? "-"
-                    : Fixed(t.counts / t.seconds(), 1) + " ± " +
-                          Fixed(std::sqrt(static_cast<double>(t.counts)) / t.seconds(), 1) + " /s";
+  const std::string measured = t.frames == 0
+                                   ? "-"
+                                   : Fixed(t.counts / t.seconds(), 1) + " ± " +
+                                         Fixed(std::sqrt(t.counts) / t.seconds(), 1) + " /s";
   const std::string rows[] = {
-      "Detector at θ = " + std::to_string(s.degrees()) + "°:  " + std::to_string(t.counts) +
-          " in " + Fixed(t.seconds(), 1) + " s",
+      "Detector at θ = " + std::to_string(s.degrees()) + "°:  " +
+          std::to_string(static_cast<long>(t.counts)) + " in " + Fixed(t.seconds(), 1) + " s",
       "Counted:  " + measured,
       std::string(s.nuclear ? "The law expects:  " : "Spread charge expects:  ") +
           (expected >= 0.05 ? Fixed(expected, 1) : Fixed(0, 1)) + " /s",
@@ -231,7 +232,7 @@ void DrawReadouts(const BeamState& s) {
   SetScreenValue("atom", s.nuclear ? "nuclear" : "plum-pudding");
   SetScreenValue("beam", s.beam_on ? "on" : "off");
   SetScreenValue("detector_deg", s.degrees());
-  SetScreenValue("counts", static_cast<double>(t.counts));
+  SetScreenValue("counts", t.counts);
   SetScreenValue("seconds", t.seconds());
   SetScreenValue("rate_per_s", t.frames == 0 ? NAN : t.counts / t.seconds());
   SetScreenValue("expected_per_s", expected);
@@ -333,7 +334,7 @@ constexpr AboutText kAbout{"The beam and detector", kShows, kTries, kKeys};
 }  // namespace
 
 void RunRutherfordBeam(int16_t& choice, int target, int mev) {
-  OpenExplorer("rutherford-beam", "ALPHAS  THROUGH  A  FOIL",
+  OpenExplorer(screens::kRutherfordBeam, "ALPHAS  THROUGH  A  FOIL",
                {{kDetectorUp, "Detector", "angle bigger"},
                 {kEnergyUp, "Energy", "higher"},
                 {kNextTarget, "Target", "next"},

@@ -21,6 +21,7 @@
 #include "platform/graph.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -270,11 +271,11 @@ void DrawAngleChart(const RutherfordState& s) {
   Bar(c.left - 34, kAngleChartTop - 24, GetMaxX(), c.bottom + 30);
   Axes(c, 50, 0, 45, 0, "impact parameter b (fm)", "deflection θ (°)");
   const Shot& now = s.shots.back();
-  const auto curve = [&](const Shot& shot, int colour) {
+  const auto curve = [](const Shot& shot, int colour) {
     const double d = Compute(shot).head_on_fm;
     Plot(
-        c, [d](double b) { return ScatteringAngleRad(b, d) * 180 / std::numbers::pi; }, 0, c.x1,
-        colour);
+        kAngleChart, [d](double b) { return ScatteringAngleRad(b, d) * 180 / std::numbers::pi; }, 0,
+        kAngleChart.x1, colour);
   };
   // Each kept shot of another energy or target against a curve of its own, in its colour.
   for (size_t i = 0; i + 1 < s.shots.size(); ++i) {
@@ -387,7 +388,7 @@ constexpr std::string_view kKeys[] = {
 constexpr AboutText kAbout{"The Rutherford scattering explorer", kShows, kTries, kKeys};
 
 void OpenRutherfordExplorer() {
-  OpenExplorer("rutherford-explorer", "RUTHERFORD  SCATTERING",
+  OpenExplorer(screens::kRutherfordExplorer, "RUTHERFORD  SCATTERING",
                {{kWider, "Impact b", "bigger"},
                 {kFaster, "Energy", "higher"},
                 {kNextTarget, "Target", "next"},

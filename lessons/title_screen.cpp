@@ -12,6 +12,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/pacing.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -151,7 +152,7 @@ int NextPromptColour(int c) {
 }
 
 void ShowTitleScreen() {
-  ScreenName = "title";
+  ScreenName = screens::kTitle.id;
   platform::MouseScreenStarts();
   SetColor(15);
   SetLineStyle(SolidLn, 0, NormWidth);

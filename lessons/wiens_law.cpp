@@ -12,6 +12,7 @@
 #include "lessons/thermal_plot.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
 
@@ -99,7 +100,7 @@ void DrawIntroLaw() {
 }
 
 WienPage RunIntroPage(int16_t& choice) {
-  ScreenName = "wien-intro";
+  ScreenName = screens::kWienIntro.id;
   ClearScreen();
   SetEscapeAheadBar();
   DrawStyledText("WIEN'S  LAW", 20, 26, TitleTextStyle);
@@ -163,18 +164,19 @@ void StepTemperature(int16_t slot) {
 }
 
 void DrawExplorerBar() {
-  for (int slot = 1; slot <= 6; ++slot) ButtonEnabled[slot] = 0;
+  for (int slot = 1; slot <= 6; ++slot) ButtonEnabled[slot] = ButtonRepeats[slot] = 0;
   ButtonLabels[kLowerSlot] = "Lower";
   ButtonLabels[kQuitSlot] = "Quit";
   ButtonLabels[kHigherSlot] = "Higher";
   ButtonEnabled[kLowerSlot] = ButtonEnabled[kQuitSlot] = ButtonEnabled[kHigherSlot] = 1;
+  ButtonRepeats[kLowerSlot] = ButtonRepeats[kHigherSlot] = 1;
   EscapeButton = kQuitSlot;
   // SelectedButton is left alone: the slot that brought the user here stays highlighted.
   DrawNavigationBar(ButtonLabels, ButtonEnabled);
 }
 
 WienPage RunExplorerPage(int16_t& choice) {
-  ScreenName = "wien-explorer";
+  ScreenName = screens::kWienExplorer.id;
   WienTemperature = kStartTemperature;
   ClearScreen();
   DrawExplorerBar();
@@ -210,7 +212,7 @@ constexpr SolutionRow kSolution[] = {
 };
 
 WienPage RunExamplePage(int16_t& choice) {
-  ScreenName = "wien-example";
+  ScreenName = screens::kWienExample.id;
   ClearScreen();
   SetBackEscapeBar();
   DrawStyledText("WIEN'S  LAW", 21, 24, TitleTextStyle);

@@ -48,3 +48,25 @@ double MixLeftHalf(int a, int b, double phase) {
   return 0.5 * (LeftHalfOverlap(a, a) + LeftHalfOverlap(b, b)) +
          LeftHalfOverlap(a, b) * std::cos(phase);
 }
+
+double WeightedMixDensity(int a, int b, double weight, double u, double phase) {
+  const double pa = BoxWave(a, u), pb = BoxWave(b, u);
+  if (a == b) return pa * pa;
+  return weight * pa * pa + (1 - weight) * pb * pb +
+         2 * std::sqrt(weight * (1 - weight)) * pa * pb * std::cos(phase);
+}
+
+double MixMeanPosition(int a, int b, double weight, double phase) {
+  if (a == b || (a + b) % 2 == 0) return 0.5;
+  const double d = static_cast<double>(a * a - b * b);
+  const double overlap = -8.0 * a * b / (kPi * kPi * d * d);
+  return 0.5 + 2 * std::sqrt(weight * (1 - weight)) * std::cos(phase) * overlap;
+}
+
+double DrawPosition(int a, int b, double weight, double phase, double (*random01)()) {
+  // |psi|^2 of a mix of two is at most (sqrt(2 w) + sqrt(2 (1 - w)))^2 <= 4.
+  for (;;) {
+    const double u = random01(), height = 4 * random01();
+    if (height < WeightedMixDensity(a, b, weight, u, phase)) return u;
+  }
+}

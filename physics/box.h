@@ -19,3 +19,16 @@ double SloshPeriodFs(int a, int b, double width_nm);
 double MixDensity(int a, int b, double u, double phase);
 // The chance of finding the particle in the left half of the box for the mix.
 double MixLeftHalf(int a, int b, double phase);
+
+// A mix of any two states a and b with the weight w of a:
+// psi = sqrt(w) psi(a) + sqrt(1 - w) psi(b) e^(-i phase), phase = 2 pi t / T.
+// Its |psi|^2 at u in units of 1 / L, and its mean position <x> / L: 1/2 plus
+// 2 sqrt(w (1 - w)) cos(phase) times the overlap of x between the two states,
+// which is -8 a b / (pi^2 (a^2 - b^2)^2) when a + b is odd and 0 when it is
+// even (such a mix keeps its mean at the middle). With a = b the state is a
+// alone, whatever the weight.
+double WeightedMixDensity(int a, int b, double weight, double u, double phase);
+double MixMeanPosition(int a, int b, double weight, double phase);
+// A position drawn at random from that |psi|^2 (as a fraction of the width),
+// by rejection: random01() answers numbers spread evenly over [0, 1).
+double DrawPosition(int a, int b, double weight, double phase, double (*random01)());

@@ -2,6 +2,7 @@
 // Compton scattering's numbers. Constants: physics/constants.h.
 #include "physics/compton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -37,4 +38,23 @@ double RecoilAngleDeg(double wavelength_pm, double angle_deg) {
   const double k = 1.0 + XRayEnergyKev(wavelength_pm) / kElectronRestKev;
   const double phi = std::atan2(1.0, k * std::tan(Radians(angle_deg) / 2.0));
   return phi * 180.0 / std::numbers::pi;
+}
+
+double RecoilMomentumKevPerC(double wavelength_pm, double angle_deg) {
+  const double p = XRayEnergyKev(wavelength_pm);
+  const double q = XRayEnergyKev(ScatteredWavelengthPm(wavelength_pm, angle_deg));
+  const double c = std::cos(angle_deg * std::numbers::pi / 180.0);
+  return std::sqrt(std::max(0.0, p * p + q * q - 2 * p * q * c));
+}
+
+namespace {
+double Gaussian(double x, double centre, double sigma) {
+  const double z = (x - centre) / sigma;
+  return std::exp(-0.5 * z * z) / (sigma * std::sqrt(2 * std::numbers::pi));
+}
+}  // namespace
+
+double DetectorSpectrum(double wavelength_pm, double angle_deg, double x_pm) {
+  return Gaussian(x_pm, wavelength_pm, kUnshiftedWidthPm) / 3 +
+         2 * Gaussian(x_pm, ScatteredWavelengthPm(wavelength_pm, angle_deg), kShiftedWidthPm) / 3;
 }

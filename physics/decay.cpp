@@ -47,7 +47,7 @@ double HalfLifeFromCounts(const std::vector<int>& counts, double interval_s) {
     if (counts[i] <= 0) continue;
     const double w = counts[i];
     weight += w;
-    t_sum += w * (i + 0.5) * interval_s;
+    t_sum += w * (static_cast<double>(i) + 0.5) * interval_s;
     y_sum += w * std::log(w);
     ++used;
   }
@@ -56,7 +56,7 @@ double HalfLifeFromCounts(const std::vector<int>& counts, double interval_s) {
   double tt = 0, ty = 0;
   for (size_t i = 0; i < counts.size(); ++i) {
     if (counts[i] <= 0) continue;
-    const double w = counts[i], dt = (i + 0.5) * interval_s - t_mean;
+    const double w = counts[i], dt = (static_cast<double>(i) + 0.5) * interval_s - t_mean;
     tt += w * dt * dt;
     ty += w * dt * (std::log(w) - y_mean);
   }

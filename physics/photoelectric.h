@@ -49,3 +49,18 @@ bool FreesElectrons(double wavelength_nm, double work_function_ev);
 // Photons a second in light of the given power: P / (h c / lambda). At equal
 // power a longer wavelength brings more photons, each of less energy.
 double PhotonRatePerS(double power_w, double wavelength_nm);
+
+// The current to the anode, in amperes, with the anode at voltage_v against
+// the cathode (negative: retarding). Each photon absorbed frees one electron,
+// the electrons' kinetic energies spread evenly from 0 to KE max: an
+// accelerating voltage takes them all (the saturation current e R), a
+// retarding one only those with KE > e |V|, none from the stopping voltage on.
+double AnodeCurrentA(double photons_per_s, double wavelength_nm, double work_function_ev,
+                     double voltage_v);
+
+// A straight line fitted to points by least squares: V = slope f + intercept.
+struct LineFit {
+  double slope = 0, intercept = 0;
+  bool valid = false;  // two or more points at different x
+};
+LineFit FitLine(const double* x, const double* y, int count);

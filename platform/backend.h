@@ -37,6 +37,10 @@ class Backend {
   virtual void CatchUpInput() {}
   // The driver moved the pointer (function 4): move the system pointer too.
   virtual void WarpPointer(int x, int y) = 0;
+  // The driver's ranges changed (functions 7 and 8), in screen pixels: where
+  // the machine can, the system pointer is kept within them, so that it and the
+  // arrow never part; the whole screen frees it.
+  virtual void ConfinePointer(int /*x_min*/, int /*y_min*/, int /*x_max*/, int /*y_max*/) {}
 
   // Speaker: a square tone of hz (0 = silence).
   virtual void Tone(int hz) = 0;
@@ -46,6 +50,15 @@ class Backend {
   virtual uint32_t NowMs() = 0;
   // One frame of an animation at rate_hz: wait until the frame is due.
   virtual void Pace(double rate_hz) = 0;
+  // The same, but a key, button or finger pressed or let go meanwhile ends
+  // the wait at once, so a screen that animates reads its input without
+  // waiting out the frame. True when the frame is due; false when input came
+  // first, and the next call waits for the same frame. Where input cannot come
+  // during a wait (scripts, benchmarks) this is Pace.
+  virtual bool PaceUnlessInput(double rate_hz) {
+    Pace(rate_hz);
+    return true;
+  }
   // A value from the clock to seed the random generator.
   virtual uint32_t ClockSeed() = 0;
 };

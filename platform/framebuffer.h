@@ -24,6 +24,11 @@ struct Framebuffer {
   // Where pixels changed since the presenting backend last took them (a
   // palette change is the whole screen). Nobody else clears it.
   DirtyRegion changed;
+  // The screen was cleared for a new picture since the last idle point or
+  // frame: a presenting backend shows it only once it is whole, at the next
+  // one, never from a wait (a sound) in the middle of its drawing. The
+  // presenting backend clears it there.
+  bool picture_begun = false;
 };
 
 Framebuffer& Screen();

@@ -169,6 +169,7 @@ int GraphResult() {
 void ClearDevice() {
   auto& s = State();
   Screen().pixels.fill(static_cast<uint8_t>(s.bk_color & 15));
+  Screen().picture_begun = true;
   platform::raster::MarkScreenChanged();
   s.cp_x = s.cp_y = 0;
   CountOp();

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The keyboard buffer: 15 keystrokes, an extended key stored as its two codes.
-#include "platform/keyboard.h"
-
 #include "platform/backend.h"
+#include "platform/keyboard_feed.h"
 #include "platform/machine.h"
 #include "platform/touch.h"
 

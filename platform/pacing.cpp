@@ -31,6 +31,10 @@ double RateHz(PaceKind kind) {
 
 void PaceFrame(PaceKind kind) { platform::ActiveBackend().Pace(RateHz(kind)); }
 
+bool PaceFrameUnlessInput(PaceKind kind) {
+  return platform::ActiveBackend().PaceUnlessInput(RateHz(kind));
+}
+
 namespace platform {
 
 double NextFrameMs(double& next_frame_ms, double now_ms, double rate_hz) {

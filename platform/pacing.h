@@ -14,6 +14,9 @@ enum class PaceKind {
 };
 
 void PaceFrame(PaceKind kind);
+// As PaceFrame, but input ends the wait: true when the frame is due, false
+// when input came first (draw no frame then; the next call waits for it).
+bool PaceFrameUnlessInput(PaceKind kind);
 
 namespace platform {
 // For backends on a real clock: the deadline of the next frame at rate_hz,

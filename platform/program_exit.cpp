@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Running the program from a fresh machine to its exit code.
-#include "platform/program_exit.h"
-
 #include "platform/image_memory.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "platform/machine.h"
 #include "platform/random.h"
+#include "platform/run.h"
 
 namespace platform {
 

@@ -111,15 +111,19 @@ bool NewFile::Open(const std::string& target, Existing existing, Sync sync, std:
   published_ = false;
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
     temp_ = TemporaryName(target);
+    // Listed before it exists: a signal that arrives while open creates it is
+    // handled only once open has returned, and must find it listed.
+    slot_ = TakeSlot(temp_);
     fd_ = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                0644);
+    if (fd_ < 0) FreeSlot(slot_);
     if (fd_ < 0 && errno != EEXIST) break;
   }
   if (fd_ < 0) {
     error = "cannot create a temporary file in its folder: " + Reason(errno);
+    temp_.clear();
     return false;
   }
-  slot_ = TakeSlot(temp_);
   return true;
 }
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "platform/key_codes.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "platform/machine.h"
-#include "platform/mouse_driver.h"
+#include "platform/mouse_feed.h"
 
 namespace platform {
 namespace {
@@ -20,6 +20,7 @@ bool& TapWaiting() { return Machine().tap_waiting; }
 
 void TouchTap(int x, int y) {
   MousePointerMoved(x, y);
+  MouseTapped();
   TapWaiting() = true;
 }
 
@@ -37,6 +38,7 @@ int TakeTapButtons() {
 bool TapBecomesKeystroke() {
   if (!TapWaiting()) return false;
   TapWaiting() = false;
+  ForgetTapPress();
   PushKey(keys::kSpace);
   return true;
 }

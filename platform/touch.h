@@ -13,7 +13,8 @@ constexpr double kLongPressMs = 600;
 constexpr int kTapSlopPixels = 8;
 
 // A finished tap at screen pixel (x, y): the pointer moves there and the next
-// mouse status call sees the left button down, once. A screen that waits
+// mouse status call sees the left button down, once; the driver queues it as a
+// left press there, already released (MouseDriverTakePress). A screen that waits
 // only for a key makes no status call: at its next keyboard test the tap
 // becomes one Space keystroke instead (TapBecomesKeystroke).
 void TouchTap(int x, int y);

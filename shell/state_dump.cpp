@@ -18,6 +18,7 @@
 #include "toolkit/navbar.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -48,11 +49,11 @@ std::string MenuItemsArray() {
 }
 
 void AddScreenFields(JsonObject& dump) {
-  if (ScreenName == "topic") {
+  if (ScreenName == screens::kTopic.id) {
     dump.String("page_title", PageTitle);
-  } else if (ScreenName == "wien-explorer") {
+  } else if (ScreenName == screens::kWienExplorer.id) {
     dump.Number("temperature", WienTemperature);
-  } else if (ScreenName == "clouds-explorer") {
+  } else if (ScreenName == screens::kCloudsExplorer.id) {
     dump.Number("n", HydrogenAtomsChoice);
     dump.Number("l", CloudL);
     dump.Number("m", CloudM);

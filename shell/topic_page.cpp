@@ -12,6 +12,7 @@
 #include "platform/mouse_driver.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
@@ -19,21 +20,12 @@
 Topic TopicShown = Topic::Count;
 const StartValues kTopicShownStart(TopicShown);
 
-const char kReturnHint[] = "Press any key or click a mouse button to return.";
-const char kExploreHint[] = "Press Enter or click here to explore. Any other key returns.";
-
 namespace {
 
 // ---- Layout ---------------------------------------------------------------
 
 constexpr int kLeftMargin = 18;
 constexpr int kFirstRowY = 64;
-constexpr int kHintY = 466;
-
-int RunWidth(std::string_view text, const TextStyle& style) {
-  SetTextStyle(style.Font, HorizDir, style.CharSize);
-  return TextWidth(text);
-}
 
 // Places the runs of a row whose centre line is y.
 std::vector<PlacedRun> PlaceRow(const TopicRow& row, int y, int& right) {
@@ -72,13 +64,6 @@ void DrawRows(const std::vector<TopicRow>& rows) {
   });
 }
 
-// The return hint and the start lines are set alike, in the small style.
-constexpr int16_t kHintColour = 1;  // the titles' blue: part of the page frame, not of its content
-
-int StartLineLeft(const StartLine& line) {
-  return line.x >= 0 ? line.x : (GetMaxX() - RunWidth(line.text, SmallTextStyle)) / 2;
-}
-
 void DrawLine(const StartLine& line) {
   TextStyle style = SmallTextStyle;
   style.Color = line.colour;
@@ -88,39 +73,31 @@ void DrawLine(const StartLine& line) {
 void DrawReturnHint() { DrawLine({kReturnHint, -1, kHintY, kHintColour}); }
 
 // What the start line's wait ended on.
-enum class StartAnswer { Start, Key, Click };
+enum class StartAnswer { Start, Ended };
 
 // The start line's wait: Enter or a left click in the target starts. Any other
-// key has ended the page (the helpers' flush after it would lose a key put
-// back); any other click is left down for the page's wait, which ends on it.
+// key or click has ended the page, as on every page (the helpers' flush after a
+// key would lose a key put back; a click is answered once, so the page does not
+// wait for another).
 StartAnswer StartChosen(const PageStart& start) {
   const MenuRect target = StartTarget(start);
   const KeyOrClick in = NextKeyOrClick();
-  if (!in.click) return in.IsKey(keys::kEnter) ? StartAnswer::Start : StartAnswer::Key;
-  if (in.buttons != 1 || !StrictlyInside(target, in.x, in.y)) {
-    return StartAnswer::Click;
-  }
+  if (!in.click) return in.IsKey(keys::kEnter) ? StartAnswer::Start : StartAnswer::Ended;
+  if (in.buttons != 1 || !StrictlyInside(target, in.x, in.y)) return StartAnswer::Ended;
   WaitForButtonsUp();
   return StartAnswer::Start;
 }
 
 // How the page goes on after its start line.
-enum class AfterStart { Wait, KeyEnded, ScreenShown };
+enum class AfterStart { Wait, Ended, ScreenShown };
 
 // Runs the page's start line: Enter or a click started something, or another
-// key or click answered. Something with a screen of its own ends the page; a
-// key has ended it already; after a game on the page, or a click, it waits,
-// unless the game has waited for the page's last key or click itself.
+// key or click answered and so ended the page. Something with a screen of its
+// own ends the page; after a game on the page it waits, unless the game has
+// waited for the page's last key or click itself.
 AfterStart RunStart(const PageStart& start, int16_t& choice) {
   DrawLine(start.line);
-  switch (StartChosen(start)) {
-    case StartAnswer::Key:
-      return AfterStart::KeyEnded;
-    case StartAnswer::Click:
-      return AfterStart::Wait;
-    case StartAnswer::Start:
-      break;
-  }
+  if (StartChosen(start) == StartAnswer::Ended) return AfterStart::Ended;
   if (start.on == StartsOn::OwnScreen) {
     start.action(choice);
     return AfterStart::ScreenShown;
@@ -128,27 +105,10 @@ AfterStart RunStart(const PageStart& start, int16_t& choice) {
   SaveGraphState();
   start.action(choice);
   RestoreGraphState();
-  return start.on == StartsOn::ThePageToItsEnd ? AfterStart::KeyEnded : AfterStart::Wait;
+  return start.on == StartsOn::ThePageToItsEnd ? AfterStart::Ended : AfterStart::Wait;
 }
 
 }  // namespace
-
-PageStart ExplorerStart(void (*explorer)(int16_t& choice)) {
-  return {explorer, StartsOn::OwnScreen, {kExploreHint, -1, kHintY, kHintColour}, {}};
-}
-
-// The line's own box: its text's width and the small style's height, with a
-// few pixels round it so that a click on the line's ends still counts.
-MenuRect StartTarget(const PageStart& start) {
-  const MenuRect& t = start.target;
-  if (t.Top != 0 || t.Bottom != 0 || t.Left != 0 || t.Right != 0) return t;
-  SetTextStyle(SmallTextStyle.Font, HorizDir, SmallTextStyle.CharSize);
-  const int half_height = TextHeight("I") / 2 + 3;
-  const int left = StartLineLeft(start.line);
-  return {static_cast<int16_t>(start.line.y - half_height),
-          static_cast<int16_t>(start.line.y + half_height), static_cast<int16_t>(left - 4),
-          static_cast<int16_t>(left + TextWidth(start.line.text) + 4)};
-}
 
 std::vector<RowExtent> LayOutRows(const TopicPage& page) {
   std::vector<RowExtent> extents;
@@ -163,7 +123,7 @@ std::vector<RowExtent> LayOutRows(const TopicPage& page) {
 void ShowTopicPage(Topic id, int16_t& choice) {
   const TopicPage& page = TopicPageFor(id);
   TopicShown = id;
-  ScreenName = "topic";
+  ScreenName = screens::kTopic.id;
   PageTitle = std::string(page.title);
   ClearScreenValues();  // a game on the page lists its own
   // Before the page's drawing: a game on the page takes its clicks as the page's.

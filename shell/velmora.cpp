@@ -8,6 +8,7 @@
 #include "toolkit/menu.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -17,7 +18,7 @@ void StartUp() {
   ForeColor = 15;
   StartGraphics();
   SaveGraphState();
-  ScreenName = "title";
+  ScreenName = screens::kTitle.id;
   ShowTitleScreen();
   RestoreGraphState();  // also drops keys still waiting from the title screen
   SetMenuStyleDefaults();

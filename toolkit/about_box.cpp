@@ -9,6 +9,7 @@
 #include "toolkit/drawing_kit.h"
 #include "toolkit/help_box.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
 
@@ -57,7 +58,7 @@ void ShowAboutBox(const AboutText& about, std::span<const std::string_view> comm
     OpenHelpBoxGuard held(box);
     KeyOrClick answer;
     {
-      HelpScreen showing_help("about");
+      HelpScreen showing_help(screens::kAbout);
       DrawAbout(box, about, common_keys, button_help != nullptr);
       answer = NextKeyOrClick();
       if (answer.click) WaitForButtonsUp();  // the box stays until the button is up

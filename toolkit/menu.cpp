@@ -12,6 +12,7 @@
 #include "platform/mouse_driver.h"
 #include "toolkit/help_box.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
 #include "toolkit/start_values.h"
@@ -103,7 +104,8 @@ void MarkItem(int16_t item, ItemLook look, int16_t now_marked) {
 bool AnyItem(int) { return true; }
 
 int16_t MouseChoice() {
-  return PressEntriesUnderPointer(MenuItemRects.data(), ItemsShown(), AnyItem, PressMenuItem);
+  return PressEntriesUnderPointer(MenuItemRects.data(), ItemsShown(), AnyItem, PressMenuItem,
+                                  NeverRepeats);
 }
 
 void MoveSelection(int16_t item) {
@@ -209,7 +211,7 @@ void SetMenuStyleDefaults() {
 }
 
 void DrawMenu(const MenuItemTable& items) {
-  ScreenName = "menu";
+  ScreenName = screens::kMenu.id;
   platform::MouseScreenStarts();
   SaveGraphState();
   LayOutItems();

@@ -19,11 +19,12 @@
 ButtonStyleRecord ButtonStyle{};
 ButtonLabelTable ButtonLabels;
 ButtonFlagTable ButtonEnabled{};
+ButtonFlagTable ButtonRepeats{};
 std::array<MenuRect, 7> ButtonRects{};
 int16_t SelectedButton = 0;
 int16_t HighlightedButton = 1;
 int16_t EscapeButton = kEscapeSlot;
-const StartValues kNavbarStart(ButtonStyle, ButtonLabels, ButtonEnabled, ButtonRects,
+const StartValues kNavbarStart(ButtonStyle, ButtonLabels, ButtonEnabled, ButtonRepeats, ButtonRects,
                                SelectedButton, HighlightedButton, EscapeButton);
 
 namespace {
@@ -98,9 +99,10 @@ void DrawPressed(int slot) {
 // The mouse presses any slot shown; keys stop only on slots enabled with 1.
 bool Clickable(int slot) { return ButtonEnabled[slot] != 0; }
 bool KeyStop(int slot) { return ButtonEnabled[slot] == 1; }
+bool Repeats(int slot) { return ButtonRepeats[slot] != 0; }
 
 int16_t MouseHit() {
-  return PressEntriesUnderPointer(ButtonRects.data(), kSlots, Clickable, PressButton);
+  return PressEntriesUnderPointer(ButtonRects.data(), kSlots, Clickable, PressButton, Repeats);
 }
 
 // With no slot a key may stop on, the selection stays where it is.
@@ -196,7 +198,7 @@ void DrawBarHelpText(int x, int top, int text_width, int line_height) {
 
 // Every set shows its own slots and nothing else, with Esc on slot 5.
 void WriteButtonSet(std::initializer_list<std::pair<int, const char*>> slots) {
-  for (int i = 1; i <= kSlots; ++i) ButtonEnabled[i] = 0;
+  for (int i = 1; i <= kSlots; ++i) ButtonEnabled[i] = ButtonRepeats[i] = 0;
   for (const auto& [slot, caption] : slots) {
     ButtonLabels[slot] = caption;
     ButtonEnabled[slot] = 1;
@@ -219,11 +221,8 @@ void SetButtonStyleDefaults() {
 
 void WaitForKeyOrClick() {
   for (;;) {
-    if (MousePresent) {
-      int x = 0, y = 0, buttons = 0;
-      MouseStatus(x, y, buttons);
-      if (buttons == 1 || buttons == 2) return;
-    }
+    PointerState click;
+    if (TakeClick(click)) return;
     if (KeyPressed()) return;
   }
 }
@@ -249,6 +248,9 @@ void DrawNavigationBar(ButtonLabelTable labels, ButtonFlagTable enabled) {
     Caption(r, labels[slot], ButtonStyle.NormalText);
   }
   MouseShow();
+  // Every slot was just drawn plain: the button another screen's bar or panel
+  // left highlighted is none of this bar's to put back.
+  HighlightedButton = 0;
   HighlightButton(SelectedButton);
   RestoreGraphState();
 }

@@ -37,6 +37,9 @@ using ButtonFlagTable = std::array<int16_t, 11>;       // entries 1..10
 extern ButtonStyleRecord ButtonStyle;
 extern ButtonLabelTable ButtonLabels;
 extern ButtonFlagTable ButtonEnabled;
+// Slots that step a setting (nonzero): held down they press again, as a held
+// key repeats. Every button set clears them; the others act once a click.
+extern ButtonFlagTable ButtonRepeats;
 extern std::array<MenuRect, 7> ButtonRects;  // entries 1..6
 extern int16_t SelectedButton;
 extern int16_t HighlightedButton;

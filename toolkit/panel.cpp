@@ -15,13 +15,14 @@
 
 PanelLabelTable PanelLabels;
 PanelFlagTable PanelEnabled{};
+PanelFlagTable PanelRepeats{};
 std::array<MenuRect, 9> PanelRects{};
 int16_t PanelSelected = 1;
 ButtonStyleRecord PanelStyle{};
 std::array<int16_t, 9> PanelMore{}, PanelLess{};
 const AboutText* PanelAbout = nullptr;
-const StartValues kPanelStart(PanelLabels, PanelEnabled, PanelRects, PanelSelected, PanelStyle,
-                              PanelMore, PanelLess, PanelAbout);
+const StartValues kPanelStart(PanelLabels, PanelEnabled, PanelRepeats, PanelRects, PanelSelected,
+                              PanelStyle, PanelMore, PanelLess, PanelAbout);
 
 namespace {
 
@@ -205,7 +206,7 @@ int16_t HandleExtendedKey(char scan) {
 
 // + or -: presses the button that steps the selected setting that way.
 int16_t PressStep(const std::array<int16_t, 9>& table) {
-  const int16_t pressed = ValidButton(PanelSelected) ? table[PanelSelected] : 0;
+  const int16_t pressed = ValidButton(PanelSelected) ? table[PanelSelected] : int16_t{0};
   if (!Selectable(pressed)) return 0;
   PressPanelButton(pressed);
   return pressed;
@@ -240,9 +241,11 @@ int16_t HandleKey(char key) {
   }
 }
 
+bool Repeats(int b) { return ValidButton(b) && PanelRepeats[b] != 0; }
+
 // PressPanelButton makes the pressed button the selection.
 int16_t PollMouse() {
-  return PressEntriesUnderPointer(PanelRects.data(), kButtons, Shown, PressPanelButton);
+  return PressEntriesUnderPointer(PanelRects.data(), kButtons, Shown, PressPanelButton, Repeats);
 }
 
 }  // namespace
@@ -261,6 +264,9 @@ void DrawControlPanel(const PanelLabelTable& labels) {
   if (Shown(5)) Bar(0, PanelRects[5].Top - 3, GetMaxX(), GetMaxY());
   DrawPanelButtons(labels);
   if (MousePresent) MouseShow();
+  // Every button was just drawn plain: the one another screen's bar or panel
+  // left highlighted is none of this panel's to put back.
+  HighlightedButton = 0;
   HighlightPanelButton(PanelSelected);
   RestoreGraphState();
 }

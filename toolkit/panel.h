@@ -19,6 +19,9 @@ using PanelFlagTable = std::array<int16_t, 11>;       // entries 1..10
 
 extern PanelLabelTable PanelLabels;
 extern PanelFlagTable PanelEnabled;
+// Buttons that step a setting (nonzero): held down they press again, as a held
+// key repeats; the others act once a click. Whoever fills PanelEnabled sets them.
+extern PanelFlagTable PanelRepeats;
 extern std::array<MenuRect, 9> PanelRects;  // entries 1..8
 extern int16_t PanelSelected;
 extern ButtonStyleRecord PanelStyle;

@@ -5,13 +5,14 @@
 
 #include <algorithm>
 
+#include "toolkit/screens.h"
 #include "toolkit/start_values.h"
 
-std::string ScreenName = "title";
+std::string ScreenName(screens::kTitle.id);
 std::string PageTitle;
 const StartValues kScreenStateStart(ScreenName, PageTitle);
 
-HelpScreen::HelpScreen(std::string_view name) : previous_(ScreenName) { ScreenName = name; }
+HelpScreen::HelpScreen(const ScreenInfo& screen) : previous_(ScreenName) { ScreenName = screen.id; }
 HelpScreen::~HelpScreen() { ScreenName = previous_; }
 
 std::string ScreenValuesOwner;

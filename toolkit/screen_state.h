@@ -9,13 +9,15 @@
 #include <string_view>
 #include <vector>
 
-extern std::string ScreenName;  // "title", "menu", "topic", "wien-intro", ...
+#include "toolkit/screens.h"
+
+extern std::string ScreenName;  // the id of a screen of toolkit/screens.h
 extern std::string PageTitle;   // the topic page's title while ScreenName is "topic"
 
 // A help box is up: the screen reads "help" until the box closes.
 class HelpScreen {
  public:
-  explicit HelpScreen(std::string_view name = "help");
+  explicit HelpScreen(const ScreenInfo& screen = screens::kHelp);
   ~HelpScreen();
   HelpScreen(const HelpScreen&) = delete;
   HelpScreen& operator=(const HelpScreen&) = delete;

@@ -8,16 +8,26 @@
 #include <cstdint>
 
 #include "toolkit/menu.h"
+#include "toolkit/session.h"
 
 // Inside the rectangle, not on its edge.
 bool StrictlyInside(const MenuRect& r, int x, int y);
 
-// With a mouse present and exactly the left or the right button down, presses
-// every entry 1..count that `live` accepts and whose rectangle holds the
-// pointer; answers the last one pressed, or 0. No release is awaited: a held
-// button presses again at every poll.
+// Acts on the next click of the left or the right button where it was made:
+// presses the entry 1..count that `live` accepts and whose rectangle held the
+// pointer then, and answers it (0 when the click hit none, or none waits). An
+// entry that `repeats` accepts is pressed again while the button stays down on
+// it, first kRepeatDelayMs after the click and then every kRepeatIntervalMs
+// (platform/mouse_driver.h); any other acts once however long it is held.
+// Moving with the button down presses nothing else.
 int16_t PressEntriesUnderPointer(const MenuRect* rects, int count, bool (*live)(int),
-                                 void (*press)(int16_t));
+                                 void (*press)(int16_t), bool (*repeats)(int));
+// For `repeats`: no entry repeats.
+bool NeverRepeats(int entry);
+// The click the last PressEntriesUnderPointer took that hit none of its entries,
+// once, for the screen's own pictures to take: false when that poll took none,
+// or its click hit an entry.
+bool TakeMissedClick(PointerState& click);
 
 // The entry `step` (+1 or -1) away from `from` that `stop` accepts, going
 // round 1..count; 0 when no entry is accepted.
@@ -28,7 +38,7 @@ int16_t StepEntry(int from, int step, int count, bool (*stop)(int));
 int16_t FirstEntryFrom(int first, int step, int count, bool (*stop)(int));
 
 // What ended a wait for a key or a click: a keystroke (an extended key as its
-// scan code), or a new press of the left or the right button alone, where it was.
+// scan code), or a click of the left or the right button, where it was made.
 struct KeyOrClick {
   bool click = false;
   int x = 0, y = 0, buttons = 0;
@@ -36,7 +46,7 @@ struct KeyOrClick {
   bool extended = false;
   bool IsKey(unsigned char plain) const { return !click && !extended && code == plain; }
 };
-// Waits, paced, for the next keystroke or press. A button already down when it
-// starts counts only once pressed anew; the press is returned while the button
-// is still down (WaitForButtonsUp, where the press must not be read again).
+// Waits, paced, for the next keystroke or click made on this screen (a button
+// held from the screen before counts only once pressed anew). Each click is
+// answered once; its button may still be down (WaitForButtonsUp).
 KeyOrClick NextKeyOrClick();

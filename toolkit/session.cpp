@@ -307,27 +307,37 @@ void MouseHide() {
 
 // Without a driver the answer is a pointer at the origin with no button down,
 // so a caller never acts on values it did not set.
-namespace {
-PointerState last_pointer;
-const StartValues kLastPointerStart(last_pointer);
-}  // namespace
-
 void MouseStatus(int& x, int& y, int& buttons) {
   if (MousePresent) {
     MouseDriverStatus(x, y, buttons);
   } else {
     x = y = buttons = 0;
   }
-  last_pointer = {x, y, buttons};
 }
-
-PointerState LastPointerRead() { return last_pointer; }
 
 PointerState ReadPointer() {
   PointerState p;
   MouseStatus(p.x, p.y, p.buttons);
   return p;
 }
+
+bool TakePress(PointerState& press) {
+  platform::MousePress taken;
+  if (!MousePresent || !MouseDriverTakePress(taken)) return false;
+  press = {taken.x, taken.y, taken.buttons};
+  return true;
+}
+
+bool TakeClick(PointerState& click) {
+  while (TakePress(click)) {
+    if (click.buttons == 1 || click.buttons == 2) return true;
+  }
+  return false;
+}
+
+bool ClickRepeatDue() { return MousePresent && MouseDriverRepeatDue(); }
+
+bool ClickStillHeld() { return MousePresent && MouseDriverPressHeld(); }
 
 void WaitForButtonsUp() {
   while (ReadPointer().buttons != 0 && !KeyPressed()) PaceFrame(PaceKind::TopicAnimation);

@@ -82,9 +82,17 @@ struct PointerState {
   int x = 0, y = 0, buttons = 0;
 };
 PointerState ReadPointer();
-// What the last MouseStatus answered, so that a second reader in the same poll
-// sees the press the first one took (a quick click is reported only once).
-PointerState LastPointerRead();
+// The next press as it happened, where it happened, with the buttons down then;
+// false when none waits or there is no mouse. The press taken is the one a held
+// button repeats.
+bool TakePress(PointerState& press);
+// The next click, a press of the left or the right button alone (other presses
+// are passed over).
+bool TakeClick(PointerState& click);
+// The press taken last, still held: true each time it is due to act again.
+bool ClickRepeatDue();
+// The press taken last is still held, with no press after it.
+bool ClickStillHeld();
 // Waits, paced, until no mouse button is down (or a key is waiting), so that
 // a click that started something is not read again by it.
 void WaitForButtonsUp();

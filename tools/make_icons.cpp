@@ -18,6 +18,9 @@
 #include "platform/framebuffer.h"
 #include "platform/graph.h"
 #include "platform/headless/quiet_backend.h"
+#include "platform/program_start.h"
+#include "platform/safe_file.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -51,20 +54,20 @@ void DrawPair(int size) {
   DrawParticle(BoxAt(offset, offset, radius), kOutline, kProtonFill);
 }
 
-struct FileCloser {
-  std::FILE* file;
-  ~FileCloser() {
-    if (file != nullptr) std::fclose(file);
-  }
-};
-
 void OnPngError(png_structp png, png_const_charp message) {
   std::fprintf(stderr, "velmora-make-icons: %s\n", message);
   png_longjmp(png, 1);
 }
 
+void AppendPng(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+
+void NoFlush(png_structp) {}
+
 // Kept free of C++ objects with destructors: libpng reports errors by longjmp.
-bool EncodeIcon(std::FILE* file, int size) {
+bool EncodeIcon(std::string& bytes, int size) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -72,7 +75,7 @@ bool EncodeIcon(std::FILE* file, int size) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &bytes, AppendPng, NoFlush);
   png_set_IHDR(png, info, size, size, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
@@ -93,51 +96,51 @@ bool EncodeIcon(std::FILE* file, int size) {
   return true;
 }
 
+// Written whole or not at all, never through a link (platform/safe_file.h).
+bool Save(const std::string& path, const std::string& bytes) {
+  std::string error;
+  if (platform::WriteFileSafely(path, bytes, error)) return true;
+  std::fprintf(stderr, "velmora-make-icons: cannot write %s: %s\n",
+               platform::ShownName(path).c_str(), error.c_str());
+  return false;
+}
+
 bool WriteIcon(const std::string& path, int size) {
-  FileCloser out{std::fopen(path.c_str(), "wb")};
-  if (out.file == nullptr) {
-    std::perror(path.c_str());
-    return false;
-  }
-  if (!EncodeIcon(out.file, size)) return false;
-  if (std::fflush(out.file) != 0 || std::ferror(out.file)) {
-    std::perror(path.c_str());
-    return false;
-  }
-  return true;
+  std::string png;
+  return EncodeIcon(png, size) && Save(path, png);
 }
 
 // The icon drawn last as ARGB words, for the window to set without reading a file.
 bool WriteWindowIconSource(const std::string& path, int size) {
-  FileCloser out{std::fopen(path.c_str(), "w")};
-  if (out.file == nullptr) {
-    std::perror(path.c_str());
-    return false;
-  }
-  std::fprintf(out.file,
-               "// SPDX-License-Identifier: GPL-2.0-or-later\n"
-               "// The window's icon, %d x %d ARGB, drawn by tools/make_icons.cpp; do not edit.\n"
-               "#include \"platform/sdl/window_icon.h\"\n\n"
-               "namespace platform::sdl {\n\n"
-               "const uint32_t kWindowIcon[kWindowIconSize * kWindowIconSize] = {\n",
-               size, size);
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "// SPDX-License-Identifier: GPL-2.0-or-later\n"
+                "// The window's icon, %d x %d ARGB, drawn by tools/make_icons.cpp; do not edit.\n"
+                "#include \"platform/sdl/window_icon.h\"\n\n"
+                "namespace platform::sdl {\n\n"
+                "const uint32_t kWindowIcon[kWindowIconSize * kWindowIconSize] = {\n",
+                size, size);
+  std::string source = line;
   for (int y = 0; y < size; ++y) {
-    std::fputs("   ", out.file);
+    source += "   ";
     for (int x = 0; x < size; ++x) {
       int index = platform::Screen().pixels[static_cast<size_t>(y) * platform::kScreenWidth + x];
       platform::Rgb rgb = platform::EgaToRgb(platform::Screen().ega[index]);
       unsigned alpha = index == kTransparent ? 0u : 255u;
-      std::fprintf(out.file, " 0x%08xu,", (alpha << 24) | (rgb.r << 16) | (rgb.g << 8) | rgb.b);
+      std::snprintf(line, sizeof line, " 0x%08xu,",
+                    (alpha << 24) | (rgb.r << 16) | (rgb.g << 8) | rgb.b);
+      source += line;
     }
-    std::fputs("\n", out.file);
+    source += "\n";
   }
-  std::fputs("};\n\n}  // namespace platform::sdl\n", out.file);
-  return std::fflush(out.file) == 0 && !std::ferror(out.file);
+  source += "};\n\n}  // namespace platform::sdl\n";
+  return Save(path, source);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::StartProgram(platform::Signals::RemoveTemporaries);
   if (argc != 2 && argc != 3) {
     std::fputs("usage: velmora-make-icons DIR [CPP]\n", stderr);
     return 2;

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "platform/framebuffer.h"
-#include "platform/headless/snapshot.h"
 #include "platform/program_exit.h"
 #include "platform/safe_file.h"
+#include "platform/snapshot.h"
 #include "platform/trace.h"
 
 namespace headless {
@@ -54,7 +54,7 @@ void HeadlessBackend::AfterGraphicsOp() {
 }
 
 void HeadlessBackend::IdlePoint() {
-  const InputPlayer::Idle idle = player_.IdlePoint();
+  const InputPlayer::Idle idle = player_.IdlePoint(now_ms);
   // A log that could not be written ends the run; the driver says which.
   if (platform::Traces().failed != nullptr) platform::ExitProgram(kExitBadInput);
   CheckTimeout();
@@ -72,7 +72,7 @@ void HeadlessBackend::Output(const Command& command) {
   std::string bytes, error;
   bool ok = true;
   if (snap) {
-    ok = EncodeSnapshot(platform::Screen(), bytes, error);
+    ok = platform::EncodeSnapshot(platform::Screen(), bytes, error);
   } else {
     bytes = options_.state_dump();
   }

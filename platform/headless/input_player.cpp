@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/image_memory.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "platform/touch.h"
 
 namespace headless {
@@ -20,10 +20,19 @@ void PushKeystroke(Keystroke key) {
   }
 }
 
+namespace {
+
+void WaitAtIdlePoint(uint32_t& clock_ms) {
+  if (platform::Mouse().buttons != 0) clock_ms += InputPlayer::kWaitingIdlePointMs;
+}
+
+}  // namespace
+
 InputPlayer::InputPlayer(long long max_steps, std::function<void(const Command&)> output)
     : max_steps_(max_steps), output_(std::move(output)) {}
 
-InputPlayer::Idle InputPlayer::IdlePoint() {
+InputPlayer::Idle InputPlayer::IdlePoint(uint32_t& clock_ms) {
+  clock_ms_ = &clock_ms;
   ++idle_points_;
   steps_since_idle_ = 0;
   if (key_with_mouse_) {  // no status call came: the key arrives here instead
@@ -32,6 +41,7 @@ InputPlayer::Idle InputPlayer::IdlePoint() {
   }
   if (idle_points_to_skip_ > 0) {
     --idle_points_to_skip_;
+    WaitAtIdlePoint(clock_ms);
     return Idle::Passing;
   }
   return Idle::Turn;
@@ -71,6 +81,7 @@ bool InputPlayer::Play(const Command& command) {
       // polls 0 lets no idle point pass: the turn goes on.
       if (command.count == 0) return false;
       idle_points_to_skip_ = command.count - 1;
+      if (clock_ms_ != nullptr) WaitAtIdlePoint(*clock_ms_);  // this one waits too
       return true;
   }
   return false;

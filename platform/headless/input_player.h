@@ -9,6 +9,7 @@
 // driver and image memory.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <queue>
@@ -32,8 +33,15 @@ class InputPlayer {
     Passing,   // an idle point that `polls` lets pass
     Turn,      // the driver plays commands until one ends the turn
   };
-  // The backend's IdlePoint begins with this.
-  Idle IdlePoint();
+  // While a mouse button is held, an idle point where the program waits (each
+  // of the idle points `polls` lets pass) takes this long on the virtual
+  // clock, as the window's waiting polls take their time: a held button's
+  // repeat comes as it would there. Otherwise only the program's own waits
+  // (its sounds' delays) move the clock, so the logs' times stay those.
+  static constexpr uint32_t kWaitingIdlePointMs = 10;
+  // The backend's IdlePoint begins with this; `clock_ms` is the backend's
+  // virtual clock, which the waits move on (also from the turn's Play).
+  Idle IdlePoint(uint32_t& clock_ms);
 
   // Carries out one command; true when it ends the turn (key, mouse, touch,
   // touch-hold, key-after, polls N > 0). The commands of a turn are played at
@@ -61,6 +69,7 @@ class InputPlayer {
     }
   };
 
+  uint32_t* clock_ms_ = nullptr;  // the clock of the idle point being played
   long long max_steps_;
   std::function<void(const Command&)> output_;
   long long idle_points_to_skip_ = 0;

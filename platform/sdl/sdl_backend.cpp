@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The window backend: presentation on a frame clock of what changed (at most
-// once a display frame, and never later than the next one), event collection
-// at every poll, wait, frame and batch of drawing, blocking waits when nothing
-// happens, and the audio callback.
+// once a display frame, and never later than the next one) at the program's
+// idle points, frame boundaries and waits, never in the middle of drawing;
+// event collection at every poll, wait, frame and batch of drawing, blocking
+// waits when nothing happens, and the audio callback.
 #include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
@@ -14,8 +15,8 @@
 
 #include "platform/cursor.h"
 #include "platform/framebuffer.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "platform/pacing.h"
 #include "platform/program_exit.h"
 #include "platform/sdl/frame_pixels.h"
@@ -28,6 +29,22 @@
 
 namespace platform::sdl {
 namespace {
+
+// A key, a button or a finger going down or up: what a screen that animates
+// must see at once, not at its next frame.
+bool IsPress(Uint32 type) {
+  switch (type) {
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+      return true;
+    default:
+      return false;
+  }
+}
 
 constexpr double kFrameMs = 1000.0 / 60;   // one display frame at 60 Hz
 constexpr int kIdleWaitMs = 20;            // shorter waits cost measurable CPU
@@ -203,18 +220,35 @@ void SdlBackend::FitToDesktop() {
       top + left + bottom + right == 0)
     return;  // not known yet
   fit_pending_ = false;
-  // Frame and all: a window manager keeps the frame on the desktop, so a
-  // frame wider or taller than the desktop cuts off the picture's edge (the
-  // status line, or its last column).
-  const int scale = WindowScale(left + right, top + bottom);
+  // The picture and the title bar above it must fit; the frame's thin side and
+  // bottom borders may reach past the desktop's edges (a 1280 x 1024 monitor
+  // shows scale 2 whole, its borders just off the screen).
+  const int scale = WindowScale(0, top);
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   if (w > kScreenWidth * scale || h > kScreenHeight * scale) {
     SDL_SetWindowSize(window_, kScreenWidth * scale, kScreenHeight * scale);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     UpdateViewport();
   }
+  KeepPictureOnDesktop(top);
   ReportRefusedScale();
+}
+
+// A frame wider than the desktop is placed by the window manager, which may
+// push the picture's edge off the screen: the picture goes back where it is
+// whole, centred, with the title bar below the desktop's top.
+void SdlBackend::KeepPictureOnDesktop(int title_bar) {
+  SDL_Rect desk;
+  if (SDL_GetDisplayUsableBounds(0, &desk) != 0) return;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  if (x >= desk.x && y - title_bar >= desk.y && x + w <= desk.x + desk.w &&
+      y + h <= desk.y + desk.h)
+    return;
+  const int to_x = desk.x + std::max(0, (desk.w - w) / 2);
+  const int to_y = desk.y + title_bar + std::max(0, (desk.h - title_bar - h) / 2);
+  SDL_SetWindowPosition(window_, to_x, to_y);
 }
 
 bool SdlBackend::PointerOverWindow() const {
@@ -238,6 +272,7 @@ void SdlBackend::UpdateViewport() {
   surface_new_ = true;   // or the same one again: its pages faulted in cost little
   // The picture may have moved; a window just mapped was painted whole.
   clear_window_ = last_present_ms_ >= 0;
+  ApplyConfinement();
 }
 
 // A new surface's memory, as much of it as presents will write, faulted in
@@ -264,7 +299,7 @@ void SdlBackend::ToggleFullscreen() {
 CursorSpot SdlBackend::CursorNow() const {
   const MouseState& mouse = Mouse();
   if (!MouseCursorVisible() || !pointer_inside_) return {};
-  return {true, mouse.x, mouse.y};
+  return {true, mouse.arrow_x, mouse.arrow_y};
 }
 
 bool SdlBackend::HasNewPicture() const {
@@ -278,7 +313,12 @@ double SdlBackend::MsToFrame() const {
 
 void SdlBackend::PresentIfDue() {
   note_.Tick(ClockMs(), Screen());
-  if (HasNewPicture() && MsToFrame() <= 0) Present();
+  // What a press changed is shown at once, even within the display frame of
+  // an animation's last picture: the press's look must not wait for it.
+  if (HasNewPicture() && (MsToFrame() <= 0 || show_press_)) {
+    show_press_ = false;
+    Present();
+  }
 }
 
 void SdlBackend::SaveScreen() {
@@ -385,6 +425,7 @@ void SdlBackend::PumpEvents() {
   if (!video_) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
+  ReportXErrors();  // the window is still there: they were no part of its end
   last_service_ms_ = ClockMs();
   finger_.Tick(last_service_ms_);  // a finger resting long enough is a long press now
 }
@@ -400,6 +441,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     return;
   }
   activity_ = true;
+  pressed_ |= IsPress(event.type);
   switch (event.type) {
     case SDL_QUIT:
       ExitProgram(0);
@@ -424,7 +466,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
       HandleMouseMotion(event.button.x, event.button.y);
       if (event.button.state == SDL_PRESSED) {
-        MouseButtonPressed(ButtonBit(event.button.button));
+        // The system's double-click time and distance count the clicks.
+        MouseButtonPressed(ButtonBit(event.button.button), event.button.clicks);
       } else {
         MouseButtonReleased(ButtonBit(event.button.button));
       }
@@ -503,6 +546,16 @@ void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 void SdlBackend::HandleMouseMotion(int wx, int wy) {
+  // While the pointer is confined the window library reports it inside the
+  // rectangle even where a jump (a warp, a tablet) has put it outside: the
+  // arrow and the press rule go by where it really is.
+  if (confined_) {
+    int gx = 0, gy = 0, x = 0, y = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window_, &x, &y);
+    wx = gx - x;
+    wy = gy - y;
+  }
   // Window coordinates to the surface's pixels (they differ on high-DPI
   // displays), then through the letterbox to screen pixels.
   int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
@@ -529,9 +582,39 @@ void SdlBackend::WarpPointer(int x, int y) {
                         static_cast<int>(static_cast<long long>(oy) * win_h / std::max(out_h, 1)));
 }
 
+void SdlBackend::ConfinePointer(int x_min, int y_min, int x_max, int y_max) {
+  confine_ = {x_min, y_min, x_max, y_max};
+  ApplyConfinement();
+}
+
+// The driver's ranges as a rectangle of the window (in its own coordinates,
+// which differ from the surface's pixels on high-DPI displays) that the
+// desktop pointer cannot leave while the window has the focus.
+void SdlBackend::ApplyConfinement() {
+  if (window_ == nullptr) return;
+  const auto [x_min, y_min, x_max, y_max] = confine_;
+  confined_ = false;
+  if (x_min <= 0 && y_min <= 0 && x_max >= kScreenWidth - 1 && y_max >= kScreenHeight - 1) {
+    SDL_SetWindowMouseRect(window_, nullptr);
+    return;
+  }
+  int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
+  SDL_GetWindowSize(window_, &win_w, &win_h);
+  SDL_GetWindowSizeInPixels(window_, &out_w, &out_h);
+  const WindowRect r = WindowRectOf(view_, {x_min, y_min, x_max - x_min + 1, y_max - y_min + 1});
+  auto to_window = [](int v, int win, int out) {
+    return static_cast<int>(static_cast<long long>(v) * win / std::max(out, 1));
+  };
+  const SDL_Rect rect{to_window(r.x, win_w, out_w), to_window(r.y, win_h, out_h),
+                      std::max(1, to_window(r.w, win_w, out_w)),
+                      std::max(1, to_window(r.h, win_h, out_h))};
+  confined_ = SDL_SetWindowMouseRect(window_, &rect) == 0;
+}
+
+// Drawing goes on: the window stays live, but shows nothing until the
+// picture is whole, at the next frame boundary (Pace), wait or idle point.
 void SdlBackend::AfterGraphicsOp() {
   if (++ops_ % kOpsPerClockCheck != 0) return;
-  PresentIfDue();
   if (ClockMs() - last_service_ms_ >= kFrameMs) PumpEvents();
 }
 
@@ -544,6 +627,7 @@ void SdlBackend::BeforeMouseStatus() {
 void SdlBackend::CatchUpInput() { PumpEvents(); }
 
 void SdlBackend::IdlePoint() {
+  Screen().picture_begun = false;  // what the program waits on is whole
   PresentIfDue();
   if (scale_refused_ && !scale_reported_ && ClockMs() > kFrameKnownMs) ReportRefusedScale();
   const uint64_t version = Screen().version;
@@ -578,15 +662,18 @@ void SdlBackend::IdlePoint() {
   last_service_ms_ = ClockMs();
 }
 
-void SdlBackend::WaitUntil(double deadline_ms) {
+void SdlBackend::WaitUntil(double deadline_ms, bool until_input) {
   for (;;) {
     PumpEvents();
+    if (until_input && pressed_) return;
     // Every frame of the wait shows what is new: a present of what changed
-    // costs a fraction of a millisecond, so none is put off.
-    PresentIfDue();
+    // costs a fraction of a millisecond, so none is put off. A picture begun
+    // on a cleared screen waits for its end.
+    const bool whole = !Screen().picture_begun;
+    if (whole) PresentIfDue();
     double left = deadline_ms - ClockMs();
     if (left <= 0) return;
-    if (HasNewPicture()) left = std::min(left, std::max(MsToFrame(), 1.0));
+    if (whole && HasNewPicture()) left = std::min(left, std::max(MsToFrame(), 1.0));
     SDL_Event event;
     int timeout = std::max(1, static_cast<int>(std::ceil(left)));
     if (!video_) {
@@ -599,8 +686,22 @@ void SdlBackend::WaitUntil(double deadline_ms) {
 
 void SdlBackend::Wait(int ms) { WaitUntil(ClockMs() + ms); }
 
+// A frame of an animation ends here: it is whole.
 void SdlBackend::Pace(double rate_hz) {
+  Screen().picture_begun = false;
+  frame_waiting_ = false;
   WaitUntil(NextFrameMs(next_frame_ms_, ClockMs(), rate_hz));
+}
+
+bool SdlBackend::PaceUnlessInput(double rate_hz) {
+  Screen().picture_begun = false;  // a frame boundary too
+  if (!frame_waiting_) NextFrameMs(next_frame_ms_, ClockMs(), rate_hz);
+  WaitUntil(next_frame_ms_, true);
+  const bool press = pressed_;
+  pressed_ = false;
+  frame_waiting_ = press && ClockMs() < next_frame_ms_;
+  show_press_ = press;
+  return !frame_waiting_;
 }
 
 bool SdlBackend::OpenAudio() {

@@ -45,10 +45,12 @@ class SdlBackend : public Backend {
   void BeforeMouseStatus() override;
   void CatchUpInput() override;
   void WarpPointer(int x, int y) override;
+  void ConfinePointer(int x_min, int y_min, int x_max, int y_max) override;
   void Tone(int hz) override;
   void Wait(int ms) override;
   uint32_t NowMs() override;
   void Pace(double rate_hz) override;
+  bool PaceUnlessInput(double rate_hz) override;
   uint32_t ClockSeed() override;
 
  private:
@@ -72,11 +74,14 @@ class SdlBackend : public Backend {
   void UpdateColours();
   int WindowScale(int border_w, int border_h);
   void FitToDesktop();
+  void KeepPictureOnDesktop(int title_bar);
   void ReportRefusedScale();
   bool PointerOverWindow() const;
-  void WaitUntil(double deadline_ms);
+  // Until the deadline, or with until_input until a press comes first.
+  void WaitUntil(double deadline_ms, bool until_input = false);
   void ToggleFullscreen();
   void UpdateViewport();
+  void ApplyConfinement();
   bool OpenAudio();
   void CloseAudio();
   static void AudioCallback(void* userdata, Uint8* stream, int len);
@@ -87,6 +92,8 @@ class SdlBackend : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's, valid until the window is resized
   Viewport view_;
+  std::array<int, 4> confine_{0, 0, kScreenWidth - 1, kScreenHeight - 1};  // x, y min; x, y max
+  bool confined_ = false;           // the window library keeps the pointer in confine_
   bool fit_pending_ = false;        // the window's frame is not yet known
   bool scale_refused_ = false;      // a --scale too large was asked for
   bool scale_reported_ = false;     // and the line saying so written
@@ -116,6 +123,9 @@ class SdlBackend : public Backend {
   unsigned ops_ = 0;
   double last_service_ms_ = 0;  // last event pump
   double next_frame_ms_ = 0;    // deadline of the next animation frame
+  bool frame_waiting_ = false;  // a press ended the last frame's wait before its deadline
+  bool pressed_ = false;        // a key, button or finger went down or up since asked
+  bool show_press_ = false;     // present the next picture at once: it answers a press
 
   bool audio_subsystem_ = false;
   SDL_AudioDeviceID audio_ = 0;

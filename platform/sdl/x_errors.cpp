@@ -3,13 +3,15 @@
 // Now and then (about one start in thirty under a virtual X server) the window
 // library sends a message over its second X connection that the server refuses
 // as BadWindow; nothing is wrong with the window, yet the program would end with
-// 1 when the user closes it. This handler reports the first few errors on
-// standard error and lets the program go on. The X library is looked up where
-// the window library has already loaded it, so nothing here needs its headers.
+// 1 when the user closes it. This handler keeps the first few errors for the
+// backend to report on standard error once it has seen the events that came
+// with them, and lets the program go on. The X library is looked up where the
+// window library has already loaded it, so nothing here needs its headers.
 #include "platform/sdl/x_errors.h"
 
 #include <dlfcn.h>
 
+#include <array>
 #include <cstdio>
 
 namespace platform::sdl {
@@ -30,15 +32,13 @@ struct XErrorHead {
 using XErrorHandler = int (*)(void*, XErrorHead*);
 using SetErrorHandler = XErrorHandler (*)(XErrorHandler);
 
-int ReportAndGoOn(void*, XErrorHead* error) {
-  static int reported = 0;
-  if (reported < 3) {
-    ++reported;
-    std::fprintf(stderr,
-                 "velmora: X error %d on request %d.%d (resource 0x%lx, serial %lu) ignored\n",
-                 error->error_code, error->request_code, error->minor_code, error->resource_id,
-                 error->serial);
-  }
+constexpr int kReportedAtMost = 3;
+int kept_count = 0, reported_count = 0;
+std::array<XErrorHead, kReportedAtMost> kept{};
+
+int KeepAndGoOn(void*, XErrorHead* error) {
+  if (reported_count + kept_count < kReportedAtMost)
+    kept[static_cast<size_t>(kept_count++)] = *error;
   return 0;
 }
 
@@ -48,9 +48,20 @@ void KeepGoingOnXErrors() {
   void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (x11 == nullptr) return;  // not on X
   if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"))) {
-    set(ReportAndGoOn);
+    set(KeepAndGoOn);
   }
   dlclose(x11);  // the window library keeps its own reference
+}
+
+void ReportXErrors() {
+  for (int i = 0; i < kept_count; ++i) {
+    const XErrorHead& error = kept[static_cast<size_t>(i)];
+    std::fprintf(
+        stderr, "velmora: X error %d on request %d.%d (resource 0x%lx, serial %lu) ignored\n",
+        error.error_code, error.request_code, error.minor_code, error.resource_id, error.serial);
+  }
+  reported_count += kept_count;
+  kept_count = 0;
 }
 
 }  // namespace platform::sdl

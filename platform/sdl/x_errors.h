@@ -9,4 +9,10 @@ namespace platform::sdl {
 // does nothing where the window is not on X.
 void KeepGoingOnXErrors();
 
+// Writes the errors kept since the last call (the first few of the run) to
+// standard error. Called once the events that came with them have been seen:
+// errors that come with the window's end, destroyed from outside, are requests
+// on a window no longer there, and the program ends before saying anything.
+void ReportXErrors();
+
 }  // namespace platform::sdl

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The browser backend: presentation on change (and at least once a frame while
-// the program draws), events through html5 callbacks whenever the program gives
-// the page back (at polls, waits, frames and every 16 ms of drawing), idle
-// waits that end at the first event, and tones on the page's oscillator.
+// The browser backend: presentation on change at the program's polls, waits and
+// frames (never in the middle of drawing, so the page shows only whole
+// pictures), events through html5 callbacks whenever the program gives the
+// page back (then and every 16 ms of drawing), idle waits that end at the first
+// event, and tones on the page's oscillator.
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
@@ -14,8 +15,8 @@
 
 #include "platform/cursor.h"
 #include "platform/framebuffer.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "platform/pacing.h"
 #include "platform/web/reader_text.h"
 #include "platform/web/web_keys.h"
@@ -239,7 +240,7 @@ void WebBackend::MouseButton(bool down, int button, long client_x, long client_y
   MouseMoved(client_x, client_y);
   buttons_down_ = down ? (buttons_down_ | bit) : (buttons_down_ & ~bit);
   if (down) {
-    MouseButtonPressed(bit);
+    MouseButtonPressed(bit, clicks_.Press(Mouse().arrow_x, Mouse().arrow_y, NowMs()));
   } else {
     MouseButtonReleased(bit);
   }
@@ -291,7 +292,7 @@ bool WebBackend::PresentIfChanged() {
   if (!open_) return false;
   Framebuffer& fb = Screen();
   const MouseState& mouse = Mouse();
-  const CursorSpot cursor{MouseCursorVisible(), mouse.x, mouse.y};
+  const CursorSpot cursor{MouseCursorVisible(), mouse.arrow_x, mouse.arrow_y};
   if (shown_any_ && fb.changed.Empty() && !CursorMoved(shown_cursor_, cursor)) return false;
 
   if (!shown_any_ || fb.ega != colours_ega_) {
@@ -338,12 +339,12 @@ void WebBackend::YieldToPage() {
 void WebBackend::AfterGraphicsOp() {
   if (++ops_ % kOpsPerClockCheck != 0) return;
   if (ClockMs() - last_yield_ms_ < kFrameMs) return;
-  PresentIfChanged();
   YieldToPage();
 }
 
 void WebBackend::IdlePoint() {
   ++idle_points_;
+  Screen().picture_begun = false;  // what the program waits on is whole
   // The first idle point after an input: the program has done what it did.
   if (input_at_ms_ >= 0) {
     last_response_ms_ = ClockMs() - input_at_ms_ - waited_ms_;
@@ -379,7 +380,7 @@ void WebBackend::IdlePoint() {
 }
 
 void WebBackend::WaitUntil(double deadline_ms) {
-  PresentIfChanged();
+  if (!Screen().picture_begun) PresentIfChanged();  // a cleared screen's picture waits for its end
   const double from = ClockMs();
   for (double left = deadline_ms - ClockMs(); left > 0; left = deadline_ms - ClockMs()) {
     emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
@@ -391,7 +392,9 @@ void WebBackend::WaitUntil(double deadline_ms) {
 
 void WebBackend::Wait(int ms) { WaitUntil(ClockMs() + ms); }
 
+// A frame of an animation ends here: it is whole.
 void WebBackend::Pace(double rate_hz) {
+  Screen().picture_begun = false;
   WaitUntil(NextFrameMs(next_frame_ms_, ClockMs(), rate_hz));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/backend.h"
 #include "platform/cursor.h"
 #include "platform/dirty_region.h"
+#include "platform/mouse_feed.h"
 #include "platform/touch.h"
 #include "platform/web/web_keys.h"
 
@@ -97,6 +98,7 @@ class WebBackend : public Backend {
   double waited_ms_ = 0;
   double last_response_ms_ = 0;
   int buttons_down_ = 0;
+  ClickCounter clicks_;  // the page's events carry no click count
   TouchGesture finger_;
   long finger_id_ = -1;
 

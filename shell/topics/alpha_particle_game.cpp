@@ -16,6 +16,7 @@
 #include "platform/graph.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
 #include "toolkit/screen_state.h"
@@ -118,6 +119,14 @@ void Status(const std::string& text, int colour = 15) {
 
 bool InField(const PointerState& p) {
   return p.x > kLeft && p.x < kRight && p.y > kTop && p.y < kBottom;
+}
+
+// The next left click, when it was made in the target area; clicks elsewhere are passed over.
+bool LeftClickInField(PointerState& click) {
+  while (TakeClick(click)) {
+    if (click.buttons == 1 && InField(click)) return true;
+  }
+  return false;
 }
 
 // A shot as fired: its height, colour, number (from 1) and deflection, the
@@ -321,8 +330,13 @@ std::vector<Shot> PlayShots(GamePoint nucleus) {
       const PointerState now = ReadPointer();
       int new_aim = aim;
       if ((now.x != was.x || now.y != was.y) && InField(now)) new_aim = now.y;
-      if (now.buttons == 1 && was.buttons == 0 && InField(now)) fire = true;
       was = now;
+      // A click fires from where it was made.
+      PointerState click;
+      if (LeftClickInField(click)) {
+        new_aim = click.y;
+        fire = true;
+      }
       if (KeyPressed()) {
         const Key k = ReadOneKey();
         if (IsFire(k)) fire = true;
@@ -344,8 +358,8 @@ std::vector<Shot> PlayShots(GamePoint nucleus) {
     --shots_left;
     Fire(shots, aim, nucleus, true);
     CostHint(static_cast<int>(shots.size()));
-    FlushKeyboard();  // keys typed during the flight are not aims
-    if (ReadPointer().buttons != 0) WaitForButtonsUp();
+    FlushKeyboard();                // keys typed during the flight are not aims
+    platform::MouseScreenStarts();  // nor are clicks, or a button still held
     was = ReadPointer();
   }
   return shots;
@@ -364,11 +378,12 @@ GamePoint MarkGuess() {
     GamePoint next = at;
     bool mark = false;
     if ((now.x != was.x || now.y != was.y) && InField(now)) next = {now.x, now.y};
-    if (now.buttons == 1 && was.buttons == 0 && InField(now)) {
-      next = {now.x, now.y};
+    was = now;
+    PointerState click;
+    if (LeftClickInField(click)) {
+      next = {click.x, click.y};
       mark = true;
     }
-    was = now;
     if (KeyPressed()) {
       const Key k = ReadOneKey();
       mark = mark || IsFire(k);

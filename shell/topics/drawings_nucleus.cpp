@@ -13,8 +13,8 @@
 #include "physics/constants.h"
 #include "physics/nucleus.h"
 #include "platform/graph.h"
-#include "shell/topic_page.h"
 #include "shell/topics/stable_nuclides.h"
+#include "shell/topics/topic_types.h"
 #include "toolkit/drawing_kit.h"
 
 using namespace drawing_kit;
@@ -136,6 +136,45 @@ void DrawScatteringPaths() {
           "b = " + Fixed(kAims[i], 2) + " d:  \xE9 = " + Fixed(theta, 0) + "\xF8", kColours[i]);
   }
   Label(kLeft, 438, "alphas come in from the left", 15);
+}
+
+// The game's worked shot, a pixel a femtometre: an alpha aimed b = 93 fm
+// above the nucleus turns away from it through θ = 18°, as b = (d/2) cot(θ/2)
+// says for a 7.7 MeV alpha on gold (d = 29.5 fm, 12 of the game's pixels).
+void DrawWorkedShot() {
+  constexpr double kD = 29.5, kTheta = 18;
+  const double b = kD / 2 / std::tan(kTheta * std::numbers::pi / 360);
+  constexpr int kNucleusX = 300, kNucleusY = 408, kLeft = 24, kTop = 238, kRight = 630;
+  const int aim_y = kNucleusY - Round(b);
+  const std::vector<AlphaState> path = RutherfordPath(kD, -b, 60 * kD);
+  SetColor(4);
+  DrawPath(path, kNucleusX, kNucleusY, kLeft, kTop, kRight, kNucleusY);
+  // Where the way in and the way out meet, and the angle between them.
+  const AlphaState& out = path.back();
+  const double meet_x = out.x - (out.y + b) * out.vx / out.vy;
+  const int mx = kNucleusX + Round(meet_x);
+  DashedLine(mx, aim_y, kRight - 60, aim_y, kGrey);
+  SetColor(kInk);
+  Arc(mx, aim_y, 0, static_cast<int>(kTheta), 150);
+  Label(mx + 156, aim_y - 24,
+        "θ = " + Fixed(ScatteringAngleOf(path) * 180 / std::numbers::pi, 0) + "°", kInk);
+  // The impact parameter: the nucleus's distance from the line of the way in.
+  Disc(kNucleusX, kNucleusY, 4, kRed);
+  DashedLine(60, kNucleusY, kNucleusX - 10, kNucleusY, kGrey);
+  SetColor(kInk);
+  Line(80, aim_y + 3, 80, kNucleusY - 3);
+  Arrowhead(80, aim_y + 2, 0, -1);
+  Arrowhead(80, kNucleusY - 2, 0, 1);
+  Label(88, (aim_y + kNucleusY) / 2, "b = " + Fixed(b, 0) + " fm", kInk);
+  Label(kNucleusX + 12, kNucleusY - 8, "the nucleus lies on the", kRed);
+  Label(kNucleusX + 12, kNucleusY + 6, "side it bent away from", kRed);
+  Label(kLeft, 250,
+        "b = (d/2) cot(θ/2) = " + Fixed(kD / 2, 2) + " fm × cot " + Fixed(kTheta / 2, 0) +
+            "° = " + Fixed(b, 0) + " fm",
+        kInk);
+  Label(kLeft, 266, "d = 29.5 fm head-on, 12 pixels in the game", kInk);
+  Label(kLeft, 442, "The trick: only a close pass turns sharply; aim near the one that bent most.",
+        kInk);
 }
 
 // ρ(r) for three nuclei: the same inner density, radii growing as A^(1/3).

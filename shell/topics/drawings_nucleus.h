@@ -6,6 +6,7 @@
 void DrawRutherfordApparatus();
 void DrawClosestApproach();
 void DrawScatteringPaths();
+void DrawWorkedShot();
 void DrawNuclearDensity();
 void DrawBindingEnergyCurve();
 void DrawNuclearPotential();

@@ -94,11 +94,11 @@ struct TableRow {
 };
 
 void DrawTable(const std::array<int, 5>& columns, const TableRow& header,
-               const std::vector<TableRow>& rows, int top, int step) {
+               const std::vector<TableRow>& rows, int top, int step, int right = 630) {
   for (size_t c = 0; c < columns.size(); ++c)
     Caption(columns[c], top, header.cells[c], kInk, LeftText, true);
   SetColor(kGrey);
-  Line(columns[0], top + 12, 630, top + 12);
+  Line(columns[0], top + 12, right, top + 12);
   int y = top + step + 4;
   for (const TableRow& row : rows) {
     for (size_t c = 0; c < columns.size(); ++c) Caption(columns[c], y, row.cells[c], row.colour);
@@ -129,27 +129,77 @@ void DrawReactionTable(const std::vector<std::string_view>& reactions,
   }
 }
 
+// A log scale of mc^2 along a horizontal axis: `decade` pixels a power of
+// ten, from 10^lowest MeV at `left`.
+struct MassAxis {
+  int left, decade, y, lowest;
+  int X(double mev) const { return left + Round((std::log10(mev) - lowest) * decade); }
+};
+
+// The axis over the given decades, a tick at each, and a label every `step`
+// ticks: just under the axis, to the right of its tick, so that stems passing
+// on the left of a label stay clear of it.
+void DrawMassAxis(const MassAxis& axis, int decades, int step,
+                  std::initializer_list<std::string_view> labels) {
+  SetColor(kInk);
+  Line(axis.left, axis.y, axis.left + decades * axis.decade, axis.y);
+  auto label = labels.begin();
+  for (int d = 0; d <= decades; ++d) {
+    const int x = axis.left + d * axis.decade;
+    SetColor(kInk);
+    Line(x, axis.y - 4, x, axis.y + 4);
+    if (d % step == 0 && label != labels.end()) Label(x + 3, axis.y + 12, *label++, kGrey);
+  }
+}
+
 }  // namespace
 
 // ---- LEPTONS ----------------------------------------------------------------
 
-void DrawLeptonTable() {
-  const TableRow header{{"particle", "symbol", "charge", "mass (MeV/c^{2})", "mean life"}, kInk};
-  const std::vector<TableRow> rows = {
-      {{"electron", "e^{-}", "-1", "0.511", "stable"}, kInk},
-      {{"electron neutrino", "ν_{e}", "0", "< 10^{-6}", "stable"}, kBlue},
-      {{"muon", "μ^{-}", "-1", "105.66", "2.197×10^{-6} s"}, kInk},
-      {{"muon neutrino", "ν_{μ}", "0", "< 10^{-6}", "stable"}, kBlue},
-      {{"tau", "τ^{-}", "-1", "1776.9", "2.903×10^{-13} s"}, kInk},
-      {{"tau neutrino", "ν_{τ}", "0", "< 10^{-6}", "stable"}, kBlue},
+// The six leptons on the quarks' log scale of mass, stretched down to the
+// neutrinos: the three charged ones with their mean lives, each decaying into
+// the lighter ones, and the neutrinos' upper limit below 1 eV.
+void DrawLeptonMasses() {
+  constexpr MassAxis axis{24, 44, 330, -7};
+  DrawMassAxis(axis, 11, 3, {"0.1 eV", "100 eV", "100 keV", "100 MeV"});
+  struct Charged {
+    std::string_view name, life;
+    double mev;
+    int top;
+    bool left;  // its labels left of its stem, clear of the heavier one's
   };
-  DrawTable({24, 190, 270, 350, 500}, header, rows, 250, 24);
-  SetColor(kGrey);
-  for (int generation = 1; generation < 3; ++generation) {
-    const int y = 250 + 4 + 24 * (2 * generation) + 12;
-    Line(24, y, 630, y);
+  constexpr Charged kCharged[] = {
+      {"e^{-}  0.511 MeV", "stable", constants::kElectronMassMev, 302, true},
+      {"μ^{-}  105.66 MeV", "lives 2.197×10^{-6} s", 105.6584, 270, true},
+      {"τ^{-}  1776.9 MeV", "lives 2.903×10^{-13} s", 1776.93, 250, false}};
+  for (const Charged& c : kCharged) {
+    const int x = axis.X(c.mev);
+    SetColor(kInk);
+    Line(x, axis.y, x, c.top - 6);
+    Disc(x, axis.y, 4, kInk);
+    const int label_x = c.left ? x - 6 : x + 6, justify = c.left ? RightText : LeftText;
+    Label(label_x, c.top, c.name, kInk, justify);
+    Label(label_x, c.top + 16, c.life, kInk, justify);
   }
-  Caption(24, 428, "Neutrinos do have mass (they oscillate), but under 1 eV/c^{2}.", kBlue);
+  // Each heavier one decays into the lighter: τ → μ → e.
+  for (int k = 2; k > 0; --k) {
+    const int from = axis.X(kCharged[k].mev), to = axis.X(kCharged[k - 1].mev);
+    const int y = axis.y + 26 + 14 * (2 - k);
+    Arrow(from, y, to + 4, y, kRed);
+  }
+  Label(axis.X(1776.93) + 8, axis.y + 26, "decays", kRed);
+  // The neutrinos: a mass not yet measured, only bounded from above.
+  const int limit = axis.X(1e-6);
+  SetColor(kBlue);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(axis.left + 6, axis.y - 10, limit, axis.y - 10);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  Line(limit, axis.y - 16, limit, axis.y - 4);
+  Arrowhead(axis.left + 4, axis.y - 10, -1, 0);
+  Label(axis.left, axis.y + 30, "ν_{e}, ν_{μ}, ν_{τ} (blue bar):", kBlue);
+  Label(axis.left, axis.y + 48, "each under 1 eV, stable", kBlue);
+  Label(24, 252, "mc^{2} on a log scale, as for the quarks", kInk);
+  Label(24, 412, "charge -1 for e^{-}, μ^{-} and τ^{-}, 0 for the neutrinos", kInk);
 }
 
 void DrawMuonDecay() {
@@ -181,20 +231,9 @@ void DrawMuonDecay() {
 // The six masses on a logarithmic scale from 1 MeV to 1 TeV, the charge +2/3
 // quarks above the axis and the charge -1/3 quarks below, with the proton.
 void DrawQuarkMasses() {
-  constexpr int kLeft = 50, kDecade = 90, kAxisY = 330;
-  auto x_of = [](double mev) { return kLeft + Round(std::log10(mev) * kDecade); };
-  SetColor(kInk);
-  Line(kLeft, kAxisY, kLeft + 6 * kDecade, kAxisY);
-  constexpr std::string_view kTicks[] = {"1 MeV",  "10 MeV",  "100 MeV", "1 GeV",
-                                         "10 GeV", "100 GeV", "1 TeV"};
-  for (int d = 0; d <= 6; ++d) {
-    const int x = kLeft + d * kDecade;
-    SetColor(kInk);
-    Line(x, kAxisY - 4, x, kAxisY + 4);
-    // Just under the axis, to the right of each tick: the quarks' stems pass
-    // on the left of their decade's label (s at 93.5 MeV just left of 100 MeV).
-    Label(x + 3, kAxisY + 12, kTicks[d], kGrey);
-  }
+  constexpr MassAxis axis{50, 90, 330, 0};
+  const auto x_of = [&](double mev) { return axis.X(mev); };
+  DrawMassAxis(axis, 6, 1, {"1 MeV", "10 MeV", "100 MeV", "1 GeV", "10 GeV", "100 GeV", "1 TeV"});
   struct Quark {
     std::string_view label;
     double mev;
@@ -210,12 +249,12 @@ void DrawQuarkMasses() {
     const int x = x_of(q.mev);
     const int colour = q.up_type ? kBlue : kRed;
     SetColor(colour);
-    Line(x, kAxisY, x, q.up_type ? 296 : 364);
-    Disc(x, kAxisY, 4, colour);
+    Line(x, axis.y, x, q.up_type ? 296 : 364);
+    Disc(x, axis.y, 4, colour);
     Caption(x + q.label_shift, q.up_type ? 285 : 376, q.label, colour, CenterText);
   }
   const int proton = x_of(938.272);
-  DashedLine(proton, kAxisY + 6, proton, 398, kGrey, 6, 10);
+  DashedLine(proton, axis.y + 6, proton, 398, kGrey, 6, 10);
   Caption(proton, 410, "proton 938.3 MeV", kGrey, CenterText);
   Caption(24, 255, "charge +2/3", kBlue);
   Caption(24, 400, "charge -1/3", kRed);
@@ -531,8 +570,41 @@ void DrawLeptonReactions() {
                     {{Quantity::ElectronNumber, "L_{e}"}, {Quantity::MuonNumber, "L_{μ}"}});
 }
 
+namespace {
+
+// A cobalt-60 nucleus, its spin drawn as the way it turns (a flat loop round
+// it, turning from left to right in front) and as the arrow that gives, up,
+// and its beta electrons: three of four going the way `electrons` says (+1
+// down, -1 up), one the other way.
+void CobaltNucleus(int cx, int cy, int electrons) {
+  constexpr double kPi = std::numbers::pi;
+  SetColor(kBlue);
+  for (int deg = 0; deg <= 360; deg += 6) {
+    const int x = cx + Round(18 * std::cos(deg * kPi / 180)),
+              y = cy + Round(5 * std::sin(deg * kPi / 180));
+    if (deg == 0)
+      MoveTo(x, y);
+    else
+      LineTo(x, y);
+  }
+  Arrowhead(cx + 2, cy + 5, 1, 0);
+  Arrow(cx, cy - 8, cx, cy - 40, kBlue);
+  Disc(cx, cy, 5, kRed);
+  for (const double off : {-45.0, -20.0, 20.0, 45.0, 180 - 60.0}) {
+    const double t = off * kPi / 180;
+    const int length = off > 90 ? 20 : 36;
+    Arrow(cx + Round(8 * std::sin(t)), cy + electrons * Round(8 * std::cos(t)),
+          cx + Round(length * std::sin(t)), cy + electrons * Round(length * std::cos(t)), kInk);
+  }
+}
+
+}  // namespace
+
+// The laws each force keeps, and parity's fall: cobalt-60 in 1957 above its
+// mirror image in a mirror under it, in which the spin turns the same way but
+// the electrons go along it.
 void DrawConservationByForce() {
-  const TableRow header{{"kept by", "strong", "electromagnetic", "weak", ""}, kInk};
+  const TableRow header{{"kept by", "strong", "e.m.", "weak", ""}, kInk};
   const std::vector<TableRow> rows = {
       {{"energy, momentum", "yes", "yes", "yes", ""}, kInk},
       {{"angular momentum", "yes", "yes", "yes", ""}, kInk},
@@ -542,5 +614,13 @@ void DrawConservationByForce() {
       {{"parity (mirror image)", "yes", "yes", "no", ""}, kRed},
       {{"CP (mirror + antimatter)", "yes", "yes", "almost", ""}, kBlue},
   };
-  DrawTable({24, 280, 380, 540, 630}, header, rows, 252, 24);
+  DrawTable({24, 256, 322, 376, 440}, header, rows, 252, 24, 436);
+  constexpr int kX = 486, kMirrorY = 344;
+  CobaltNucleus(kX, 292, +1);
+  DashedLine(450, kMirrorY, 632, kMirrorY, kGrey);
+  Caption(632, kMirrorY + 10, "mirror", kGrey, RightText);
+  CobaltNucleus(kX, 398, -1);
+  Caption(kX + 6, 250, "spin", kBlue);
+  LabelLines(524, 276, 14, kInk, {"cobalt-60,", "1957: most", "electrons go", "against spin"});
+  LabelLines(524, 372, 14, kInk, {"its mirror", "image: along", "the spin,", "never seen"});
 }

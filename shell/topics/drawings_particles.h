@@ -4,7 +4,7 @@
 // computed from physics/particles.h and drawn with the drawing kit.
 #pragma once
 
-void DrawLeptonTable();
+void DrawLeptonMasses();
 void DrawMuonDecay();
 void DrawQuarkMasses();
 void DrawBaryons();

@@ -688,7 +688,7 @@ void DrawQuizComptonSpectrum() {
 // its threshold marked where it meets the axis.
 void DrawQuizZincLine() {
   SetLineStyle(SolidLn, 0, NormWidth);
-  constexpr double kZincEv = 4.3;
+  constexpr double kZincEv = WorkFunctionEv("zinc");
   const Chart c{400, 280, 200, 120, 4, 16, 0, 5};
   Axes(c, 4, 0, 1, 0, "frequency f (10^{14} Hz)", "V_{stop} (V)");
   const double threshold = ThresholdFrequencyThz(kZincEv) / 100;

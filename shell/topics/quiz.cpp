@@ -17,6 +17,7 @@
 #include "toolkit/about_box.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/selection.h"
 #include "toolkit/session.h"
 
@@ -33,7 +34,6 @@ using drawing_kit::kRed;
 constexpr int kBoxLeft = 30, kBoxRight = 610;
 constexpr int kFirstBoxTop = 132, kBoxHeight = 34, kBoxPitch = 44;
 constexpr int kHeaderY = 66, kQuestionY = 100, kVerdictY = 326;
-constexpr int kHintY = 466;
 constexpr int kSelectedFill = 11, kRightFill = 10, kWrongFill = 12;
 
 constexpr char kNextHint[] = "Press a key or click for the next question.  F1 help.  Esc returns.";
@@ -126,8 +126,12 @@ class QuizScreen {
     SetScreenValue("right", Item().right);
     SetScreenValue("graph", Graph() ? 1 : 0);
     std::string order;  // the bank's choice at each position, 1 the right one
-    for (int k = 0; k < Item().count; ++k)
-      order += (k ? " " : "") + std::to_string(Item().order[k] + 1);
+    for (int k = 0; k < Item().count; ++k) {
+      // Appended piece by piece: GCC 12 at -O3 takes a literal joined onto the
+      // front of a string for an overlapping copy (a false -Wrestrict).
+      if (k > 0) order += ' ';
+      order += std::to_string(Item().order[k] + 1);
+    }
     SetScreenValue("order", order);
     SetScreenValue("score", score_);
     SetScreenValue("phase", phase == Phase::Question   ? "question"
@@ -360,7 +364,7 @@ std::vector<QuizItem> DrawQuizTry(const Quiz& quiz, int (*random)(int)) {
 }
 
 void RunQuiz(const Quiz& quiz) {
-  ScreenName = "quiz";
+  ScreenName = screens::kQuiz.id;
   ClearScreenValues();
   Randomize();  // once: each try after the first is a new draw
   ClearScreen();

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/topic_page.h"
+#include "shell/topics/topic_types.h"
 
 struct QuizChoice {
   std::string_view text;

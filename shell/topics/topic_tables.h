@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "shell/topic_page.h"
+#include "shell/topics/topic_types.h"
 
 const std::vector<TopicPage>& QuantumTopicPages();
 const std::vector<TopicPage>& AtomsTopicPages();

@@ -25,7 +25,7 @@ const std::vector<TopicPage>& ParticlesTopicPages() {
         {Fm, "c τ = (3.00×10^{8} m/s)(2.197×10^{-6} s) = 659 m,", 40},
         {Tx, "yet muons made 15 km up reach the ground: moving clocks run"},
         {Tx, "slow. At 2.6 GeV (γ = 25) a muon lives 25 τ and goes 16 km."}},
-       DrawLeptonTable},
+       DrawLeptonMasses},
       {Topic::LeptonInteractions,
        "LEPTON  INTERACTIONS",
        {{Tx, "Leptons have no colour charge, so they never feel the strong"},

@@ -24,8 +24,8 @@
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/program_exit.h"
 #include "platform/random.h"
+#include "platform/run.h"
 #include "shell/velmora.h"
 #include "tools/soak/screen_checks.h"
 
@@ -64,7 +64,7 @@ class FuzzBackend : public headless::QuietBackend {
   void BeforeMouseStatus() override { player_.BeforeMouseStatus(); }
 
   void IdlePoint() override {
-    const headless::InputPlayer::Idle idle = player_.IdlePoint();
+    const headless::InputPlayer::Idle idle = player_.IdlePoint(now_ms);
     if (idle == headless::InputPlayer::Idle::MouseKey) return;
     std::string violation = soak::IdleViolation();
     if (!violation.empty()) Fail(violation);

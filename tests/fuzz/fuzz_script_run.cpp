@@ -20,7 +20,7 @@
 
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
-#include "platform/program_exit.h"
+#include "platform/run.h"
 #include "shell/state_dump.h"
 #include "shell/velmora.h"
 

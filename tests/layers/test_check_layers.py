@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """tools/check_layers.py on small trees: each rule it enforces is broken once by a file
 of its own and must be named; a tree that keeps the rules passes. Comments, strings and
-permitted includes raise nothing."""
+permitted includes raise nothing, however they are spelt (angled, with ./ or ../)."""
 import os
 import subprocess
 import sys
@@ -18,10 +18,14 @@ CLEAN = {
     "platform/web/page.cpp": '#include <emscripten/html5.h>\n#include "platform/graph.h"\n',
     "platform/headless/driver.cpp": '#include "platform/keyboard.h"\nvoid F() { platform::PushKey(1); }\n',
     "physics/light.cpp": '#include "physics/light.h"\n#include "physics/constants.h"\n',
-    "toolkit/menu.cpp": '#include "platform/graph.h"\n#include "toolkit/menu.h"\n',
-    "lessons/wien.cpp": '#include "toolkit/navbar.h"\n'
+    "toolkit/menu.cpp": '#include "platform/graph.h"\n#include "toolkit/menu.h"\n'
+                        '#include <platform/keyboard.h>\n#include "./menu.h"\n'
+                        '// namespace pf = platform; namespace platform { } #include MACRO\n',
+    "lessons/wien.cpp": '#include "toolkit/navbar.h"\n#include "../toolkit/panel.h"\n'
+                        'namespace platform_notes { int n; }\n'
                         '// platform::PushKey(13) would be wrong here\n'
                         'const char* k = "platform::PushKey";\n',
+    "shell/topics/table.cpp": '#include "shell/topics/topic_types.h"\n#include "lessons/wien.h"\n',
     "shell/main.cpp": '#include "lessons/wien.h"\n#include "toolkit/menu.h"\n'
                       '#include "physics/light.h"\n'
                       'void G() { platform::MouseScreenStarts(); }\n',
@@ -53,6 +57,33 @@ BROKEN = [
     ("toolkit/b.cpp", "using namespace platform;\n", "using namespace platform"),
     ("platform/web/CMakeLists.txt", "target_link_libraries(velmora_web PUBLIC\n  velmora_courseware)\n",
      "velmora_web links the courseware"),
+    # Includes as the compiler resolves them, however spelt.
+    ("toolkit/angled.cpp", "#include <shell/catalogue.h>\n", "toolkit reaches up to shell"),
+    ("toolkit/dots.cpp", '#include "../shell/catalogue.h"\n', "toolkit reaches up to shell"),
+    ("lessons/dots2.cpp", '#include "./../shell/x.h"\n', "lessons reaches up to shell"),
+    ("physics/angled.cpp", "#include <platform/graph.h>\n", "physics is pure computation"),
+    ("shell/feed.cpp", "#include <platform/keyboard_feed.h>\n", "program headers"),
+    ("lessons/feed2.cpp", '#include "../platform/./mouse_feed.h"\n', "program headers"),
+    ("lessons/run.cpp", '#include "platform/run.h"\n', "program headers"),
+    ("toolkit/touch.cpp", '#include "platform/touch.h"\n', "program headers"),
+    ("lessons/macro.cpp", '#define PAGE "shell/choices.h"\n#include PAGE\n', "include by macro"),
+    ("shell/topics/page.cpp", '#include "shell/topic_page.h"\n', "shell/topics is below the rest of shell"),
+    # Ways around the backend-side calls.
+    ("lessons/alias.cpp", "namespace pf = platform;\nvoid F() { pf::PushKey(13); }\n",
+     "an alias of namespace platform"),
+    ("toolkit/inside.cpp", "namespace platform {\nvoid PushKey(unsigned char);\n}\n",
+     "code inside namespace platform"),
+    ("shell/nested.cpp", "namespace platform::sdl { int x; }\n", "code inside namespace platform"),
+    ("physics/using.cpp", "using namespace ::platform;\n", "using namespace platform"),
+    ("shell/spaced.cpp", "void F() { ::platform :: PushKey(1); }\n", "platform::PushKey is for backends"),
+    # CMake, both ways.
+    ("lessons/CMakeLists.txt", "target_link_libraries(velmora_courseware PUBLIC velmora_platform\n"
+     "  velmora_sdl)\n", "velmora_courseware links the backend velmora_sdl"),
+    ("physics/CMakeLists.txt", "target_link_libraries(velmora_physics PRIVATE velmora_platform)\n",
+     "physics links nothing"),
+    # Every folder with C++ has a place.
+    ("extras/helper.cpp", "int Helper() { return 1; }\n", "no layer"),
+    ("loose.h", "#pragma once\n", "no layer"),
 ]
 
 

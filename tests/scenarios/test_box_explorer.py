@@ -122,16 +122,60 @@ def test_still_views_do_not_move():
           "|psi|^2 sits low in the box, psi reaches above its middle")
 
 
-def test_levels_to_scale_with_the_current_one_marked():
+def energy_y(ev):
+    """The level diagram's fixed logarithmic axis: 0.05 eV at y 218 to 2 keV at y 62."""
+    return 218 - round(math.log10(ev / 0.05) / math.log10(2000 / 0.05) * 156)
+
+
+def red_rows(img):
+    return sorted({y for y in range(50, 222) for x in range(362, 418) if img.px(x, y) == 4})
+
+
+def test_levels_on_a_fixed_log_axis_with_the_current_one_marked():
+    """Each marked level where its energy lies on the fixed axis: n = 6 at 36 times n = 1,
+    and halving the width lifts a level four times, 20 or 21 pixels, at every width."""
     s = PAGE.explorer().snap("n1")
     ex.press(s, HIGHER, 5).snap("n6")
+    ex.press(s, NARROWER, 5).snap("n6_half")  # 1.0 to 0.5 nm
+    ex.press(s, NARROWER, 4).snap("n6_tenth")  # 0.1 nm
     r = run(s)
-    def red_rows(img):
-        return sorted({y for y in range(50, 222) for x in range(362, 418) if img.px(x, y) == 4})
-    n1, n6 = red_rows(r.snap("n1")), red_rows(r.snap("n6"))
-    check(n1 and n6 and min(n1) > max(n6), "the marked level rises from n = 1 to n = 6")
-    # to scale: E(6) = 36 E(1), so the line of n = 1 lies 1/36 of the height above zero
-    check(abs((218 - max(n1)) - (218 - max(n6)) / 36.0) <= 3, "n = 1 and n = 6 to scale")
+    for name, n, width in (("n1", 1, 1.0), ("n6", 6, 1.0), ("n6_half", 6, 0.5),
+                           ("n6_tenth", 6, 0.1)):
+        rows = red_rows(r.snap(name))
+        y = energy_y(level_ev(n, width))
+        check(rows and min(rows) >= y - 2 and max(rows) <= y + 2,
+              "%s: the marked level at y %d: %r" % (name, y, rows))
+    rise = energy_y(level_ev(6, 1.0)) - energy_y(level_ev(6, 0.5))
+    check(20 <= rise <= 21, "four times higher: %d pixels" % rise)
+
+
+def test_the_mix_marks_both_its_states_and_states_its_slow_down():
+    s = ex.press(PAGE.explorer(), HIGHER, 3)  # n = 4: the mix of 3 and 4
+    ex.press(s, NEXT_VIEW, 2).look("mix")
+    r = run(s)
+    d, rows = r.dump("mix"), red_rows(r.snap("mix"))
+    for n in (3, 4):
+        y = energy_y(level_ev(n, 1.0))
+        check(any(abs(row - y) <= 1 for row in rows), "level %d marked at y %d" % (n, y))
+    want = 2.0 / (d["period_fs"] * 1e-15)  # a period in two seconds on the screen
+    check(abs(d["slow_down"] - want) < 1e-6 * want, "slow-down %r, expected %r"
+          % (d["slow_down"], want))
+    check(any(t.text.startswith("Slowed down ") for t in r.texts), "the factor stated")
+
+
+def test_dragging_the_right_wall_sets_the_width():
+    """A press on the right wall and a drag: 0.1 nm for every 8 pixels, held between 0.1
+    and 2.0 nm; a drag that began inside the box does nothing."""
+    s = PAGE.explorer().mouse(326, 150, 1).polls(1).mouse(286, 150, 1).polls(1).dump("narrower")
+    s.mouse(20, 150, 1).polls(1).dump("narrowest").mouse(640 - 1, 150, 1).polls(1)
+    s.dump("widest").mouse(639, 150, 0).polls(1).mouse(200, 150, 1).polls(1)
+    s.mouse(100, 150, 1).polls(1).dump("inside").mouse(100, 150, 0)
+    r = run(s)
+    got = [r.dump(n)["width_nm"] for n in ("narrower", "narrowest", "widest", "inside")]
+    check(all(abs(g - w) < 1e-9 for g, w in zip(got, [0.5, 0.1, 2.0, 2.0])),
+          "widths after the drags: %r" % got)
+    d = r.dump("narrower")
+    check(abs(d["energy_ev"] - level_ev(1, 0.5)) < 1e-6 * d["energy_ev"], "E(1) at 0.5 nm")
 
 
 scenario.main()

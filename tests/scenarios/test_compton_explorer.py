@@ -72,6 +72,58 @@ def test_readouts_against_the_momenta():
                                                                d[field], want))
 
 
+def as_logged(text):
+    """The text log's form of a text: in the font's own codes (theta 0xE9, degree 0xF8)."""
+    return text.replace("θ", "\xe9").replace("°", "\xf8")
+
+
+def test_the_scattered_wave_and_the_angle_stay_readable_at_the_ends():
+    """From 165 degrees the scattered wave lies below the incoming one, not over it; below
+    30 degrees the angle's label moves outside the waves and says its value."""
+    s = PAGE.explorer()
+    ex.press(s, SMALLER, 6).look("zero")
+    ex.press(s, LARGER).look("fifteen")
+    ex.press(s, LARGER, 10).look("one_sixty_five")
+    ex.press(s, LARGER).look("back")
+    r = run(s)
+    texts = [t.text for t in r.texts]
+    for angle in (0, 15):
+        check(as_logged("θ = %d°" % angle) in texts, "the label at %d degrees" % angle)
+    # Left of the hit point the incoming wave swings about y 146; straight back the
+    # scattered one about y 160, and at 165 degrees it starts there and climbs across.
+    check(r.snap("back").count(12, 90, 156, 165, 168) > 40, "180: the scattered wave beside")
+    check(r.snap("one_sixty_five").count(12, 140, 153, 172, 168) > 20, "165: the wave below")
+    check(r.snap("fifteen").count(12, 90, 156, 165, 168) == 0, "no such wave at 15 degrees")
+
+
+def test_the_electrons_arrow_is_its_momentum():
+    """p_e = sqrt(p^2 + p'^2 - 2 p p' cos theta); the arrow is 56 px for the photon's p."""
+    for angle_steps in (-5, 0, 6):
+        s = ex.press(PAGE.explorer(), LARGER if angle_steps > 0 else SMALLER, abs(angle_steps))
+        d = run(s.dump("d")).dump("d")
+        theta, lam = math.radians(d["angle_deg"]), d["wavelength_pm"]
+        p, q = d["photon_kev"], d["scattered_kev"]
+        want = math.sqrt(p * p + q * q - 2 * p * q * math.cos(theta))
+        check(abs(d["electron_kev_per_c"] - want) < 1e-6,
+              "%d degrees: p_e %r, expected %r" % (d["angle_deg"], d["electron_kev_per_c"], want))
+
+
+def test_a_press_or_drag_aims_the_scattered_photon():
+    """In the picture the angle points from the hit point (170, 146) to the pointer, above
+    or below the axis alike, to the whole degree; on the chart (0 to 180 degrees over x 70
+    to 600) the angle under the pointer."""
+    s = PAGE.explorer().mouse(270, 46 + 100, 1).polls(1).dump("ahead")
+    s.mouse(170, 86, 1).polls(1).dump("up").mouse(110, 206, 1).polls(1).dump("below_back")
+    s.mouse(110, 206, 0).polls(1).mouse(335, 300, 1).polls(1).dump("chart").mouse(335, 300, 0)
+    r = run(s.polls(1).dump("released"))
+    want = [0, 90, 135, 90, 90]
+    got = [r.dump(n)["angle_deg"] for n in ("ahead", "up", "below_back", "chart", "released")]
+    check_eq(got, want, "angles set by the pointer")
+    d = r.dump("below_back")
+    shift = H / (ME * C) * 1e12 * (1 - math.cos(math.radians(135)))
+    check(abs(d["shift_pm"] - shift) < 1e-6, "the shift at 135 degrees")
+
+
 def test_pictures_at_the_ends_and_in_the_middle():
     s = PAGE.explorer().snap("mid")
     ex.press(s, SMALLER, 6).snap("zero")

@@ -3,12 +3,16 @@
 pipe, logs that cannot be written and outputs that would replace the script or
 each other are refused with exit 2, every output error names its script line; and
 the command line's edges: repeated options, --timeout, --help, a closed pipe,
-a huge script and too little memory."""
+a huge script and too little memory; streams it does not own, waits the
+timeout bounds, names echoed escaped, and a signal in the middle of a write."""
 
 import os
+import random
 import resource
+import signal
 import subprocess
 import tempfile
+import time
 
 import scenario
 from scenario import BAD_INPUT, HANG_GUARD, SCRIPT_USED_UP, check, check_eq
@@ -186,6 +190,125 @@ def test_a_huge_script_is_held_in_a_few_bytes_a_line():
     proc.returncode = os.waitstatus_to_exitcode(status)
     check_eq(proc.returncode, SCRIPT_USED_UP, "exit code")
     check(usage.ru_maxrss < 80_000, "peak memory %d KB for a 40 MB script" % usage.ru_maxrss)
+
+
+def closing(*fds):
+    def close():
+        for fd in fds:
+            os.close(fd)
+    return close
+
+
+def test_streams_it_does_not_own_take_nothing_of_its_files():
+    # Standard output closed: the "no VGA" lines must not land in the text log,
+    # which would otherwise take descriptor 1.
+    r = Run(TO_MAIN)
+    log = os.path.join(r.root, "text.log")
+    cmd = [scenario.EXE, "--out", r.out, "--no-vga", "--text-log", log, r.script]
+    for closed in ((1,), (0, 1, 2)):
+        proc = subprocess.run(cmd, stdin=None, stdout=None, stderr=None, preexec_fn=closing(*closed),
+                              timeout=60)
+        check_eq(proc.returncode, 1, "exit code with %r closed" % (closed,))
+        check_eq(open(log).read(), "", "the text log with %r closed" % (closed,))
+
+
+def test_every_wait_is_bounded_by_the_timeout_or_refused_at_once():
+    fifo_dir = tempfile.mkdtemp(prefix="velmora-fifo-")
+    scenario._outdirs.append(fifo_dir)
+    fifo = os.path.join(fifo_dir, "fifo")
+    os.mkfifo(fifo)
+    r = Run(TO_MAIN + "polls 100000000\n")
+    # A log FIFO without a reader: refused at once.
+    started = time.time()
+    rc, err = r("--mouse-log", fifo, timeout=20)
+    check_refused(rc, err, "cannot write the mouse log %s: it is a FIFO with no reader" % fifo)
+    check(time.time() - started < 5, "refused at once")
+    # A reader that opens the FIFO and never reads: the log's writes block.
+    reader = os.open(fifo, os.O_RDONLY | os.O_NONBLOCK)
+    started = time.time()
+    rc, err = r("--mouse-log", fifo, "--timeout", "1", timeout=20)
+    os.close(reader)
+    check_eq(rc, HANG_GUARD, "a log nobody reads: exit code (stderr %r)" % err)
+    check(time.time() - started < 4, "a log nobody reads: stopped %.1f s after" % (time.time() - started))
+    # The script a FIFO with no writer: the open itself waits.
+    started = time.time()
+    proc = subprocess.run([scenario.EXE, "--out", r.out, "--timeout", "1", fifo],
+                          stdin=subprocess.DEVNULL, capture_output=True, timeout=20)
+    check_eq(proc.returncode, HANG_GUARD, "a script FIFO with no writer: exit code")
+    check(b"--timeout 1 s" in proc.stderr, "stderr %r" % proc.stderr)
+    check(time.time() - started < 4, "a script FIFO: stopped %.1f s after" % (time.time() - started))
+
+
+def test_names_are_never_empty_and_echoed_escaped_and_short():
+    r = Run(TO_MAIN)
+    for args, says in ((["--out", ""], "--out needs a name, not an empty one"),
+                       (["--sound-log", ""], "--sound-log needs a name, not an empty one"),
+                       (["--mouse-log", ""], "--mouse-log needs a name, not an empty one"),
+                       (["--text-log", ""], "--text-log needs a name, not an empty one"),
+                       ([""], "the SCRIPT needs a name, not an empty one")):
+        proc = subprocess.run([scenario.EXE] + args + ([r.script] if args != [""] else []),
+                              stdin=subprocess.DEVNULL, capture_output=True)
+        check_refused(proc.returncode, proc.stderr.decode(), says)
+    esc = "\x1b]0;owned\x07"
+    long_name = "n" * 5000
+    missing = os.path.join(r.root, "missing")
+    cases = [
+        (["--out", esc, r.script], "--out '\\x1b]0;owned\\x07' is not a folder"),
+        (["--out", long_name, r.script], "... (5000 bytes) is not a folder"),
+        (["--out", r.out, os.path.join(missing, esc)], "missing/\\x1b]0;owned\\x07: cannot be read"),
+        (["--out", r.out, r.script, esc], "and '\\x1b]0;owned\\x07'"),
+        (["--out", r.out, "--text-log", os.path.join(missing, esc), r.script],
+         "cannot write the text log %s/\\x1b]0;owned\\x07" % missing),
+        (["--out", r.out, "--text-log", os.path.join(missing, long_name), r.script],
+         "cannot write the text log %s/nnn" % missing),
+    ]
+    for args, says in cases:
+        proc = subprocess.run([scenario.EXE] + args, stdin=subprocess.DEVNULL, capture_output=True)
+        err = proc.stderr.decode("utf-8", "replace")
+        check_refused(proc.returncode, err, says)
+        check("\x1b" not in err and "\x07" not in err, "raw escape in %r" % err[:200])
+        check(len(err.splitlines()[0]) < 400, "first line of %d bytes" % len(err.splitlines()[0]))
+
+
+def test_a_signal_during_a_write_leaves_no_temporary_file():
+    r = Run(TO_MAIN + "snap x\ndump x\n" * 5000)
+    rng = random.Random(7)
+    for attempt in range(60):
+        proc = subprocess.Popen([scenario.EXE, "--out", r.out, r.script], stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(rng.uniform(0.02, 0.1))
+        sig = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)[attempt % 3]
+        proc.send_signal(sig)
+        rc = proc.wait(30)
+        check(rc in (-sig, SCRIPT_USED_UP), "ended by signal %d (%r)" % (sig, rc))
+        left = [name for name in os.listdir(r.out) if name.startswith(".")]
+        check(not left, "run %d: files left behind %r" % (attempt, left))
+
+
+def test_a_long_comment_is_passed_over_and_a_long_line_refused_in_little_memory():
+    if SANITIZED:
+        return  # the sanitizers reserve more address space than the limit allows
+    r = Run("")
+    limit = 300 << 20
+
+    def low_memory():
+        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+    # A 400 MB comment (a sparse file: no disk) and a command after it.
+    with open(r.script, "wb") as f:
+        f.write(b"# a comment")
+        f.truncate(400 << 20)
+        f.seek(0, os.SEEK_END)
+        f.write(b"\nkey Space\npolls 2\ndump after\n")
+    proc = subprocess.run([scenario.EXE, "--out", r.out, r.script], capture_output=True,
+                          timeout=60, preexec_fn=low_memory)
+    check_eq(proc.returncode, SCRIPT_USED_UP, "exit code (stderr %r)" % proc.stderr[:300])
+    check(os.path.exists(os.path.join(r.out, "after.json")), "the command after the comment ran")
+    # An endless line that is not a comment: refused once it is too long to be a command.
+    proc = subprocess.run([scenario.EXE, "--out", r.out, "/dev/zero"], capture_output=True,
+                          timeout=60, preexec_fn=low_memory)
+    check_refused(proc.returncode, proc.stderr.decode(),
+                  "/dev/zero:1: the line is longer than 4194304 bytes")
 
 
 def test_running_out_of_memory_is_a_message_and_exit_2():

@@ -95,6 +95,20 @@ def test_pages_2_and_3_draw_their_formulas_with_raised_figures():
     check_eq({r.snap("p2").px(320, y) for y in (213, 215)}, {15}, "the rule is 3 pixels thick")
 
 
+def test_the_lesson_leaves_nothing_behind_for_a_later_panel():
+    """A panel drawn after the lesson (its Escape, the bar's slot 5, was the button
+    highlighted last) looks as it does in a fresh run: no bar's highlight is put back
+    on the panel's button in the same place."""
+    explorer = ("1", "1", "2", "4", "Enter")  # the photoelectric explorer
+    fresh = run(Script().key("Space").key(*explorer).polls(3).snap("panel")).snap("panel")
+    after = run(to_fission().key("Esc").polls(3).key("Esc", "Esc").key(*explorer).polls(3)
+                .snap("panel").dump("panel"))
+    check_eq(after.dump("panel")["screen"], "photoelectric-explorer", "screen after the lesson")
+    got, want = after.snap("panel"), fresh
+    differ = [(x, y) for y in range(380, 480) for x in range(640) if got.px(x, y) != want.px(x, y)]
+    check_eq(differ, [], "pixels of the panel that differ from a fresh run's")
+
+
 def test_no_memory_for_the_sprites_ends_the_program_with_code_0():
     r = run(to_reactors().memory("0").key("2").dump("p1"))
     check_eq((r.rc, r.stdout), (0, ""), "exit code and output")

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """The press rule end to end: a button held down acts once, on the screen where it was
-pressed, whatever comes up under it; within one screen a held button goes on pressing."""
+pressed, whatever comes up under it; within one screen a held step button presses again
+as a held key repeats, first after 0.45 s (the script's waiting polls take 10 ms each while
+a button is down), then ten times a second."""
 
 import scenario
 from scenario import SCRIPT_USED_UP, Script, check_eq, run
@@ -59,15 +61,16 @@ def test_a_new_press_after_the_release_counts_on_the_new_screen():
 
 def test_a_held_button_repeats_within_one_screen():
     x, y = SLOT_6
-    r = run(main_menu().key("1", "1", "1", "1", "Enter").mouse(x, y, 1).polls(20).mouse(x, y, 0)
-            .polls(2).dump("d"))
-    check_eq(r.dump("d")["temperature"], 3000, "Higher held for 20 polls: up to the top")
+    for polls, want in ((20, 2626), (38, 2626), (46, 2652), (300, 3000)):
+        r = run(main_menu().key("1", "1", "1", "1", "Enter").mouse(x, y, 1).polls(polls)
+                .mouse(x, y, 0).polls(2).dump("d"))
+        check_eq(r.dump("d")["temperature"], want, "Higher held for %d polls" % polls)
 
 
 def test_a_held_n_bigger_presses_again_after_each_sweep():
     # n smaller first (n = 1), then n Bigger held through two sweeps: n = 2, then 3.
     r = run(main_menu().key("2", "2", "5", "Enter").polls(200).click(85, 441).polls(200)
-            .mouse(85, 395, 1).polls(400).mouse(85, 395, 0).polls(2).dump("d"))
+            .mouse(85, 405, 1).polls(400).mouse(85, 405, 0).polls(2).dump("d"))
     check_eq(r.dump("d")["n"], 3, "n after n Bigger held from n = 1")
 
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
@@ -72,6 +73,59 @@ TEST(BoxPhysics, AMixSloshesBetweenTheHalves) {
     constexpr int kSteps = 4000;
     for (int k = 0; k < kSteps; ++k) sum += MixDensity(c.a, c.b, (k + 0.5) / kSteps / 2, c.phase);
     EXPECT_NEAR(sum / kSteps / 2, c.left_half, 1e-6);
+  }
+}
+
+// The mean position against x |psi|^2 summed numerically, and |psi|^2 of the
+// weighted mix normalised; (1, 2) evenly mixed at phase 0 is 1/2 - 16 / (9 pi^2).
+TEST(BoxPhysics, AWeightedMixAndItsMeanPosition) {
+  struct Case {
+    int a, b;
+    double weight, phase;
+  } cases[] = {{1, 2, 0.5, 0},   {1, 2, 0.5, 2.0}, {1, 3, 0.5, 0},       {2, 5, 0.2, 0.7},
+               {3, 6, 0.9, 3.1}, {6, 1, 0.5, 0},   {4, 4, 0.5, 3.14159}, {2, 3, 1.0, 0}};
+  constexpr int kSteps = 20000;
+  for (const Case& c : cases) {
+    double norm = 0, mean = 0;
+    for (int i = 0; i < kSteps; ++i) {
+      const double u = (i + 0.5) / kSteps;
+      const double density = WeightedMixDensity(c.a, c.b, c.weight, u, c.phase);
+      norm += density / kSteps;
+      mean += u * density / kSteps;
+    }
+    EXPECT_NEAR(norm, 1, 1e-6) << c.a << "," << c.b;
+    EXPECT_NEAR(MixMeanPosition(c.a, c.b, c.weight, c.phase), mean, 1e-6) << c.a << "," << c.b;
+  }
+  EXPECT_NEAR(MixMeanPosition(1, 2, 0.5, 0), 0.5 - 16 / (9 * std::numbers::pi * std::numbers::pi),
+              1e-12);
+}
+
+// Positions drawn at random fill ten bins of |psi(2)|^2 to within four standard
+// deviations of their shares, with a fixed sequence of numbers.
+double NextUniform() {
+  static uint64_t state = 12345;
+  state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+  return static_cast<double>(state >> 11) / 9007199254740992.0;
+}
+
+TEST(BoxPhysics, DrawnPositionsFollowTheDensity) {
+  constexpr int kDraws = 20000, kBins = 10;
+  int bins[kBins] = {};
+  for (int i = 0; i < kDraws; ++i) {
+    const double u = DrawPosition(2, 3, 1.0, 0, NextUniform);
+    ASSERT_GE(u, 0);
+    ASSERT_LT(u, 1);
+    ++bins[static_cast<int>(u * kBins)];
+  }
+  for (int k = 0; k < kBins; ++k) {
+    // The share of bin k: the integral of 2 sin^2(2 pi u) over it.
+    const double a = static_cast<double>(k) / kBins, b = a + 1.0 / kBins;
+    const auto primitive = [](double u) {
+      return u - std::sin(4 * std::numbers::pi * u) / (4 * std::numbers::pi);
+    };
+    const double share = primitive(b) - primitive(a);
+    const double expected = kDraws * share, spread = std::sqrt(expected * (1 - share));
+    EXPECT_NEAR(bins[k], expected, 4 * spread) << k;
   }
 }
 

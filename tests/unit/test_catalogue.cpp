@@ -17,6 +17,7 @@
 #include "tests/unit/test_catalogue_driver.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ class CatalogueWalk : public ScriptedTest {
     return [this, name, selected] {
       const ExpectedMenu& m = kTree.at(name);
       SCOPED_TRACE("menu " + name + " expecting item " + std::to_string(selected));
-      EXPECT_EQ(ScreenName, "menu");
+      EXPECT_EQ(ScreenName, screens::kMenu.id);
       EXPECT_EQ(MenuTitle, m.title);
       ASSERT_EQ(MenuCount, static_cast<int>(m.items.size()));
       for (int k = 1; k <= MenuCount; ++k) EXPECT_EQ(MenuItems[k], m.items[k - 1].first);
@@ -274,12 +275,12 @@ class CatalogueWalk : public ScriptedTest {
       if (opens.starts_with("@") && opens != "@wien") continue;  // other lessons: their own tests
       Then('0' + static_cast<int>(k), MenuShown(name, selected));
       if (opens == "@wien") {
-        Then(27, [] { EXPECT_EQ(ScreenName, "wien-intro"); });
+        Then(27, [] { EXPECT_EQ(ScreenName, screens::kWienIntro.id); });
       } else if (opens.starts_with("#")) {
         Walk(opens.substr(1), 1);
       } else {
         Then(' ', [this, opens] {
-          EXPECT_EQ(ScreenName, "topic");
+          EXPECT_EQ(ScreenName, screens::kTopic.id);
           EXPECT_EQ(PageTitle, opens);
           pages_seen.push_back(PageTitle);
         });
@@ -313,7 +314,7 @@ TEST_F(CatalogueWalk, LessonEntryClearsTheChoiceAndRecallsItsItem) {
   Then('1', MenuShown("QM", 1));
   Then('1', MenuShown("FOUNDATIONS", 1));
   Then('1', MenuShown("THERMAL", 1));
-  Then(27, [] { EXPECT_EQ(ScreenName, "wien-intro"); });
+  Then(27, [] { EXPECT_EQ(ScreenName, screens::kWienIntro.id); });
   Then(kDown, [] {
     EXPECT_EQ(MenuSelected, 1);
     EXPECT_EQ(ThermalRadiationChoice, 0);  // cleared after the lesson, before the menu polls

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "tests/unit/null_backend.h"
 #include "toolkit/menu.h"
 #include "toolkit/navbar.h"

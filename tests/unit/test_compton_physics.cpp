@@ -5,6 +5,7 @@
 // incoming photon (not from the cotangent formula the program uses).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "physics/compton.h"
@@ -37,6 +38,47 @@ TEST(ComptonPhysics, ShiftEnergiesAndRecoilAngle) {
     EXPECT_NEAR(RecoilKineticEnergyKev(c.wavelength_pm, c.angle_deg), c.electron_kev, 2e-5);
     EXPECT_NEAR(RecoilAngleDeg(c.wavelength_pm, c.angle_deg), c.recoil_deg, 1e-5);
   }
+}
+
+// The triangle's third side against the electron's energy as relativity has
+// it, p c = sqrt(KE^2 + 2 KE m c^2) with m c^2 = 510.999 keV.
+TEST(ComptonPhysics, TheElectronsMomentumClosesTheTriangle) {
+  for (double lambda : {71.1, 22.0, 2.43}) {
+    for (double angle : {0.0, 15.0, 90.0, 165.0, 180.0}) {
+      const double ke = RecoilKineticEnergyKev(lambda, angle);
+      EXPECT_NEAR(RecoilMomentumKevPerC(lambda, angle), std::sqrt(ke * ke + 2 * ke * 510.99895),
+                  1e-6 * (1 + XRayEnergyKev(lambda)))
+          << lambda << " pm at " << angle;
+    }
+  }
+  EXPECT_NEAR(RecoilMomentumKevPerC(71.1, 0), 0, 1e-9);
+}
+
+// The two lines: peaks at lambda and lambda', a third and two thirds of the
+// area, one line at 0 degrees; summed over the wavelengths the spectrum is 1.
+TEST(ComptonPhysics, TheDetectorsSpectrumHasBothLines) {
+  for (double angle : {45.0, 90.0, 135.0}) {
+    const double lambda = 71.1, shifted = ScatteredWavelengthPm(lambda, angle);
+    double area = 0, unshifted_area = 0;
+    for (double x = 60; x < 90; x += 0.001) {
+      area += DetectorSpectrum(lambda, angle, x) * 0.001;
+      if (x < (lambda + shifted) / 2) unshifted_area += DetectorSpectrum(lambda, angle, x) * 0.001;
+    }
+    EXPECT_NEAR(area, 1, 1e-6) << angle;
+    if (shifted - lambda > 1.0) {
+      EXPECT_NEAR(unshifted_area, 1.0 / 3, 0.01) << angle;
+    }
+    for (double peak : {lambda, shifted}) {
+      const double at = DetectorSpectrum(lambda, angle, peak);
+      EXPECT_GT(at, DetectorSpectrum(lambda, angle, peak - 0.05)) << angle;
+      EXPECT_GT(at, DetectorSpectrum(lambda, angle, peak + 0.05)) << angle;
+    }
+  }
+  // One line at 0 degrees: both at lambda.
+  EXPECT_NEAR(DetectorSpectrum(71.1, 0, 71.1),
+              1 / (3 * 0.15 * std::sqrt(2 * 3.141592653589793)) +
+                  2 / (3 * 0.25 * std::sqrt(2 * 3.141592653589793)),
+              1e-9);
 }
 
 }  // namespace

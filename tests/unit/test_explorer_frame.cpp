@@ -6,9 +6,10 @@
 #include <string>
 
 #include "lessons/explorer_frame.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "test_toolkit_fixture.h"
 #include "toolkit/panel.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(ExplorerFrameTest, AMarkerPutsBackWhatItCovered) {
 }
 
 TEST_F(ExplorerFrameTest, ValuesBelongToTheScreenThatSetThem) {
-  ScreenName = "box-explorer";
+  ScreenName = screens::kBoxExplorer.id;
   SetScreenValue("n", 2);
   SetScreenValue("view", "psi");
   SetScreenValue("n", 3);
@@ -71,7 +72,7 @@ TEST_F(ExplorerFrameTest, ValuesBelongToTheScreenThatSetThem) {
   EXPECT_EQ(ScreenValues[0].number, 3);
   EXPECT_EQ(ScreenValues[1].text, "psi");
   EXPECT_EQ(ScreenValuesOwner, "box-explorer");
-  ScreenName = "compton-explorer";  // another screen starts afresh
+  ScreenName = screens::kComptonExplorer.id;  // another screen starts afresh
   SetScreenValue("angle_deg", 90);
   ASSERT_EQ(ScreenValues.size(), 1u);
   EXPECT_EQ(ScreenValuesOwner, "compton-explorer");
@@ -79,9 +80,12 @@ TEST_F(ExplorerFrameTest, ValuesBelongToTheScreenThatSetThem) {
   EXPECT_TRUE(ScreenValues.empty());
 }
 
+// A screen of the test's own, not in the program's table.
+constexpr ScreenInfo kTestExplorer{"test-explorer", ScreenInput::Panel};
+
 TEST_F(ExplorerFrameTest, OpeningDrawsThePanelAndCtrlSRedrawsTheStatusLine) {
   StartGraphics();
-  OpenExplorer("test-explorer", "TEST", {{1, "Up", "one"}, {5, "Down", ""}, {8, "Quit", ""}}, 8,
+  OpenExplorer(kTestExplorer, "TEST", {{1, "Up", "one"}, {5, "Down", ""}, {8, "Quit", ""}}, 8,
                {{1, 5}}, kAbout);
   EXPECT_EQ(ScreenName, "test-explorer");
   EXPECT_EQ(EscapeButton, 8);
@@ -109,7 +113,7 @@ TEST_F(ExplorerFrameTest, OpeningDrawsThePanelAndCtrlSRedrawsTheStatusLine) {
 TEST_F(ExplorerFrameTest, APressIsFollowedOverTheAreaItBeganIn) {
   StartGraphics();
   InstallMouse();
-  OpenExplorer("test-explorer", "TEST", {{8, "Quit", ""}}, 8, {}, kAbout);
+  OpenExplorer(kTestExplorer, "TEST", {{8, "Quit", ""}}, 8, {}, kAbout);
   const ExplorerArea scene{100, 100, 199, 199}, chart{300, 100, 399, 199};
   struct Step {
     int x, y, buttons;

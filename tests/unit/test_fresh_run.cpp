@@ -26,11 +26,11 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/script.h"
 #include "platform/image_memory.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "platform/machine.h"
-#include "platform/mouse_driver.h"
-#include "platform/program_exit.h"
+#include "platform/mouse_feed.h"
 #include "platform/random.h"
+#include "platform/run.h"
 #include "shell/choices.h"
 #include "shell/state_dump.h"
 #include "shell/velmora.h"
@@ -38,6 +38,7 @@
 #include "toolkit/navbar.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "tools/soak/soak_run.h"
 
@@ -157,7 +158,7 @@ TEST(CoursewareReset, EveryGlobalGoesBackToItsStartValue) {
   EscapeButton = 8;
   PanelSelected = 3;
   PanelLabels[1] = "P";
-  ScreenName = "help";
+  ScreenName = screens::kHelp.id;
   PageTitle = "PAGE";
   WienTemperature = 3000;
   CloudL = 2;
@@ -183,7 +184,7 @@ TEST(CoursewareReset, EveryGlobalGoesBackToItsStartValue) {
   EXPECT_EQ(EscapeButton, 5);
   EXPECT_EQ(PanelSelected, 1);
   EXPECT_EQ(PanelLabels[1], "");
-  EXPECT_EQ(ScreenName, "title");
+  EXPECT_EQ(ScreenName, screens::kTitle.id);
   EXPECT_EQ(PageTitle, "");
   EXPECT_EQ(WienTemperature, 2600);
   EXPECT_EQ(CloudL, 1);

@@ -4,7 +4,7 @@
 // the buffer empty, each in place of that test's idle point.
 #include <gtest/gtest.h>
 
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "tests/unit/null_backend.h"
 
 namespace {

@@ -4,8 +4,10 @@
 // the help box with and without memory.
 #include <string>
 
+#include "platform/keyboard_feed.h"
 #include "platform/program_exit.h"
 #include "test_toolkit_fixture.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ TEST_F(MenuTest, DrawingAMenuBeepsOnceForItsHighlight) {
   MenuSelected = 2;
   DrawMenu(MenuItems);
   EXPECT_EQ(Presses(), 1);
-  EXPECT_EQ(ScreenName, "menu");
+  EXPECT_EQ(ScreenName, screens::kMenu.id);
   EXPECT_EQ(TopFrame(2), 12);
 }
 
@@ -150,13 +152,16 @@ TEST_F(MenuTest, AClickChoosesOnlyStrictlyInsideWithOneButton) {
   }
 }
 
-TEST_F(MenuTest, AHeldButtonChoosesOnEveryPoll) {
+TEST_F(MenuTest, AHeldButtonChoosesOnceHoweverLongItIsHeld) {
   InstallMouse();
   Show(5);
   Pointer(300, 404, 1);
   EXPECT_EQ(RunMenu(), 4);
-  EXPECT_EQ(RunMenu(), 4);
-  EXPECT_EQ(Presses(), 2);
+  for (uint32_t ms : {10u, 500u, 2000u}) {
+    backend.now_ms = ms;
+    EXPECT_EQ(RunMenu(), 0) << "held for " << ms << " ms";
+  }
+  EXPECT_EQ(Presses(), 1);
 }
 
 TEST_F(MenuTest, AKeyInTheSamePollAsAClickHasTheLastWord) {
@@ -165,6 +170,7 @@ TEST_F(MenuTest, AKeyInTheSamePollAsAClickHasTheLastWord) {
   Pointer(300, 269, 1);  // item 1
   platform::PushKey('3');
   EXPECT_EQ(RunMenu(), 3);
+  Pointer(300, 269, 0);
   Pointer(300, 269, 1);
   platform::PushKey('\t');
   EXPECT_EQ(RunMenu(), 1) << "a key that chooses nothing leaves the click's choice";
@@ -227,7 +233,7 @@ TEST_F(MenuTest, HelpBoxWaitsForAKeyAndPutsTheScreenBackPixelForPixel) {
   EXPECT_EQ(MenuSelected, 1);
   EXPECT_FALSE(platform::KeyWaiting()) << "the arrow's second code is discarded";
   EXPECT_EQ(platform::ImageMemoryInUse(), 0u);
-  EXPECT_EQ(ScreenName, "menu");
+  EXPECT_EQ(ScreenName, screens::kMenu.id);
 }
 
 TEST_F(MenuTest, HelpBoxFreesItsBufferWhenTheProgramEndsDuringItsWait) {

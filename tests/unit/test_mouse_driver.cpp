@@ -3,7 +3,7 @@
 // releases and screens that start waiting. Relies on the null backend.
 #include <string>
 
-#include "platform/mouse_driver.h"
+#include "platform/mouse_feed.h"
 #include "tests/unit/null_backend.h"
 
 namespace {
@@ -113,6 +113,111 @@ TEST_F(MouseDriverTest, AScreenStartCatchesUpOnInputFirst) {
   platform::MouseButtonReleased(1);
   platform::MouseButtonPressed(1);
   EXPECT_EQ(Status(), 1);
+}
+
+// The presses as the driver keeps them: each where and with what it went down.
+TEST_F(MouseDriverTest, EachPressIsKeptWithItsPlaceAndTimeAndTakenOnce) {
+  platform::MousePointerMoved(100, 120);
+  backend.now_ms = 40;
+  platform::MouseButtonPressed(1);
+  platform::MousePointerMoved(300, 320);  // moved on with the button down
+  platform::MouseButtonReleased(1);
+  backend.now_ms = 90;
+  platform::MouseButtonPressed(2);
+  platform::MouseButtonPressed(1);  // the left one while the right is down: no click of either
+  platform::MousePress press;
+  ASSERT_TRUE(MouseDriverTakePress(press));
+  EXPECT_EQ(press, (platform::MousePress{100, 120, 1, 40}));
+  ASSERT_TRUE(MouseDriverTakePress(press));
+  EXPECT_EQ(press, (platform::MousePress{300, 320, 2, 90}));
+  ASSERT_TRUE(MouseDriverTakePress(press));
+  EXPECT_EQ(press.buttons, 3);
+  EXPECT_FALSE(MouseDriverTakePress(press));
+  platform::MouseButtonsChanged(0);
+  for (int i = 0; i < platform::kPressQueueLength + 3; ++i) {
+    platform::MouseButtonPressed(1);
+    platform::MouseButtonReleased(1);
+  }
+  int taken = 0;
+  while (MouseDriverTakePress(press)) ++taken;
+  EXPECT_EQ(taken, platform::kPressQueueLength) << "a full queue drops what comes after";
+}
+
+// Which presses never reach the queue.
+TEST_F(MouseDriverTest, PressesFromAnotherScreenOutsideTheRangesOrADoubleClicksSecondAreDropped) {
+  struct DropCase {
+    const char* name;
+    void (*before)();  // what happened before the press at (50, 450)
+    int clicks;
+    bool kept;
+  };
+  const DropCase cases[] = {
+      {"a press on this screen", [] {}, 1, true},
+      {"a double click's second click on the same screen", [] {}, 2, true},
+      {"a double click's second click after the first started a screen",
+       [] { platform::MouseScreenStarts(); }, 2, false},
+      {"a single click after a screen start", [] { platform::MouseScreenStarts(); }, 1, true},
+      {"a press above the pointer's range", [] { MouseDriverSetVerticalRange(460, 479); }, 1,
+       false},
+  };
+  for (const DropCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::MousePointerMoved(50, 450);
+    platform::MouseButtonPressed(1);  // the first click
+    platform::MouseButtonReleased(1);
+    platform::MousePress press;
+    while (MouseDriverTakePress(press)) {
+    }
+    c.before();
+    platform::MouseButtonPressed(1, c.clicks);
+    EXPECT_EQ(MouseDriverTakePress(press), c.kept);
+    EXPECT_EQ(Status(), c.kept ? 1 : 0) << "the status sees what the queue sees";
+    platform::MouseButtonsChanged(0);
+    MouseDriverSetVerticalRange(0, 479);
+    EXPECT_EQ(std::make_pair(platform::Mouse().arrow_x, platform::Mouse().arrow_y),
+              std::make_pair(50, 450))
+        << "the arrow stays where the pointer is";
+  }
+}
+
+// The repeat belongs to the latest press taken, while its button is down.
+TEST_F(MouseDriverTest, OnlyTheLatestPressStillHeldRepeats) {
+  platform::MousePress press;
+  backend.now_ms = 1000;
+  platform::MouseButtonPressed(1);
+  ASSERT_TRUE(MouseDriverTakePress(press));
+  backend.now_ms = 1449;
+  EXPECT_FALSE(MouseDriverRepeatDue());
+  backend.now_ms = 1450;
+  EXPECT_TRUE(MouseDriverRepeatDue());
+  EXPECT_FALSE(MouseDriverRepeatDue()) << "once each time it falls due";
+  backend.now_ms = 1550;
+  EXPECT_TRUE(MouseDriverRepeatDue());
+  platform::MouseButtonPressed(2);  // a newer press waits: the old one stops
+  backend.now_ms = 1650;
+  EXPECT_FALSE(MouseDriverRepeatDue());
+  platform::MouseButtonReleased(1);
+  ASSERT_TRUE(MouseDriverTakePress(press));
+  backend.now_ms = 2100;
+  EXPECT_TRUE(MouseDriverRepeatDue()) << "the right button's own, 450 ms after it";
+  platform::MouseButtonReleased(2);
+  backend.now_ms = 2200;
+  EXPECT_FALSE(MouseDriverRepeatDue()) << "released";
+  platform::MouseButtonPressed(1);
+  ASSERT_TRUE(MouseDriverTakePress(press));
+  platform::MouseScreenStarts();
+  backend.now_ms = 5000;
+  EXPECT_FALSE(MouseDriverRepeatDue()) << "a new screen ends the repeat";
+}
+
+// Two counted as a double click, anything else as a fresh click.
+TEST_F(MouseDriverTest, TheClickCounterCountsQuickPressesAtOnePlace) {
+  platform::ClickCounter counter;
+  EXPECT_EQ(counter.Press(10, 10, 1000), 1);
+  EXPECT_EQ(counter.Press(12, 13, 1500), 2);
+  EXPECT_EQ(counter.Press(12, 13, 1600), 3);
+  EXPECT_EQ(counter.Press(12, 13, 2101), 1) << "too late";
+  EXPECT_EQ(counter.Press(20, 13, 2200), 1) << "too far";
 }
 
 }  // namespace

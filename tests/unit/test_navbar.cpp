@@ -4,8 +4,11 @@
 // the wait for a key or click, and the help box with and without memory.
 #include <string>
 
+#include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "platform/program_exit.h"
 #include "test_toolkit_fixture.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -160,14 +163,70 @@ TEST_F(NavbarTest, AClickPressesOnlyAShownButtonStrictlyInsideWithOneButton) {
   }
 }
 
-TEST_F(NavbarTest, AHeldButtonIsPressedOnEveryPollAndAClickableSlotNeedNotBeAKeyStop) {
+// Polls every 10 ms from the press at t = 1000 until `held_ms`; the times of
+// the polls that pressed slot 6, after the press itself.
+std::vector<uint32_t> HoldSlotSix(RecordingBackend& backend, uint32_t held_ms) {
+  std::vector<uint32_t> pressed;
+  backend.now_ms = 1000;
+  platform::MousePointerMoved(514, 451);
+  platform::MouseButtonsChanged(1);
+  for (uint32_t t = 0; t <= held_ms; t += 10) {
+    backend.now_ms = 1000 + t;
+    if (PollNavigationBar() == 6) pressed.push_back(t);
+  }
+  platform::MouseButtonsChanged(0);
+  return pressed;
+}
+
+TEST_F(NavbarTest, AHeldStepButtonRepeatsLikeAHeldKeyAndAnyOtherActsOnce) {
   InstallMouse();
-  Bar("000112", 5);
+  Bar("000112", 5);  // a clickable slot need not be a key stop
+  SoundOn = false;   // the press beep's wait would move the clock
+  struct HoldCase {
+    bool repeats;
+    uint32_t held_ms;
+    std::vector<uint32_t> pressed;
+  };
+  const HoldCase holds[] = {
+      {true, 0, {0}},
+      {true, 300, {0}},
+      {true, 449, {0}},
+      {true, 450, {0, 450}},
+      {true, 649, {0, 450, 550}},
+      {true, 1450, {0, 450, 550, 650, 750, 850, 950, 1050, 1150, 1250, 1350, 1450}},
+      {false, 1450, {0}},
+  };
+  for (const HoldCase& h : holds) {
+    ButtonRepeats[6] = h.repeats ? 1 : 0;
+    EXPECT_EQ(HoldSlotSix(backend, h.held_ms), h.pressed)
+        << (h.repeats ? "a step button" : "a one-off button") << " held " << h.held_ms << " ms";
+    EXPECT_EQ(PollNavigationBar(), 0) << "released";
+  }
+}
+
+// The repeat is the pressed button's alone, only while the pointer is on it,
+// and a busy spell does not make up for the repeats it missed.
+TEST_F(NavbarTest, AHeldButtonRepeatsOnlyOnItselfAndNeverInABurst) {
+  InstallMouse();
+  Bar("000111", 5);
+  SoundOn = false;
+  ButtonRepeats[4] = ButtonRepeats[6] = 1;
   Pointer(514, 451, 1);
-  for (int poll = 0; poll < 3; ++poll) EXPECT_EQ(PollNavigationBar(), 6) << "poll " << poll;
-  EXPECT_EQ(Presses(), 3);
-  Pointer(514, 451, 0);
+  EXPECT_EQ(PollNavigationBar(), 6);
+  platform::MousePointerMoved(118, 451);  // onto slot 4, which also repeats
+  for (uint32_t t = 10; t <= 1000; t += 10) {
+    backend.now_ms = t;
+    EXPECT_EQ(PollNavigationBar(), 0) << "dragged onto slot 4 at " << t;
+  }
+  platform::MousePointerMoved(514, 451);  // back on slot 6
+  backend.now_ms = 5000;
+  EXPECT_EQ(PollNavigationBar(), 6);
+  EXPECT_EQ(PollNavigationBar(), 0) << "one repeat for the missed ones";
+  backend.now_ms = 5099;
   EXPECT_EQ(PollNavigationBar(), 0);
+  backend.now_ms = 5100;
+  EXPECT_EQ(PollNavigationBar(), 6);
+  Pointer(514, 451, 0);
 }
 
 TEST_F(NavbarTest, WithSoundOffThePressedLookIsReplacedAtOnce) {
@@ -210,12 +269,12 @@ TEST_F(NavbarTest, HelpBoxPutsThePageBackAndTheClosingArrowMovesNothing) {
     blue_while_up = Count(9, 0, 0, 639, 479);
     Type(kLeft);
   };
-  ScreenName = "wien-intro";
+  ScreenName = screens::kWienIntro.id;
   Type(kF1);
   EXPECT_EQ(PollNavigationBar(), 0);
   EXPECT_EQ(screen_while_up, "help");
   EXPECT_GT(blue_while_up, 100 * 100);
-  EXPECT_EQ(ScreenName, "wien-intro");
+  EXPECT_EQ(ScreenName, screens::kWienIntro.id);
   EXPECT_EQ(Picture(), before);
   EXPECT_EQ(SelectedButton, 6);
   EXPECT_FALSE(platform::KeyWaiting());

@@ -7,10 +7,11 @@
 
 #include "null_backend.h"
 #include "platform/image_memory.h"
-#include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/keyboard_feed.h"
+#include "platform/mouse_feed.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace {
@@ -172,6 +173,7 @@ TEST_F(PanelTest, MousePressesOnlyStrictlyInsideShownButtons) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) + " b" +
                  std::to_string(c.buttons));
     PanelSelected = 3;
+    platform::MouseButtonsChanged(0);  // each case a click of its own
     platform::MousePointerMoved(c.x, c.y);
     platform::MouseButtonsChanged(c.buttons);
     EXPECT_EQ(PollControlPanel(), c.result);
@@ -223,14 +225,14 @@ class HelpBackend : public NullBackend {
 TEST_F(PanelTest, HelpBoxShowsOverThePanelAndPutsTheScreenBack) {
   HelpBackend help;
   platform::SetBackend(&help);
-  ScreenName = "clouds-explorer";
+  ScreenName = screens::kCloudsExplorer.id;
   const std::vector<uint8_t> before = Picture();
   platform::PushExtendedKey(kF1);
   EXPECT_EQ(PollControlPanel(), 0);
   EXPECT_EQ(help.screen_then, "help");
   EXPECT_GT(help.box_pixels, 100 * 60);
   EXPECT_TRUE(Picture() == before);
-  EXPECT_EQ(ScreenName, "clouds-explorer");
+  EXPECT_EQ(ScreenName, screens::kCloudsExplorer.id);
   EXPECT_EQ(platform::ImageMemoryInUse(), 0u);
   EXPECT_FALSE(platform::KeyWaiting());
   platform::SetBackend(&backend);

@@ -55,6 +55,39 @@ TEST(PhotoelectricPhysics, PhotonRateAtEqualPowerGrowsWithTheWavelength) {
   }
 }
 
+// Sodium (2.75 eV) at 400 nm (3.0996 eV): electrons up to 0.3496 eV, so the
+// current falls evenly from e R at 0 V to none at -0.3496 V; 500 nm frees none.
+TEST(PhotoelectricPhysics, AnodeCurrentAgainstVoltage) {
+  constexpr double kRate = 1e12, kSaturation = 1.602176634e-7;
+  struct Case {
+    double nm, volts, amperes;
+  } cases[] = {{400, 2.0, kSaturation},
+               {400, 0.0, kSaturation},
+               {400, -0.17480, kSaturation / 2},
+               {400, -0.34960, 0},
+               {400, -1.0, 0},
+               {500, 2.0, 0},
+               {200, -1.0, kSaturation * (1 - 1.0 / (1239.841984 / 200 - 2.75))}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(AnodeCurrentA(kRate, c.nm, 2.75, c.volts), c.amperes, 2e-4 * kSaturation)
+        << c.nm << " nm at " << c.volts << " V";
+  }
+}
+
+TEST(PhotoelectricPhysics, AStraightLineThroughThePoints) {
+  const double x[] = {1, 2, 3}, y[] = {3, 5, 7}, same[] = {2, 2};
+  const LineFit fit = FitLine(x, y, 3);
+  EXPECT_TRUE(fit.valid);
+  EXPECT_NEAR(fit.slope, 2, 1e-12);
+  EXPECT_NEAR(fit.intercept, 1, 1e-12);
+  const double scattered[] = {3.1, 4.9, 7.0};  // least squares: slope 1.95, intercept 1.1
+  const LineFit rough = FitLine(x, scattered, 3);
+  EXPECT_NEAR(rough.slope, 1.95, 1e-12);
+  EXPECT_NEAR(rough.intercept, 1.1, 1e-12);
+  EXPECT_FALSE(FitLine(x, y, 1).valid);
+  EXPECT_FALSE(FitLine(same, y, 2).valid);
+}
+
 TEST(PhotoelectricPhysics, TheMetalsAreInOrderOfWorkFunction) {
   ASSERT_GE(kMetalCount, 6);
   for (int i = 1; i < kMetalCount; ++i) {

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "physics/photoelectric.h"
 #include "platform/random.h"
 #include "shell/topics/quiz.h"
 #include "tests/unit/null_backend.h"
@@ -99,7 +100,7 @@ TEST(QuizAnswers, TheNumbersFollowFromTheConstants) {
   const auto shift = [](double degrees) {
     return kComptonPm * (1 - std::cos(degrees * std::numbers::pi / 180));
   };
-  const double zinc_f0 = 4.3 / kPlanckEvS / 1e14;  // in 10^14 Hz
+  const double zinc_f0 = WorkFunctionEv("zinc") / kPlanckEvS / 1e14;  // in 10^14 Hz, as drawn
   const Quiz& pe = PhotoelectricQuiz();
   const Quiz& co = ComptonQuiz();
   const Case cases[] = {
@@ -117,6 +118,9 @@ TEST(QuizAnswers, TheNumbersFollowFromTheConstants) {
       {co, 2, 0, "180°", Fixed(shift(180), 2) + " pm"},
       {co, 2, 2, "90°", Fixed(shift(90), 2) + " pm"},
       {co, 3, 0, Fixed(kComptonPm, 2) + " pm", Fixed(100 * kComptonPm / 500e3, 4) + " %"},
+      {co, 3, 3, "as much as X rays",
+       Fixed(100 * kComptonPm / 71.1, 1) + " % of 71.1 pm X rays, but " +
+           Fixed(100 * kComptonPm / 500e3, 4) + " %"},
       {co, 4, 0, Fixed(shift(90), 2) + " pm", "angle alone"},
       {co, 4, 1, Fixed(std::round(500e3 / 71.1 / 1000) * 1000, 0) + " times", "does not grow"},
       {co, 6, 0, Fixed(50.0 + shift(60), 1) + " pm",

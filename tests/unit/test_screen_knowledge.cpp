@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The soak's and the input fuzzer's knowledge of the screens
-// (tools/soak/screen_checks.h) against the program's own tables: every screen
-// a topic page's start opens is known and passes the screen checks when it
-// first waits, and a screen id the soak does not know is a violation.
+// (tools/soak/screen_checks.h, reading toolkit/screens.h) against the program's
+// own tables: the screens the pages' starts open are those the screen table
+// says, each passes the screen checks when it first waits, and a screen id the
+// table does not have is a violation.
 #include <set>
 #include <string>
 
 #include "platform/key_codes.h"
+#include "platform/keyboard_feed.h"
 #include "shell/topic_page.h"
 #include "test_toolkit_fixture.h"
 #include "toolkit/panel.h"
+#include "toolkit/screens.h"
 #include "tools/soak/screen_checks.h"
 
 namespace {
@@ -21,15 +24,16 @@ class ScreenKnowledgeTest : public ToolkitTest {
   void TearDown() override {
     ClearScreenValues();
     EscapeButton = 5;
-    ScreenName = "title";
+    ScreenName = screens::kTitle.id;
     ToolkitTest::TearDown();
   }
 };
 
 // A new explorer or quiz is one entry in a page's description; it is started
-// here, so that the soak cannot miss it: its screen id must be in the soak's
-// table and its first wait must pass the checks (an explorer's panel drawn,
-// Esc and the selection on shown buttons, a quiz's values in range).
+// here, so that the soak cannot miss it: its screen must be in the screen
+// table, marked as a page's start, and its first wait must pass the checks (an
+// explorer's panel drawn, Esc and the selection on shown buttons, a quiz's
+// values in range).
 TEST_F(ScreenKnowledgeTest, EveryScreenAPageStartsIsKnownAndPassesTheChecks) {
   std::set<std::string> opened;
   for (int t = 0; t < kTopicCount; ++t) {
@@ -49,19 +53,22 @@ TEST_F(ScreenKnowledgeTest, EveryScreenAPageStartsIsKnownAndPassesTheChecks) {
     int16_t choice = 0;
     page.start.action(choice);
     EXPECT_TRUE(soak::SurfaceOf(screen).has_value())
-        << page.title << " opens '" << screen << "', unknown to tools/soak/screen_checks.cpp";
+        << page.title << " opens '" << screen << "', not in toolkit/screens.h";
     EXPECT_EQ(violation, "") << page.title << " on " << screen;
     EXPECT_FALSE(targets.empty()) << screen << " offers nothing to click";
     opened.insert(screen);
   }
-  // The six explorers and the quiz screen.
-  EXPECT_EQ(opened.size(), 7u);
+  std::set<std::string> page_starts;
+  for (const ScreenInfo& s : screens::kAll) {
+    if (s.page_start) page_starts.insert(std::string(s.id));
+  }
+  EXPECT_EQ(opened, page_starts);
 }
 
 TEST_F(ScreenKnowledgeTest, AScreenTheSoakDoesNotKnowIsAViolation) {
   ScreenName = "new-explorer";
   EXPECT_NE(soak::IdleViolation().find("'new-explorer' unknown to the soak"), std::string::npos);
-  ScreenName = "topic";
+  ScreenName = screens::kTopic.id;
   PageTitle = "NO SUCH PAGE";
   EXPECT_NE(soak::IdleViolation().find("not in the page table"), std::string::npos);
 }

@@ -13,6 +13,7 @@
 
 #include "platform/framebuffer.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/headless/input_player.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -141,16 +142,23 @@ TEST_F(ScriptDriverTest, MouseKeyWithoutAStatusCallArrivesAtTheNextIdlePoint) {
 }
 
 TEST_F(ScriptDriverTest, MousePositionIsClampedToTheDriverRanges) {
-  Start("mouse 1000 -5 3\nmouse 300 150 0\nmouse 300 10 0\n");
+  Start("mouse 1000 -5 3\nmouse 300 150 0\nmouse 300 150 1\nmouse 300 10 0\n");
   int buttons = 0, x = 0, y = 0;
   ASSERT_TRUE(MouseDriverReset(buttons));
   MouseDriverSetVerticalRange(100, 200);
   KeyPressed();
   MouseDriverStatus(x, y, buttons);
-  EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(639, 100, 3));
+  // Pressed where the pointer's range does not reach: the press acts nowhere,
+  // and the arrow stays where the pointer really is.
+  EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(639, 100, 0));
+  EXPECT_EQ(std::make_pair(platform::Mouse().arrow_x, platform::Mouse().arrow_y),
+            std::make_pair(639, 0));
   KeyPressed();
   MouseDriverStatus(x, y, buttons);
   EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(300, 150, 0));
+  KeyPressed();
+  MouseDriverStatus(x, y, buttons);
+  EXPECT_EQ(std::tie(x, y, buttons), std::make_tuple(300, 150, 1)) << "a press within them counts";
   MouseDriverSetVerticalRange(500, 600);  // past the bottom edge: the pointer stays on screen
   KeyPressed();
   MouseDriverStatus(x, y, buttons);
@@ -184,6 +192,27 @@ TEST_F(ScriptDriverTest, KeyAfterArrivesOnceTheGraphicsOperationsHaveRun) {
   EXPECT_EQ(ReadKey(), 'q');
   EXPECT_TRUE(KeyPressed());  // key-after 0: at once, seen by this test
   EXPECT_EQ(ReadKey(), 'w');
+}
+
+// Keys pending together arrive at the graphics operation each is due, and keys
+// due at the same one in the order they were played, however they were queued.
+TEST_F(ScriptDriverTest, PendingKeysArriveWhenDueAndTiesInTheOrderPlayed) {
+  Start("");
+  headless::InputPlayer player(1LL << 40);
+  auto key = [](char c) { return headless::Keystroke{false, static_cast<unsigned char>(c)}; };
+  player.Play(headless::KeyAfterCommand(5, key('a')));           // due at operation 5
+  player.Play(headless::KeyAfterCommand(2, key('b')));           // 2
+  EXPECT_FALSE(player.AfterGraphicsOp());                        // operation 1
+  player.Play(headless::KeyAfterCommand(1, key('c')));           // 2, played after b
+  player.Play(headless::KeyAfterCommand(4, key('d')));           // 5, played after a
+  player.Play(headless::KeyAfterCommand(3, key('e')));           // 4
+  const std::string expected[] = {"bc", "", "e", "ad", "", ""};  // operations 2..7
+  for (const std::string& keys : expected) {
+    EXPECT_EQ(player.AfterGraphicsOp(), !keys.empty());
+    std::string arrived;
+    while (platform::KeyWaiting()) arrived += ReadKey();
+    EXPECT_EQ(arrived, keys);
+  }
 }
 
 TEST_F(ScriptDriverTest, HangGuardCountsOperationsSinceTheLastIdlePoint) {

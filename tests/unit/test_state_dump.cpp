@@ -9,6 +9,7 @@
 #include "shell/state_dump.h"
 #include "toolkit/menu.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(StateDump, FieldsOfTheMenuAndOfTheScreenShown) {
   MenuItems[2] = "2. \"ATOMS\"";
   MenuItems[3] = "3. NOT SHOWN";
   MenuSelected = 2;
-  ScreenName = "menu";
+  ScreenName = screens::kMenu.id;
   std::string menu = StateDumpJson();
   EXPECT_NE(menu.find("\"menu_items\": [\"1. QUANTUM\", \"2. \\\"ATOMS\\\"\"]"), std::string::npos)
       << menu;
@@ -42,7 +43,7 @@ TEST(StateDump, FieldsOfTheMenuAndOfTheScreenShown) {
     EXPECT_EQ(menu.find(absent), std::string::npos) << absent;
   }
 
-  ScreenName = "clouds-explorer";
+  ScreenName = screens::kCloudsExplorer.id;
   HydrogenAtomsChoice = 3;
   CloudL = 2;
   CloudM = -1;
@@ -52,10 +53,10 @@ TEST(StateDump, FieldsOfTheMenuAndOfTheScreenShown) {
     EXPECT_NE(clouds.find(field), std::string::npos) << field;
   }
 
-  ScreenName = "topic";
+  ScreenName = screens::kTopic.id;
   PageTitle = "Wien\xa2s law";
   EXPECT_NE(StateDumpJson().find("\"page_title\": \"Wien\\u00a2s law\""), std::string::npos);
-  ScreenName = "title";
+  ScreenName = screens::kTitle.id;
   MenuCount = 0;
 }
 

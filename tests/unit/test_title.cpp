@@ -10,7 +10,7 @@
 #include "null_backend.h"
 #include "platform/graph.h"
 #include "platform/image_memory.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard_feed.h"
 #include "platform/program_exit.h"
 
 TEST(TitleMotion, PairsTurnAfter116FramesAndPassEndsAfter236AtTheEdge) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/keyboard_feed.h"
 #include "platform/program_exit.h"
 #include "platform/trace.h"
 #include "test_toolkit_fixture.h"

@@ -12,7 +12,7 @@
 #include "null_backend.h"
 #include "platform/image_memory.h"
 #include "platform/keyboard.h"
-#include "platform/mouse_driver.h"
+#include "platform/mouse_feed.h"
 #include "toolkit/menu.h"
 #include "toolkit/navbar.h"
 #include "toolkit/screen_state.h"

@@ -128,6 +128,12 @@ TEST_F(TopicMendsInPictures, QuantumAndAtomsNumbers) {
       {Topic::EmWaveFormulas, Cat({drawing_kit::Scientific(kLightSpeed / 550e-9, 3), " Hz"})},
       {Topic::EmWaveFormulas, Cat({drawing_kit::Scientific(kLightSpeed / 0.1e-9, 2), " Hz"})},
       {Topic::ComptonEffect, Cat({"for 71.1 pm X rays at 60°"})},
+      // The worked shot of the game: b = (d/2) cot(θ/2) for θ = 18°, and the
+      // angle the stepped path itself turns through.
+      {Topic::AlphaGameInstructions,
+       Cat({"× cot 9° = ", Fixed(29.5 / 2 / std::tan(9 * std::numbers::pi / 180), 0), " fm"})},
+      {Topic::AlphaGameInstructions,
+       Cat({"θ = ", Fixed(2 * std::atan(29.5 / 2 / 93.13) * 180 / std::numbers::pi, 0), "°"})},
   };
   for (const Case& k : cases) {
     EXPECT_TRUE(Shows(k.topic, k.text)) << TopicPageFor(k.topic).title << ": " << k.text;

@@ -3,10 +3,13 @@
 // that becomes Space where no mouse status call takes it.
 #include <gtest/gtest.h>
 
-#include "platform/keyboard.h"
+#include <tuple>
+
+#include "platform/keyboard_feed.h"
 #include "platform/machine.h"
-#include "platform/mouse_driver.h"
+#include "platform/mouse_feed.h"
 #include "platform/touch.h"
+#include "tests/unit/null_backend.h"
 
 namespace {
 
@@ -15,12 +18,19 @@ using platform::TouchGesture;
 class Touch : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::ResetMachine();
+    StartFresh(backend);
     platform::MousePointerMoved(0, 0);
   }
   void TearDown() override { platform::ResetMachine(); }
   static int X() { return platform::Mouse().x; }
   static int Y() { return platform::Mouse().y; }
+  // The press the tap left in the driver's queue, taken (buttons 0: none).
+  static platform::MousePress TakenPress() {
+    platform::MousePress press;
+    if (!MouseDriverTakePress(press)) return {};
+    return press;
+  }
+  NullBackend backend;
   TouchGesture finger;
 };
 
@@ -33,6 +43,12 @@ TEST_F(Touch, QuickStillFingerIsOneTapAtWhereItBegan) {
   EXPECT_EQ(platform::TakeTapButtons(), 0) << "a tap counts once";
   EXPECT_FALSE(platform::TapBecomesKeystroke()) << "taken by the status call";
   EXPECT_FALSE(platform::KeyWaiting());
+  const platform::MousePress press = TakenPress();
+  EXPECT_EQ(std::make_tuple(press.x, press.y, press.buttons, press.tap),
+            std::make_tuple(100, 200, 1, true))
+      << "queued as a click where the finger came down";
+  EXPECT_EQ(TakenPress().buttons, 0) << "once";
+  EXPECT_FALSE(MouseDriverRepeatDue()) << "a tap is no held button";
 }
 
 TEST_F(Touch, DragMovesThePointerAndPressesNothing) {
@@ -82,6 +98,7 @@ TEST_F(Touch, TapNoStatusCallTookIsSpace) {
   EXPECT_TRUE(platform::TapBecomesKeystroke());
   EXPECT_FALSE(platform::TapBecomesKeystroke());
   EXPECT_EQ(platform::TakeTapButtons(), 0) << "the tap is spent as the key";
+  EXPECT_EQ(TakenPress().buttons, 0) << "and is no click any more";
   ASSERT_EQ(platform::KeystrokesWaiting(), 1);
   EXPECT_EQ(ReadKey(), ' ');
 }

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Clicks as hands make them, in the real window under a window manager (openbox):
-held 0, 30, 100, 200 and 500 ms (xdotool) on every kind of target, each click does
+held 0, 30, 80, 150 and 300 ms (xdotool) on every kind of target, each click does
 exactly one thing, the thing velmora-script's one click does, on the screen where
-the button went down; a held "Higher" goes on raising the temperature. Then the
-window's fit to the desktop: a --scale too large refused with one line, no window
-smaller than 640 x 480, the arrow gone while the pointer is outside, and exit 0
-when another program destroys the window.
+the button went down; "Higher" held 1.5 s steps once and then about ten times more,
+as a held key repeats. Then the window's fit to the desktop: 1280 x 1024 with its
+frame gets scale 2, a --scale too large is refused with one line, no window smaller
+than 640 x 480, the arrow gone while the pointer is outside, and exit 0 when another
+program destroys the window.
 
 usage: test_window_clicks.py VELMORA WINDOW_PROBE"""
 import os
@@ -22,9 +23,13 @@ from xwin import Display, XServer, skip  # noqa: E402
 
 VELMORA = sys.argv[1]
 OUT = os.environ.get("VELMORA_WINDOW_OUT", tempfile.mkdtemp(prefix="velmora-window-"))
-HOLDS_MS = (0, 30, 100, 200, 500)
-QUICK_MS = 30  # released within the press's own 30 ms beep
+HOLDS_MS = (0, 30, 80, 150, 300)
 SETTLE = 0.1  # a menu flushes the keyboard once drawn: see test_window_compare.py
+# Two clicks at one place within the system's double-click time (SDL's 500 ms) are a
+# double click, whose second click a screen opened by the first never sees: the walk's
+# separate clicks at one place wait this long after the one before.
+APART = 0.6
+HELD_S = 1.5
 failures = []
 
 
@@ -61,17 +66,15 @@ def path():
     for ms in HOLDS_MS:  # a submenu item that opens a topic page, and the page
         steps += [hold("stefan", item(2, 5), ms), hold("stefan-page", (320, 240), ms)]
     steps += key("to-wien", "1")
-    for ms in HOLDS_MS:  # Wien's Ahead, Higher and Quit
+    for ms in HOLDS_MS:  # Wien's Ahead, Higher, Lower and Quit: one step a click
         steps.append(hold("wien-ahead", SLOT_6, ms))
-        # Higher stays on its screen, where a button still down at the next poll
-        # presses again (that is how holding it raises the temperature): a click
-        # is one step as long as it is over by then.
-        if ms <= QUICK_MS:
-            steps.append(hold("wien-higher", SLOT_6, ms))
+        steps += [hold("wien-higher", SLOT_6, ms), hold("wien-lower", SLOT_4, ms)]
+        steps.append(hold("wien-higher-again", SLOT_6, ms))
         steps.append(hold("wien-quit", SLOT_5, ms))
         steps += key(f"wien-back-{ms}", "Esc", "1")
     steps += key("wien-again", "Enter")
-    steps += [Step("wien-held", "repeat", SLOT_6[0], SLOT_6[1], 1500)]  # on to 3000 K
+    # Held: matched afterwards against the pictures of 1 to 20 steps.
+    steps += [Step("wien-held", "repeat", SLOT_6[0], SLOT_6[1], int(HELD_S * 1000), compare=False)]
     steps += key("to-hydrogen", "Esc", "Esc", "Esc", "Esc", "Esc", "2", "2")
     for ms in HOLDS_MS:  # the cloud panel's Escape, after a sweep
         steps += key(f"clouds-{ms}", "5", "Enter") + [hold("clouds-escape", CLOUD_ESCAPE, ms)]
@@ -103,9 +106,27 @@ def still(win, timeout, quiet=0.4):
         time.sleep(0.02)
 
 
+def wien_steps():
+    """velmora-script's pictures of the Wien's law explorer after 0 to 20 steps up."""
+    steps = key("title", "Space") + key("to-wien", "1", "1", "1", "1", "Enter")
+    steps += [Step(f"wien-up-{k}", "key", "Enter") for k in range(1, 21)]
+    shots = headless(script_path(VELMORA), steps, os.path.join(OUT, "wien-steps"))
+    return [expected_planes(shots[f"wien-up-{k}"][0]) for k in range(1, 21)]
+
+
+def steps_shown(win, pictures):
+    """How many steps up the window's picture shows, or None; the arrow's box aside."""
+    planes = win.screen()[0]
+    for k, want in enumerate(pictures, 1):
+        if all(planes[y] == want[y] for y in range(390)):  # the plot and its readout
+            return k
+    return None
+
+
 def test_clicks(xs):
     steps = path()
     shots = headless(script_path(VELMORA), steps, os.path.join(OUT, "clicks"))
+    pictures = wien_steps()
     # Each held click must have something to do: the walk is where it means to be.
     before = None
     for step in steps:
@@ -114,16 +135,28 @@ def test_clicks(xs):
         if step.action[0] == "hold" and now == before:
             check(False, f"velmora-script: {step.name} changed nothing ({now}): the walk is off its path")
         before = now
-    check(shots["wien-held"][1].get("temperature") == 3000, "velmora-script: Higher held goes up to 3000 K")
     win = Window(xs, VELMORA)
     t0 = time.time()
+    last_click = (None, 0.0)
     try:
         if win.wait_for_title() is None:
             check(False, "the title screen appears")
             return
         for step in steps:
             snap, dump = shots[step.name]
+            if step.action[0] != "key":
+                point, at = last_click
+                if point == step.action[1:3]:
+                    time.sleep(max(0.0, at + APART - time.time()))
+                last_click = (step.action[1:3], time.time())
             win.act(step)
+            last_click = (last_click[0], time.time())
+            if step.name == "wien-held":
+                still(win, 3.0)
+                made = steps_shown(win, pictures)
+                check(made is not None and 1 + 8 <= made <= 1 + 12,
+                      f"Higher held {HELD_S} s: one step and about ten repeats ({made} steps)")
+                continue
             if not step.compare:
                 if step.name.startswith("meson"):
                     time.sleep(0.5)  # its animation runs on
@@ -138,12 +171,9 @@ def test_clicks(xs):
                              f"click shows ({len(m.diff)} pixels differ; screen {dump['screen']} "
                              f"{dump.get('menu_title')!r}); see {OUT}")
                 return
-            # At 3000 K each press still beeps the limit (170 ms) with the picture
-            # unchanged: a key typed before the last one ends would be flushed.
-            time.sleep(0.5 if step.action[0] == "repeat" else SETTLE)
+            time.sleep(SETTLE)
         holds = sum(1 for s in steps if s.action[0] == "hold")
-        check(True, f"{holds} held clicks each did exactly one thing; a held Higher reached 3000 K "
-                    f"({time.time() - t0:.1f} s)")
+        check(True, f"{holds} held clicks each did exactly one thing ({time.time() - t0:.1f} s)")
     finally:
         code = win.proc.poll()
         check(code is None, f"the program is still running after the clicks (exit {code})")
@@ -152,13 +182,14 @@ def test_clicks(xs):
 
 def test_fit(xs):
     # Asked for more than the desktop holds: one line, and the largest that fits
-    # with the window manager's frame (scale 2 is 1280 wide, its frame wider).
+    # with the window manager's title bar (scale 2 is 1280 wide: its frame's thin
+    # side borders may lie just off the desktop, the picture stays whole on it).
     win = Window(xs, VELMORA, "--scale", "16")
     try:
         time.sleep(0.3)  # the frame is known a moment after the window shows
         x, y, w, h = win.d.geometry(win.window)
-        check((w, h) == (640, 480) and x >= 0 and y >= 0 and x + w <= 1280 and y + h <= 1024,
-              f"--scale 16 on 1280 x 1024 gives scale 1, on the desktop: {w} x {h} at {x}, {y}")
+        check((w, h) == (1280, 960) and x >= 0 and y > 0 and x + w <= 1280 and y + h <= 1024,
+              f"--scale 16 on 1280 x 1024 gives scale 2, whole on the desktop: {w} x {h} at {x}, {y}")
         # No smaller than the picture: a resize request below 640 x 480 is refused.
         subprocess.run(["xdotool", "windowsize", str(win.window), "200", "150"], env=win.env, check=True)
         time.sleep(0.5)
@@ -169,7 +200,7 @@ def test_fit(xs):
         code, _ = win.exit_code(5)
         err = win.proc.stderr.read().decode(errors="replace").strip().splitlines()
         scale_lines = [line for line in err if "--scale" in line]
-        check(len(scale_lines) == 1 and "16" in scale_lines[0],
+        check(len(scale_lines) == 1 and "16" in scale_lines[0] and scale_lines[0].endswith("using 2"),
               f"one line says --scale 16 does not fit: {scale_lines}")
         check(code == 0, f"closed: exit {code}")
 
@@ -187,10 +218,13 @@ def test_fit(xs):
         win.pointer_inside = False
         m = wait_for_snapshot(win, snap, dump, timeout=8.0)
         check(not m.diff, f"no arrow left at the edge once the pointer has left ({len(m.diff)} pixels differ)")
-        # Destroyed by another program: the end, with exit 0.
+        # Destroyed by another program (as xdotool windowclose does): the end, with
+        # exit 0 and nothing said of the requests on the window no longer there.
         win.d.destroy_window(win.window)
         code, waited = win.exit_code(5)
         check(code == 0, f"the window destroyed from outside: exit {code} after {waited * 1000:.0f} ms")
+        said = win.proc.stderr.read().decode(errors="replace").strip()
+        check(said == "", f"the window destroyed from outside: nothing on standard error ({said!r})")
     finally:
         win.stop()
 

@@ -47,7 +47,10 @@ def test_command_line():
                       (("--scale", "0"), "bad scale '0'"), (("--scale", "2x"), "bad scale '2x'"),
                       (("--scale=17",), "bad scale '17'"), (("extra",), "unknown option 'extra'"),
                       (("--scale", "2", "--scale=3"), "--scale is given more than once"),
-                      (("--fullscreen", "--fullscreen"), "--fullscreen is given more than once")):
+                      (("--fullscreen", "--fullscreen"), "--fullscreen is given more than once"),
+                      (("--open=",), "--open needs the name or menu digits of a page"),
+                      (("--scale", "9" * 5000), "bad scale '" + "9" * 40 + "'... (5000 bytes)"),
+                      (("--\x1b]0;x\x07",), "unknown option '--\\x1b]0;x\\x07'")):
         r = run(*args)
         lines = r.stderr.splitlines()
         check(r.returncode == 2 and lines[:2] == [f"velmora: {why}", lines[1] if len(lines) > 1 else ""]

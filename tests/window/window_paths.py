@@ -34,7 +34,8 @@ def script_path(velmora):
 class Step:
     """One input and the screen it leads to: ("key", K), ("click", X, Y), or ("hold", X,
     Y, MS): the button held MS milliseconds in the window, one click in the script;
-    ("repeat", X, Y, MS): held as long, a press seen for 300 polls in the script.
+    ("repeat", X, Y, MS): held as long in both (MS / 10 polls of the script);
+    ("lines", LINE, ...): script lines for velmora-script, the window's input the test's own.
     With compare=False the screen is not compared (it animates)."""
 
     def __init__(self, name, *action, compare=True):
@@ -50,8 +51,12 @@ def headless(exe, steps, out, seed=1):
             s.key(step.action[1])
         elif kind in ("click", "hold"):
             s.click(step.action[1], step.action[2])
+        elif kind == "lines":
+            s.raw(*step.action[1:])
         elif kind == "repeat":
-            s.mouse(step.action[1], step.action[2], 1).polls(300).mouse(step.action[1], step.action[2], 0)
+            # 10 ms a poll while the button is down: as long as the window holds it.
+            s.mouse(step.action[1], step.action[2], 1).polls(step.action[3] // 10)
+            s.mouse(step.action[1], step.action[2], 0)
         s.polls(2).snap(step.name).dump(step.name)
     os.makedirs(out, exist_ok=True)
     path = os.path.join(out, "path.txt")

@@ -382,6 +382,15 @@ class Display:
         self.xt.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
         self.sync()
 
+    def warp(self, x, y):
+        """Puts the pointer at root (x, y) at once, as a jump of it does (no motion
+        between, so no barrier stops it)."""
+        self.x.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                        ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_int,
+                                        ctypes.c_int]
+        self.x.XWarpPointer(self.dpy, 0, self.root, 0, 0, 0, 0, x, y)
+        self.sync()
+
     def button(self, number, pressed):
         self.xt.XTestFakeButtonEvent(self.dpy, number, 1 if pressed else 0, 0)
         self.sync()

@@ -20,43 +20,11 @@
 #include "toolkit/navbar.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 
 namespace soak {
 namespace {
-
-// Every screen id the program names, and how it takes its input. A screen the
-// program gains is reported by IdleViolation until it is listed here.
-struct KnownScreen {
-  std::string_view id;
-  Surface surface;
-};
-constexpr KnownScreen kScreens[] = {
-    {"title", Surface::Title},
-    {"menu", Surface::Menu},
-    {"topic", Surface::Page},
-    {"help", Surface::Help},
-    {"about", Surface::Help},  // an explorer's own help, F1 from its panel
-    {"wien-intro", Surface::Bar},
-    {"wien-explorer", Surface::Bar},
-    {"wien-example", Surface::Bar},
-    {"clouds-intro", Surface::Bar},
-    {"clouds-explorer", Surface::Panel},
-    {"fission-1", Surface::Bar},
-    {"fission-2", Surface::Bar},
-    {"fission-3", Surface::Bar},
-    {"meson", Surface::Bar},
-    {"photoelectric-explorer", Surface::Panel},
-    {"compton-explorer", Surface::Panel},
-    {"box-explorer", Surface::Panel},
-    {"hydrogen-explorer", Surface::Panel},
-    {"hydrogen-spectroscope", Surface::Panel},
-    {"decay-explorer", Surface::Panel},
-    {"decay-counter", Surface::Panel},
-    {"rutherford-explorer", Surface::Panel},
-    {"rutherford-beam", Surface::Panel},
-    {"quiz", Surface::Quiz},
-};
 
 // The quizzes the QUIZ pages open, by id.
 const Quiz* QuizById(std::string_view id) {
@@ -134,27 +102,13 @@ std::string QuizViolation() {
 }  // namespace
 
 std::optional<Surface> SurfaceOf(std::string_view screen) {
-  for (const KnownScreen& s : kScreens) {
-    if (s.id == screen) return s.surface;
-  }
-  return std::nullopt;
-}
-
-std::string_view HelpOf(Surface surface) {
-  switch (surface) {
-    case Surface::Menu:
-      return "menu";
-    case Surface::Bar:
-      return "bar";
-    case Surface::Panel:
-      return "panel";
-    default:
-      return "";
-  }
+  const ScreenInfo* known = FindScreen(screen);
+  if (known == nullptr) return std::nullopt;
+  return known->input;
 }
 
 const TopicPage* PageShown() {
-  if (ScreenName != "topic" || TopicShown == Topic::Count) return nullptr;
+  if (ScreenName != screens::kTopic.id || TopicShown == Topic::Count) return nullptr;
   const TopicPage& page = TopicPageFor(TopicShown);
   return page.title == PageTitle ? &page : nullptr;
 }
@@ -170,7 +124,9 @@ std::string PageName(const TopicPage& page) {
   return std::string(page.title);
 }
 
-const Quiz* QuizShown() { return ScreenName == "quiz" ? QuizById(ScreenText("quiz")) : nullptr; }
+const Quiz* QuizShown() {
+  return ScreenName == screens::kQuiz.id ? QuizById(ScreenText("quiz")) : nullptr;
+}
 
 std::string ScreenText(std::string_view name) {
   const ScreenValue* v = FindValue(name);
@@ -185,7 +141,7 @@ double ScreenNumber(std::string_view name) {
 std::string IdleViolation() {
   const std::optional<Surface> surface = SurfaceOf(ScreenName);
   if (!surface) {
-    return "screen id '" + ScreenName + "' unknown to the soak (tools/soak/screen_checks.cpp)";
+    return "screen id '" + ScreenName + "' unknown to the soak: not in toolkit/screens.h";
   }
   const platform::MouseState& mouse = platform::Mouse();
   // The title screen and the help boxes wait inside a save and restore of
@@ -193,21 +149,22 @@ std::string IdleViolation() {
   int expected = *surface == Surface::Title || *surface == Surface::Help ? -1 : 0;
   // The alpha particle game is played inside its page's drawing bracket,
   // with its own cross as the pointer, before the page waits as usual.
-  bool game = ScreenName == "topic" && PageTitle == "ALPHA PARTICLE GAME";
+  bool game = ScreenName == screens::kTopic.id && PageTitle == "ALPHA PARTICLE GAME";
   if (MousePresent && mouse.hide_counter != expected && !(game && mouse.hide_counter == -1)) {
     return "mouse hide counter " + std::to_string(mouse.hide_counter) + " at an idle point";
   }
   if (*surface == Surface::Page && PageShown() == nullptr) {
     return "topic page '" + PageTitle + "' is not in the page table";
   }
-  if (ScreenName == "clouds-explorer") {
+  if (ScreenName == screens::kCloudsExplorer.id) {
     int n = HydrogenAtomsChoice, l = CloudL, m = CloudM;
     if (n < 1 || n > 3 || l < 0 || l > n - 1 || m < -l || m > l) {
       return "illegal quantum numbers n=" + std::to_string(n) + " l=" + std::to_string(l) +
              " m=" + std::to_string(m);
     }
   }
-  if (ScreenName == "wien-explorer" && (WienTemperature < 2200 || WienTemperature > 3000)) {
+  if (ScreenName == screens::kWienExplorer.id &&
+      (WienTemperature < 2200 || WienTemperature > 3000)) {
     return "temperature " + std::to_string(WienTemperature) + " K out of 2200..3000";
   }
   if (*surface == Surface::Panel) {

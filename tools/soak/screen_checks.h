@@ -13,28 +13,20 @@
 
 #include "platform/headless/script.h"
 #include "platform/key_codes.h"
+#include "toolkit/screens.h"
 
 struct TopicPage;
 struct Quiz;
 
 namespace soak {
 
-// How a screen takes its input: what a click can hit there, what steering
-// presses and which help box F1 opens.
-enum class Surface {
-  Title,  // any key or click goes on
-  Menu,   // the menu's items
-  Page,   // a topic page: any key or click returns, its start line starts
-  Bar,    // the navigation bar's buttons
-  Panel,  // an explorer's control panel
-  Quiz,   // a quiz's choice boxes and hint row
-  Help,   // a help box: any key closes it
-};
-// The surface of a screen id; nullopt for one the soak does not know, which
-// IdleViolation reports, so that a new screen fails loudly until it is known.
+// How a screen takes its input (toolkit/screens.h): what a click can hit
+// there, what steering presses and which help box F1 opens (HelpOf).
+using Surface = ScreenInput;
+// The surface of a screen id; nullopt for one the program's screen table does
+// not have, which IdleViolation reports, so that a screen named anywhere else
+// fails loudly.
 std::optional<Surface> SurfaceOf(std::string_view screen);
-// The help box F1 opens on a surface ("menu", "bar", "panel"), "" for none.
-std::string_view HelpOf(Surface surface);
 
 // The topic page shown and the quiz shown (by its id in the screen's values);
 // nullptr when there is none.

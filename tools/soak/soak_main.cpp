@@ -3,7 +3,8 @@
 // each seed in a child process of its own (a crash or a leak ends only that
 // child), gathers the screens reached and what was learned of the screen graph,
 // and reports the figures. Exit 1 on any violation, crash, leak or screen left
-// unreached; 2 on bad options or an --out that is not a folder it can write.
+// unreached; 2 on bad options, an --out that is not a folder it can write, or a
+// report that cannot be written to standard output (--help: 1).
 // Relies on soak_run.h.
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -320,6 +321,27 @@ bool OutFolderReady(const std::string& path) {
   return true;
 }
 
+// A child over its time: SIGTERM first, whose handler removes a temporary
+// file it was writing, then SIGKILL if it has not ended two seconds later.
+pid_t StopChild(pid_t pid, int& status) {
+  kill(pid, SIGTERM);
+  for (int wait = 0; wait < 200; ++wait) {
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done != 0) return done;
+    usleep(10'000);
+  }
+  kill(pid, SIGKILL);
+  return waitpid(pid, &status, 0);
+}
+
+// False, after saying so, when what went to standard output could not be
+// written (SIGPIPE is ignored: a reader that went away is a failed write).
+bool StdoutWritten() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  std::fprintf(stderr, "velmora-soak: cannot write standard output: %s\n", std::strerror(errno));
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -333,12 +355,7 @@ int main(int argc, char** argv) {
   }
   if (o.help) {
     std::fputs(kUsage, stdout);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      std::fprintf(stderr, "velmora-soak: cannot write standard output: %s\n",
-                   std::strerror(errno));
-      return 1;
-    }
-    return 0;
+    return StdoutWritten() ? 0 : 1;
   }
   if (!OutFolderReady(o.out)) return 2;
   const soak::Universe universe = soak::ExpectedScreens();
@@ -366,8 +383,7 @@ int main(int argc, char** argv) {
       pid_t done = waitpid(running[i].pid, &status, WNOHANG);
       if (done == 0 && std::chrono::steady_clock::now() - running[i].started >
                            std::chrono::seconds(o.timeout_s)) {
-        kill(running[i].pid, SIGKILL);
-        done = waitpid(running[i].pid, &status, 0);
+        done = StopChild(running[i].pid, status);
       }
       if (done == running[i].pid) {
         Finish(running[i], status, o, universe, totals);
@@ -391,6 +407,7 @@ int main(int argc, char** argv) {
       universe_size - (missing.menus + missing.topics + missing.named.size()), universe_size,
       totals.complete_seeds, totals.seeds,
       missing.empty() ? "" : "; missing:", Describe(missing).c_str(), totals.failures);
+  if (!StdoutWritten()) return 2;
   // A long run has no steering: what it reached is reported, not required.
   return totals.failures == 0 && (missing.empty() || o.long_run) ? 0 : 1;
 }

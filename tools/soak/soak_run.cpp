@@ -26,8 +26,8 @@
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "platform/program_exit.h"
 #include "platform/random.h"
+#include "platform/run.h"
 #include "platform/safe_file.h"
 #include "platform/trace.h"
 #include "shell/choices.h"
@@ -39,6 +39,7 @@
 #include "toolkit/navbar.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 #include "toolkit/session.h"
 #include "tools/soak/screen_checks.h"
 
@@ -132,7 +133,7 @@ class SoakBackend : public headless::QuietBackend {
   void IdlePoint() override {
     CheckFlushed();
     typed_while_hidden_ = false;
-    const headless::InputPlayer::Idle idle = player_.IdlePoint();
+    const headless::InputPlayer::Idle idle = player_.IdlePoint(now_ms);
     if (idle == headless::InputPlayer::Idle::MouseKey) return;
     CheckInvariants();
     NoteScreen();
@@ -178,7 +179,7 @@ class SoakBackend : public headless::QuietBackend {
       flush_check_ = false;
       typed_while_hidden_ = false;
       // The alpha particle game hands the key that ended it on to its page's wait.
-      bool game = ScreenName == "topic" && PageTitle == "ALPHA PARTICLE GAME";
+      bool game = ScreenName == screens::kTopic.id && PageTitle == "ALPHA PARTICLE GAME";
       if (platform::KeyWaiting() && !game) {
         deferred_violation_ =
             "a key typed while a helper drew is still waiting after it; mouse calls:";
@@ -204,12 +205,12 @@ class SoakBackend : public headless::QuietBackend {
   // --- where the user is -------------------------------------------------
 
   std::string NodeKey() const {
-    if (ScreenName == "menu") return "menu: " + MenuTitle + " / " + MenuItems[1];
-    if (ScreenName == "topic") {
+    if (ScreenName == screens::kMenu.id) return "menu: " + MenuTitle + " / " + MenuItems[1];
+    if (ScreenName == screens::kTopic.id) {
       const TopicPage* page = PageShown();
       return "topic: " + MenuTitle + " / " + (page != nullptr ? PageName(*page) : PageTitle);
     }
-    if (ScreenName == "help") return "help: " + help_context_;
+    if (ScreenName == screens::kHelp.id) return "help: " + help_context_;
     return ScreenName;
   }
 
@@ -223,12 +224,12 @@ class SoakBackend : public headless::QuietBackend {
   bool OnPanel() const { return SurfaceOf(ScreenName) == Surface::Panel; }
 
   void NoteScreen() {
-    if (ScreenName != "help") help_context_ = HelpContextOf(ScreenName);
+    if (ScreenName != screens::kHelp.id) help_context_ = HelpContextOf(ScreenName);
     std::string node = NodeKey();
     result_.reached.insert(node);
     if (!pending_press_.empty()) result_.reached.insert(pending_press_);
     pending_press_.clear();
-    if (ScreenName == "clouds-explorer") result_.reached.insert(CloudState());
+    if (ScreenName == screens::kCloudsExplorer.id) result_.reached.insert(CloudState());
     if (OnPanel()) {
       for (int k = 1; k <= 8; ++k) {
         if (PanelEnabled[k] == 1) result_.reached.insert(kOffer + PanelButton(k));
@@ -236,13 +237,13 @@ class SoakBackend : public headless::QuietBackend {
     }
     NoteStarts(node);
     NoteQuiz();
-    if (ScreenName == "wien-explorer" &&
+    if (ScreenName == screens::kWienExplorer.id &&
         (WienTemperature == 2200 || WienTemperature == 2600 || WienTemperature == 3000)) {
       result_.reached.insert("wien-explorer T=" + std::to_string(WienTemperature));
     }
     // A menu item that left the menu on screen did not take (the key went to
     // something typed earlier): it stays untried.
-    if (!pending_action_.empty() && !(node == pending_from_ && ScreenName == "menu")) {
+    if (!pending_action_.empty() && !(node == pending_from_ && ScreenName == screens::kMenu.id)) {
       result_.learned.edges[pending_from_][pending_action_] = node;
       graph_.edges[pending_from_][pending_action_] = node;
     }
@@ -258,8 +259,8 @@ class SoakBackend : public headless::QuietBackend {
   // page that has listed its values (a score); then the game's replay, its
   // values cleared while the page stays.
   void NoteStarts(const std::string& node) {
-    if (ScreenName == "menu") last_page_.clear();
-    if (ScreenName == "menu" || node != scored_node_) scored_node_.clear();
+    if (ScreenName == screens::kMenu.id) last_page_.clear();
+    if (ScreenName == screens::kMenu.id || node != scored_node_) scored_node_.clear();
     if (const TopicPage* page = PageShown()) {
       last_page_ = PageName(*page);
       const bool values =
@@ -271,7 +272,8 @@ class SoakBackend : public headless::QuietBackend {
       } else if (scored_node_ == node) {
         result_.reached.insert(kReplay + last_page_);
       }
-    } else if (!last_page_.empty() && ScreenName != "help" && ScreenName != "title") {
+    } else if (!last_page_.empty() && ScreenName != screens::kHelp.id &&
+               ScreenName != screens::kTitle.id) {
       result_.reached.insert(kStart + last_page_);
       last_page_.clear();
     }
@@ -279,7 +281,7 @@ class SoakBackend : public headless::QuietBackend {
 
   // A quiz answered right and wrong, its score reached and tried again.
   void NoteQuiz() {
-    if (ScreenName != "quiz") {
+    if (ScreenName != screens::kQuiz.id) {
       quiz_scored_ = false;
       return;
     }
@@ -414,13 +416,13 @@ class SoakBackend : public headless::QuietBackend {
       return OnPanel() ? PressPanel(walk_target_) : PressButton(walk_target_);
     }
     walk_target_ = 0, walk_ = 0;
-    if (ScreenName == "title") return Press(kSpace);
-    if (ScreenName == "topic") return SteerPage(missing);
-    if (ScreenName == "quiz") return SteerQuiz(missing);
-    if (ScreenName == "help" || ScreenName == "about") return Press(kEsc);
+    if (ScreenName == screens::kTitle.id) return Press(kSpace);
+    if (ScreenName == screens::kTopic.id) return SteerPage(missing);
+    if (ScreenName == screens::kQuiz.id) return SteerQuiz(missing);
+    if (ScreenName == screens::kHelp.id || ScreenName == screens::kAbout.id) return Press(kEsc);
     const std::string help = HelpContextOf(ScreenName);
     if (!help.empty() && missing.named.count("help: " + help)) return Press(kF1);
-    if (ScreenName == "wien-explorer") {
+    if (ScreenName == screens::kWienExplorer.id) {
       if (missing.named.count("wien-explorer T=3000")) return PressButton(6);
       if (missing.named.count("wien-explorer T=2200")) return PressButton(4);
     }
@@ -430,7 +432,7 @@ class SoakBackend : public headless::QuietBackend {
           return PressPanel(k);
         }
       }
-      if (ScreenName != "clouds-explorer" || !NodeMissing(node, missing)) {
+      if (ScreenName != screens::kCloudsExplorer.id || !NodeMissing(node, missing)) {
         return Press(kEsc);
       }
       std::vector<int> shown;
@@ -456,16 +458,17 @@ class SoakBackend : public headless::QuietBackend {
     }
     // An edge learned from a key that something typed earlier took over may be
     // wrong: while pages are missing, menus try their items again now and then.
-    if (best.empty() && ScreenName == "menu" && missing.topics + missing.menus > 0 && Chance(0.3)) {
+    if (best.empty() && ScreenName == screens::kMenu.id && missing.topics + missing.menus > 0 &&
+        Chance(0.3)) {
       best = Actions();
     }
     if (best.empty()) {
       // Leaving the main menu would end the program: wander instead.
-      if (ScreenName == "menu" && MenuTitle == "VELMORA") return false;
+      if (ScreenName == screens::kMenu.id && MenuTitle == "VELMORA") return false;
       return Press(kEsc);
     }
     const auto& [name, k] = best[rng_() % best.size()];
-    if (ScreenName == "menu") {
+    if (ScreenName == screens::kMenu.id) {
       pending_from_ = node, pending_action_ = name;
       return Press({false, static_cast<unsigned char>('0' + k)});
     }
@@ -641,7 +644,7 @@ class SoakBackend : public headless::QuietBackend {
     RandomTurn();
   }
 
-  bool InMainMenu() const { return ScreenName == "menu" && MenuTitle == "VELMORA"; }
+  bool InMainMenu() const { return ScreenName == screens::kMenu.id && MenuTitle == "VELMORA"; }
 
   // A key typed in the middle of drawing or with a mouse state may be read by
   // the main menu, after the screen it was meant for: in the long run it is

@@ -8,9 +8,9 @@
 
 #include "platform/framebuffer.h"
 
-namespace headless {
+namespace platform {
 
 // The PNG file's bytes into png; on failure returns false and says why in error.
 bool EncodeSnapshot(const platform::Framebuffer& screen, std::string& png, std::string& error);
 
-}  // namespace headless
+}  // namespace platform

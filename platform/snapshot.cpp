@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The PNG snapshot encoder, on libpng: colour type 3 (palette), bit depth 8,
 // PLTE holding the sixteen EGA colours in force as RGB, written to memory.
-#include "platform/headless/snapshot.h"
+#include "platform/snapshot.h"
 
 #include <png.h>
 
 #include <csetjmp>
 #include <new>
 
-namespace headless {
+namespace platform {
 namespace {
 
 struct PngSink {
@@ -83,4 +83,4 @@ bool EncodeSnapshot(const platform::Framebuffer& screen, std::string& png, std::
   return EncodePng(sink, screen);
 }
 
-}  // namespace headless
+}  // namespace platform
