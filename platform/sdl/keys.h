@@ -8,12 +8,11 @@
 
 #include <string>
 
+#include "platform/backend_kit.h"
+
 namespace platform::sdl {
 
-struct KeyAction {
-  enum Kind { None, Code, Extended, ToggleFullscreen, Screenshot } kind = None;
-  unsigned char value = 0;  // the code, or the scan code of an extended key
-};
+using KeyAction = platform::KeyAction;  // platform/backend_kit.h
 
 // A key-down (or its repeat) with the modifiers held at the time.
 KeyAction TranslateKeyDown(SDL_Keycode sym, SDL_Scancode scan, Uint16 mod);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/backend_kit.h"
 #include "platform/cursor.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard_feed.h"
@@ -59,11 +60,11 @@ constexpr double kAudioIdleCloseMs = 3000;  // silence after which the device is
 int ButtonBit(Uint8 button) {
   switch (button) {
     case SDL_BUTTON_LEFT:
-      return 1;
+      return kLeftButtonBit;
     case SDL_BUTTON_RIGHT:
-      return 2;
+      return kRightButtonBit;
     case SDL_BUTTON_MIDDLE:
-      return 4;
+      return kMiddleButtonBit;
     default:
       return 0;
   }
@@ -296,15 +297,11 @@ void SdlBackend::ToggleFullscreen() {
   UpdateViewport();
 }
 
-CursorSpot SdlBackend::CursorNow() const {
-  const MouseState& mouse = Mouse();
-  if (!MouseCursorVisible() || !pointer_inside_) return {};
-  return {true, mouse.arrow_x, mouse.arrow_y};
-}
+CursorSpot SdlBackend::CursorNow() const { return CursorOfMouse(pointer_inside_); }
 
 bool SdlBackend::HasNewPicture() const {
   if (surface_ == nullptr) return false;
-  return needs_redraw_ || !Screen().changed.Empty() || CursorMoved(shown_cursor_, CursorNow());
+  return needs_redraw_ || PictureChanged(shown_cursor_, CursorNow());
 }
 
 double SdlBackend::MsToFrame() const {
@@ -427,7 +424,7 @@ void SdlBackend::PumpEvents() {
   while (SDL_PollEvent(&event)) HandleEvent(event);
   ReportXErrors();  // the window is still there: they were no part of its end
   last_service_ms_ = ClockMs();
-  finger_.Tick(last_service_ms_);  // a finger resting long enough is a long press now
+  finger_.gesture().Tick(last_service_ms_);  // a finger resting long enough is a long press now
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& event) {
@@ -440,7 +437,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
     }
     return;
   }
-  activity_ = true;
+  quiet_.Activity();
   pressed_ |= IsPress(event.type);
   switch (event.type) {
     case SDL_QUIT:
@@ -491,15 +488,12 @@ void SdlBackend::HandleFinger(const SDL_TouchFingerEvent& finger) {
   WindowToScreen(view_, static_cast<int>(finger.x * static_cast<float>(out_w)),
                  static_cast<int>(finger.y * static_cast<float>(out_h)), sx, sy);
   const double now = ClockMs();
-  if (finger.type == SDL_FINGERDOWN && !finger_.FingerDown()) {
-    finger_id_ = finger.fingerId;
-    finger_.Down(sx, sy, now);
-  } else if (finger.fingerId != finger_id_) {
-    return;  // the first finger down leads
+  if (finger.type == SDL_FINGERDOWN) {
+    finger_.Down(finger.fingerId, sx, sy, now);
   } else if (finger.type == SDL_FINGERMOTION) {
-    finger_.Move(sx, sy, now);
+    finger_.Move(finger.fingerId, sx, sy, now);
   } else if (finger.type == SDL_FINGERUP) {
-    finger_.Up(sx, sy, now);
+    finger_.Up(finger.fingerId, sx, sy, now);
   }
 }
 
@@ -526,23 +520,10 @@ void SdlBackend::HandleWindowEvent(Uint8 what) {
 }
 
 void SdlBackend::HandleKeyDown(const SDL_KeyboardEvent& key) {
-  KeyAction action = TranslateKeyDown(key.keysym.sym, key.keysym.scancode, key.keysym.mod);
-  switch (action.kind) {
-    case KeyAction::Code:
-      PushKey(action.value);
-      break;
-    case KeyAction::Extended:
-      PushExtendedKey(action.value);
-      break;
-    case KeyAction::ToggleFullscreen:
-      if (key.repeat == 0) ToggleFullscreen();
-      break;
-    case KeyAction::Screenshot:
-      if (key.repeat == 0) SaveScreen();
-      break;
-    case KeyAction::None:
-      break;
-  }
+  const KeyAction action = TranslateKeyDown(key.keysym.sym, key.keysym.scancode, key.keysym.mod);
+  if (FeedKey(action) || key.repeat != 0) return;
+  if (action.kind == KeyAction::ToggleFullscreen) ToggleFullscreen();
+  if (action.kind == KeyAction::Screenshot) SaveScreen();
 }
 
 void SdlBackend::HandleMouseMotion(int wx, int wy) {
@@ -630,10 +611,7 @@ void SdlBackend::IdlePoint() {
   Screen().picture_begun = false;  // what the program waits on is whole
   PresentIfDue();
   if (scale_refused_ && !scale_reported_ && ClockMs() > kFrameKnownMs) ReportRefusedScale();
-  const uint64_t version = Screen().version;
-  const bool quiet = !activity_ && version == version_at_idle_;
-  activity_ = false;
-  version_at_idle_ = version;
+  const bool quiet = quiet_.Take(Screen().version);
   if (!video_) return;
   if (!quiet) {
     PumpEvents();
@@ -650,14 +628,14 @@ void SdlBackend::IdlePoint() {
                     ? std::clamp(static_cast<int>(std::ceil(MsToFrame())), 1, kIdleWaitMs)
                     : kIdleWaitMs;
   // A finger resting on the screen becomes a long press on time.
-  const double to_long_press = finger_.MsToLongPress(ClockMs());
+  const double to_long_press = finger_.gesture().MsToLongPress(ClockMs());
   if (to_long_press >= 0)
     timeout = std::clamp(static_cast<int>(std::ceil(to_long_press)) + 1, 1, timeout);
   if (SDL_WaitEventTimeout(&event, timeout)) {
     HandleEvent(event);
     PumpEvents();
   }
-  finger_.Tick(ClockMs());
+  finger_.gesture().Tick(ClockMs());
   PresentIfDue();
   last_service_ms_ = ClockMs();
 }

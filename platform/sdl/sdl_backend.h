@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backend_kit.h"
 #include "platform/sdl/frame_pixels.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/surface_pages.h"
@@ -102,8 +103,7 @@ class SdlBackend : public Backend {
   SurfacePages pages_;              // a new surface's memory faulted in ahead
   bool surface_new_ = true;         // got since its memory was last faulted in
   bool clear_window_ = false;       // the server to paint the borders again
-  TouchGesture finger_;             // the finger that leads on a touch screen
-  SDL_FingerID finger_id_ = 0;
+  LeadingFinger finger_;            // the finger that leads on a touch screen
 
   // What the window shows now: the picture up to the framebuffer's changes,
   // and the arrow where it was drawn. A whole redraw is needed when the
@@ -117,8 +117,7 @@ class SdlBackend : public Backend {
   Uint32 colours_format_ = 0;
 
   // Since the previous idle point: was there an event, did the picture change?
-  bool activity_ = true;
-  uint64_t version_at_idle_ = 0;
+  IdleQuiet quiet_;
 
   unsigned ops_ = 0;
   double last_service_ms_ = 0;  // last event pump

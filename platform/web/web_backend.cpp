@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/backend_kit.h"
 #include "platform/cursor.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard_feed.h"
@@ -78,11 +79,11 @@ WebBackend* self = nullptr;  // the callbacks' way back
 int ButtonBit(int button) {
   switch (button) {
     case 0:
-      return 1;  // left
+      return kLeftButtonBit;
     case 1:
-      return 4;  // middle
+      return kMiddleButtonBit;
     case 2:
-      return 2;  // right
+      return kRightButtonBit;
     default:
       return 0;
   }
@@ -163,7 +164,7 @@ void WebBackend::CloseScreen() {
 }
 
 void WebBackend::Activity() {
-  activity_ = true;
+  quiet_.Activity();
   if (input_at_ms_ < 0) {
     input_at_ms_ = ClockMs();
     waited_ms_ = 0;
@@ -179,18 +180,9 @@ bool WebBackend::KeyDown(const EmscriptenKeyboardEvent& e) {
 
 bool WebBackend::Key(const WebKey& key, bool repeat) {
   const WebKeyAction action = TranslateWebKey(key);
-  switch (action.kind) {
-    case WebKeyAction::Code:
-      PushKey(action.value);
-      break;
-    case WebKeyAction::Extended:
-      PushExtendedKey(action.value);
-      break;
-    case WebKeyAction::ToggleFullscreen:
-      if (!repeat) velmora_toggle_fullscreen();
-      break;
-    case WebKeyAction::None:
-      return false;
+  if (action.kind == WebKeyAction::None) return false;
+  if (!FeedKey(action) && action.kind == WebKeyAction::ToggleFullscreen && !repeat) {
+    velmora_toggle_fullscreen();
   }
   Activity();
   return action.take;
@@ -259,17 +251,14 @@ void WebBackend::Touch(int event_type, const EmscriptenTouchEvent& e) {
     const EmscriptenTouchPoint& point = e.touches[i];
     if (!point.isChanged) continue;
     const int x = velmora_screen_x(point.clientX), y = velmora_screen_y(point.clientY);
-    if (event_type == EMSCRIPTEN_EVENT_TOUCHSTART && !finger_.FingerDown()) {
-      finger_id_ = point.identifier;
-      finger_.Down(x, y, now);
-    } else if (point.identifier != finger_id_) {
-      continue;  // the first finger down leads
+    if (event_type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+      finger_.Down(point.identifier, x, y, now);
     } else if (event_type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-      finger_.Move(x, y, now);
+      finger_.Move(point.identifier, x, y, now);
     } else if (event_type == EMSCRIPTEN_EVENT_TOUCHEND) {
-      finger_.Up(x, y, now);
+      finger_.Up(point.identifier, x, y, now);
     } else {
-      finger_.Cancel();
+      finger_.Cancel(point.identifier);
     }
   }
   Activity();
@@ -277,11 +266,11 @@ void WebBackend::Touch(int event_type, const EmscriptenTouchEvent& e) {
 
 void WebBackend::Blurred() {
   // Releases outside the page never arrive: what was held is let go.
-  for (int bit : {1, 2, 4}) {
+  for (int bit : {kLeftButtonBit, kRightButtonBit, kMiddleButtonBit}) {
     if (buttons_down_ & bit) MouseButtonReleased(bit);
   }
   buttons_down_ = 0;
-  finger_.Cancel();
+  finger_.CancelAny();
   Activity();
 }
 
@@ -291,9 +280,8 @@ void WebBackend::Blurred() {
 bool WebBackend::PresentIfChanged() {
   if (!open_) return false;
   Framebuffer& fb = Screen();
-  const MouseState& mouse = Mouse();
-  const CursorSpot cursor{MouseCursorVisible(), mouse.arrow_x, mouse.arrow_y};
-  if (shown_any_ && fb.changed.Empty() && !CursorMoved(shown_cursor_, cursor)) return false;
+  const CursorSpot cursor = CursorOfMouse();
+  if (shown_any_ && !PictureChanged(shown_cursor_, cursor)) return false;
 
   if (!shown_any_ || fb.ega != colours_ega_) {
     for (size_t i = 0; i < colours_.size(); ++i) {
@@ -353,27 +341,23 @@ void WebBackend::IdlePoint() {
   PresentIfChanged();
   UpdateReader();
   if (velmora_early_keys_left() > 0) TakeEarlyKey();
-  const uint64_t version = Screen().version;
-  const bool quiet = !activity_ && version == version_at_idle_;
-  activity_ = false;
-  version_at_idle_ = version;
-  quiet_polls_ = quiet ? quiet_polls_ + 1 : 0;
+  const bool quiet = quiet_.Take(Screen().version);
   at_idle_point_ = true;
   if (!quiet) {
     YieldToPage();
     at_idle_point_ = false;
     return;
   }
-  int wait_ms = quiet_polls_ > kQuietPollsBeforeLongWait ? kLongIdleWaitMs : kIdleWaitMs;
+  int wait_ms = quiet_.run() > kQuietPollsBeforeLongWait ? kLongIdleWaitMs : kIdleWaitMs;
   // A finger resting on the screen becomes a long press on time.
-  const double to_long_press = finger_.MsToLongPress(ClockMs());
+  const double to_long_press = finger_.gesture().MsToLongPress(ClockMs());
   if (to_long_press >= 0)
     wait_ms = std::min(wait_ms, static_cast<int>(std::ceil(to_long_press)) + 1);
   const double to_reader = MsToReader();
   if (to_reader >= 0) wait_ms = std::min(wait_ms, static_cast<int>(std::ceil(to_reader)) + 1);
   velmora_wait_event(wait_ms);
   at_idle_point_ = false;
-  finger_.Tick(ClockMs());
+  finger_.gesture().Tick(ClockMs());
   PresentIfChanged();
   UpdateReader();
   last_yield_ms_ = ClockMs();
@@ -384,7 +368,7 @@ void WebBackend::WaitUntil(double deadline_ms) {
   const double from = ClockMs();
   for (double left = deadline_ms - ClockMs(); left > 0; left = deadline_ms - ClockMs()) {
     emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
-    finger_.Tick(ClockMs());
+    finger_.gesture().Tick(ClockMs());
   }
   last_yield_ms_ = ClockMs();
   waited_ms_ += last_yield_ms_ - from;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/backend_kit.h"
 #include "platform/cursor.h"
 #include "platform/dirty_region.h"
 #include "platform/mouse_feed.h"
@@ -85,9 +86,7 @@ class WebBackend : public Backend {
   std::array<uint8_t, 16> colours_ega_{};
 
   // Since the previous idle point: was there an event, did the picture change?
-  bool activity_ = true;
-  uint64_t version_at_idle_ = 0;
-  int quiet_polls_ = 0;  // idle points in a row with nothing new
+  IdleQuiet quiet_;
 
   double last_yield_ms_ = 0;
   double next_frame_ms_ = 0;
@@ -99,8 +98,7 @@ class WebBackend : public Backend {
   double last_response_ms_ = 0;
   int buttons_down_ = 0;
   ClickCounter clicks_;  // the page's events carry no click count
-  TouchGesture finger_;
-  long finger_id_ = -1;
+  LeadingFinger finger_;
 
   bool embedded_ = false;  // in a frame of another page
 

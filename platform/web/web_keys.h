@@ -6,16 +6,13 @@
 
 #include <string_view>
 
+#include "platform/backend_kit.h"
+
 namespace platform::web {
 
-struct WebKeyAction {
-  enum Kind { None, Code, Extended, ToggleFullscreen };
-  Kind kind = None;
-  unsigned char value = 0;  // the code, or the scan code after the 0
-  // The browser's own use of the key is stopped (scrolling, saving the page,
-  // moving the focus); keys the program does not use stay the browser's.
-  bool take = false;
-};
+// A key's action (platform/backend_kit.h); `take` stops the browser's own use
+// of the key (scrolling, saving the page, moving the focus).
+using WebKeyAction = platform::KeyAction;
 
 struct WebKey {
   std::string_view key;   // KeyboardEvent.key: "a", "Enter", "ArrowUp", "F1", ...
