@@ -5,7 +5,7 @@ as a held key repeats, first after 0.45 s (the script's waiting polls take 10 ms
 a button is down), then ten times a second."""
 
 import scenario
-from scenario import SCRIPT_USED_UP, Script, check_eq, run
+from scenario import SCRIPT_USED_UP, Script, check, check_eq, run
 
 
 def main_menu():
@@ -72,6 +72,36 @@ def test_a_held_n_bigger_presses_again_after_each_sweep():
     r = run(main_menu().key("2", "2", "5", "Enter").polls(200).click(85, 441).polls(200)
             .mouse(85, 405, 1).polls(400).mouse(85, 405, 0).polls(2).dump("d"))
     check_eq(r.dump("d")["n"], 3, "n after n Bigger held from n = 1")
+
+
+PRESS_HZ = 1000  # the press beep's tone
+
+# (what, the screen, the button held there, whether it steps while held)
+HELD_TIMING = [
+    ("Lower in the Wien's law explorer", main_menu().key("1", "1", "1", "1", "Enter"), (118, 451),
+     True),
+    ("Wavelength longer in the photoelectric explorer",
+     main_menu().key("1", "1", "2", "4", "Enter").polls(2), (85, 403), True),
+    ("Show next in the particle in a box explorer", main_menu().key("1", "4", "3", "Enter").polls(2),
+     (391, 403), False),
+]
+
+
+def test_a_held_button_repeats_on_the_virtual_clock_and_a_view_steps_once():
+    for what, path, (x, y), steps in HELD_TIMING:
+        base = len([1 for _, kind, hz in run(path).sound if kind == "tone" and hz == PRESS_HZ])
+        r = run(path.mouse(x, y, 1).polls(150).mouse(x, y, 0).polls(20))
+        presses = [t for t, kind, hz in r.sound if kind == "tone" and hz == PRESS_HZ][base:]
+        presses = [t for t in presses if t - presses[0] <= 1500]  # the first 1.5 s of the hold
+        gaps = [b - a for a, b in zip(presses, presses[1:])]
+        if not steps:
+            check_eq(len(presses), 1, "%s held 1.5 s: presses (gaps %r)" % (what, gaps))
+            continue
+        check(10 <= len(presses) <= 13, "%s held 1.5 s: once and about ten repeats, got %d (gaps %r)"
+              % (what, len(presses), gaps))
+        check(gaps and 350 <= gaps[0] <= 600, "%s: the first repeat 0.35-0.6 s after the press "
+              "(gaps %r)" % (what, gaps))
+        check(all(70 <= g <= 160 for g in gaps[1:]), "%s: then ten a second (gaps %r)" % (what, gaps))
 
 
 scenario.main()

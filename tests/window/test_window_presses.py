@@ -6,9 +6,10 @@ left the window; a double click on an area menu's QUIT or a main menu item acts 
 on the screen it came from; a press on the menu's background dragged onto an item opens
 nothing; in the electron clouds explorer a click on the cloud presses nothing, the
 arrow stands where the pointer is, and the desktop pointer cannot be moved out of the
-panel's band. The fission drop only ever shows whole pictures.
+panel's band. Every step button of every explorer, clicked with the button held 0, 30,
+80, 150 and 300 ms, steps exactly once. The fission drop only ever shows whole pictures.
 
-usage: test_window_presses.py VELMORA WINDOW_PROBE"""
+usage: test_window_presses.py VELMORA WINDOW_PROBE [presses] [fission] [steps]"""
 import os
 import shutil
 import signal
@@ -18,11 +19,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_paths import (Step, Window, expected_planes, headless, save_planes,  # noqa: E402
-                          script_path, wait_for_snapshot)
+from window_paths import (Step, Window, cursor_box, differences, expected_planes, headless,  # noqa: E402
+                          save_planes, script_path, wait_for_snapshot)
 from xwin import XServer, raw_grab, skip  # noqa: E402
 
 VELMORA = sys.argv[1]
+PARTS = sys.argv[3:] or ["presses", "fission", "steps"]
 OUT = os.environ.get("VELMORA_WINDOW_OUT", tempfile.mkdtemp(prefix="velmora-window-"))
 SETTLE = 0.1  # a menu flushes the keyboard once drawn: see test_window_compare.py
 APART = 0.6  # longer than the system's double-click time: separate clicks
@@ -206,6 +208,111 @@ def test_presses(xs):
         win.stop()
 
 
+HOLDS_MS = (0, 30, 80, 150, 300)
+# The control panel's eight buttons: their centres (upper row 1-4, lower row 5-8).
+PANEL = {b: ((85, 238, 391, 544)[(b - 1) % 4], 403 if b <= 4 else 449) for b in range(1, 9)}
+# Each explorer: the keys from the main menu to its page, and its step buttons as
+# (first, then) pairs, the first pressed first (away from the setting's end it starts at).
+EXPLORERS = [
+    ("box", ["1", "4", "3"], [(1, 5), (2, 6)]),
+    ("compton", ["1", "1", "4", "2"], [(1, 5), (2, 6)]),
+    ("decay", ["3", "3", "3"], [(5, 6)]),
+    ("hydrogen", ["2", "2", "2"], [(1, 5), (2, 6)]),
+    ("photoelectric", ["1", "1", "2", "4"], [(1, 5), (2, 6)]),
+    ("rutherford", ["3", "1", "3"], [(1, 5), (2, 6)]),
+]
+# The electron clouds explorer from the main menu: n, then l (which starts at its
+# top), then m; each step sweeps a new cloud.
+CLOUDS = ("clouds", ["2", "2", "5"], [(1, 5), (6, 2), (3, 7)])
+LATER_POLLS = 30  # velmora-script's picture this much later: what moves on its own
+
+
+def step_walk():
+    """The steps and, for each hold, the name of the picture 30 polls after it and
+    the explorer it is in."""
+    steps, later = key("title", "Space"), {}
+    for name, keys, pairs in EXPLORERS + [CLOUDS]:
+        steps += key(f"{name}-open", *keys, "Enter")
+        for first, then in pairs:
+            for ms in HOLDS_MS:
+                for b in (first, then):
+                    hold = Step(f"{name}-{b}-{ms}ms", "hold", *PANEL[b], ms)
+                    steps.append(hold)
+                    steps.append(lines(hold.name + "-later", f"polls {LATER_POLLS}"))
+                    later[hold.name] = (hold.name + "-later", name)
+        steps += key(f"{name}-close", "Esc", *["Esc"] * (len(keys) - 1))
+    return steps, later
+
+
+def moving(snap, later_snap):
+    """The pixels that velmora-script's picture changes by itself in 30 polls."""
+    a, b = expected_planes(snap), expected_planes(later_snap)
+    return {(x, y) for y in range(480) if a[y] != b[y] for x in range(640)
+            if (a[y][0][x], a[y][1][x], a[y][2][x]) != (b[y][0][x], b[y][1][x], b[y][2][x])}
+
+
+def moving_boxes(shots, later):
+    """For each explorer, the box round everything its pictures move by themselves
+    (an animated scene: its particles go where the clock takes them), 8 pixels wider."""
+    boxes = {}
+    for hold, (later_name, explorer) in later.items():
+        for x, y in moving(shots[hold][0], shots[later_name][0]):
+            x0, y0, x1, y1 = boxes.get(explorer, (x, y, x, y))
+            boxes[explorer] = (min(x0, x), min(y0, y), max(x1, x), max(y1, y))
+    return {e: {(x, y) for y in range(max(0, y0 - 8), min(480, y1 + 9))
+                for x in range(max(0, x0 - 8), min(640, x1 + 9))}
+            for e, (x0, y0, x1, y1) in boxes.items()}
+
+
+def wait_for_still_parts(win, snap, dump, mask, timeout=10.0):
+    """Grabs until the window shows the snapshot outside the moving pixels; the
+    differences left there."""
+    expected = expected_planes(snap)
+    box = cursor_box(dump) if win.pointer_inside else None
+    deadline = time.time() + timeout
+    while True:
+        planes, _ = win.screen()
+        diff = [d for d in differences(planes, expected, box)[0] if (d[0], d[1]) not in mask]
+        if not diff or time.time() > deadline:
+            return diff, planes
+        time.sleep(0.01)
+
+
+def test_step_buttons(xs):
+    steps, later = step_walk()
+    shots = headless(script_path(VELMORA), steps, os.path.join(OUT, "steps"))
+    before = None
+    for step in steps:  # each hold must have a step to make: the walk is on its path
+        d = shots[step.name][1]
+        now = {k: v for k, v in d.items() if not k.startswith("mouse")}
+        if step.action[0] == "hold" and now == before:
+            check(False, f"velmora-script: {step.name} changed nothing: the walk is off its path")
+        before = now
+    masks = moving_boxes(shots, later)
+    win = Window(xs, VELMORA)
+    t0, holds = time.time(), 0
+    try:
+        win.wait_for_title()
+        for step in steps:
+            if step.action[0] == "lines":
+                continue
+            win.act(step)
+            snap, dump = shots[step.name]
+            mask = masks.get(later[step.name][1], set()) if step.name in later else set()
+            diff, planes = wait_for_still_parts(win, snap, dump, mask)
+            if diff:
+                save_planes(os.path.join(OUT, f"steps-{step.name}.png"), planes)
+                check(False, f"{step.name}: the window shows velmora-script's one step ({len(diff)} "
+                             f"pixels differ; screen {dump['screen']})")
+                return
+            holds += step.action[0] == "hold"
+            time.sleep(SETTLE if step.action[0] == "key" else 0.02)
+        check(True, f"{holds} held clicks on the explorers' step buttons each stepped once "
+                    f"({time.time() - t0:.1f} s)")
+    finally:
+        win.stop()
+
+
 # The fission page's stage, where the drop splits (screen pixels, exclusive ends),
 # and the page's text above it, which is drawn before the animation starts.
 STAGE = (150, 200, 520, 420)
@@ -268,8 +375,10 @@ def main():
     t0 = time.time()
     with XServer() as xs:
         xs.window_manager()
-        test_presses(xs)
-        test_whole_fission_frames(xs)
+        for part, test in (("presses", test_presses), ("fission", test_whole_fission_frames),
+                           ("steps", test_step_buttons)):
+            if part in PARTS:
+                test(xs)
     print(f"{time.time() - t0:.1f} s; " + (f"{len(failures)} failed" if failures else "all passed"))
     sys.exit(1 if failures else 0)
 
