@@ -2,13 +2,16 @@
 // The web page's program: the courseware with the browser backend. The page
 // (index.html) turns ?seed=N and ?open=DIGITS into --seed and --open; the end
 // of the runtime (main's return or ExitProgram) reaches the page's onExit.
+// The courseware's screen text goes to the backend for the page's screen reader.
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/run.h"
 #include "platform/web/web_backend.h"
 #include "shell/catalogue.h"
+#include "shell/screen_text.h"
 #include "shell/velmora.h"
 
 namespace {
@@ -17,12 +20,18 @@ namespace {
 // console and left out, and the program starts all the same.
 void TakeArgument(const std::string& name, const char* value, platform::RunSetup& setup) {
   if (name == "--seed") {
-    char* end = nullptr;
-    const unsigned long seed = std::strtoul(value, &end, 10);
-    if (end != value && *end == '\0') {
-      setup.fixed_seed = static_cast<uint32_t>(seed);
+    uint32_t seed = 0;
+    const char* end = value + std::strlen(value);
+    const auto [at, error] = std::from_chars(value, end, seed);
+    if (*value >= '0' && *value <= '9' && error == std::errc() && at == end) {
+      setup.fixed_seed = seed;
       return;
     }
+    std::fprintf(stderr,
+                 "velmora: seed=%s: a seed is a whole number from 0 to 4294967295; "
+                 "the seed comes from the clock\n",
+                 value);
+    return;
   } else if (name == "--open") {
     setup.typed_after_first_key = MenuDigitsOf(value);
     if (setup.typed_after_first_key.empty()) {
@@ -41,6 +50,7 @@ int main(int argc, char** argv) {
   platform::RunSetup setup;
   for (int i = 1; i + 1 < argc; i += 2) TakeArgument(argv[i], argv[i + 1], setup);
   platform::web::WebBackend backend;
+  backend.SetScreenText(ScreenReaderText);
   const int code = platform::RunToExit(backend, kVelmora, setup);
   std::fflush(stdout);
   return code;

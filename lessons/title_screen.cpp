@@ -34,6 +34,8 @@ constexpr const char* kPublisherLines[4] = {
 };
 constexpr int kPublisherRows[4] = {80, 110, 130, 160};
 
+constexpr char kPressAnyKey[] = "Press any key";
+
 void FillBoxGrey(ScreenBox box) {
   SetFillStyle(SolidFill, kPanelColour);
   Bar(box.Left, box.Top, box.Right, box.Bottom);
@@ -43,7 +45,7 @@ void DrawPressAnyKey(int colour) {
   SetTextStyle(TriplexFont, HorizDir, 3);
   SetTextJustify(CenterText, CenterText);
   SetColor(colour);
-  OutTextXY(GetMaxX() / 2, GetMaxY() - 50, "Press any key");
+  OutTextXY(GetMaxX() / 2, GetMaxY() - 50, kPressAnyKey);
 }
 
 // Captured on the grey panel, so the sprites' margins carry the panel colour
@@ -169,4 +171,10 @@ void ShowTitleScreen() {
   green.Release();
   grey.Release();
   pair.Release();
+}
+
+std::string TitleScreenText() {
+  std::string text = "VELMORA title screen\n";
+  for (const char* line : kPublisherLines) text += std::string(line) + "\n";
+  return text + kPressAnyKey + "\n";
 }

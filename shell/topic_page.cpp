@@ -5,6 +5,8 @@
 // click. Relies on the styled-text helpers, the pointer calls and WaitForKeyOrClick.
 #include "shell/topic_page.h"
 
+#include <algorithm>
+
 #include "platform/graph.h"
 #include "platform/key_codes.h"
 #include "platform/mouse_driver.h"
@@ -41,12 +43,24 @@ void ForEachRow(const std::vector<TopicRow>& rows, Place place) {
   }
 }
 
+// A row is read out whole, its raised and lowered figures with it, in place
+// of the runs it is drawn in.
+void NoteRow(const TopicRow& row, int y, const std::vector<PlacedRun>& runs) {
+  std::erase_if(ScreenTexts, [&runs](const ScreenText& t) {
+    return std::any_of(runs.begin(), runs.end(), [&t](const PlacedRun& run) {
+      return !t.markup && t.x == run.x && t.y == run.y && t.text == run.text;
+    });
+  });
+  NoteScreenText(
+      {kLeftMargin + row.indent, y, LayoutFor(row.kind).base.Font, true, std::string(row.text)});
+}
+
 void DrawRows(const std::vector<TopicRow>& rows) {
   ForEachRow(rows, [](const TopicRow& row, int y) {
     int right = 0;
-    for (const PlacedRun& run : PlaceRow(row, y, right)) {
-      DrawStyledText(run.text, run.x, run.y, run.style);
-    }
+    const std::vector<PlacedRun> runs = PlaceRow(row, y, right);
+    for (const PlacedRun& run : runs) DrawStyledText(run.text, run.x, run.y, run.style);
+    NoteRow(row, y, runs);
   });
 }
 

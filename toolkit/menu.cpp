@@ -266,9 +266,11 @@ void DrawMenuStatusLine() {
   SetTextStyle(SmallFont, HorizDir, 5);
   SetTextJustify(CenterText, CenterText);
   SetColor(ForeColor);
-  std::string text = SoundOn ? "Sound ON." : "Sound OFF.";
-  text += " For help press <F1>.";
-  OutTextXY(GetMaxX() / 2, GetMaxY() - TextHeight("I") / 2 - 1, text);
+  OutTextXY(GetMaxX() / 2, GetMaxY() - TextHeight("I") / 2 - 1, StatusLineText());
+}
+
+std::string StatusLineText() {
+  return std::string(SoundOn ? "Sound ON." : "Sound OFF.") + " For help press <F1>.";
 }
 
 void ShowMenuHelp() {

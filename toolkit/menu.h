@@ -47,4 +47,6 @@ void CloseMenu();
 void HighlightMenuItem(int16_t item);
 void PressMenuItem(int16_t item);
 void DrawMenuStatusLine();
+// What the status line says: "Sound ON. For help press <F1>." or with OFF.
+std::string StatusLineText();
 void ShowMenuHelp();

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/graph.h"
+#include "toolkit/screen_state.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ int MarkupWidth(std::string_view text, RowKind kind) {
 }
 
 int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour) {
+  NoteScreenText({x, y, LayoutFor(kind).base.Font, true, std::string(text)});
   int right = 0;
   for (const PlacedRun& run : PlaceMarkup(text, kind, x, y, right)) {
     SetColor(colour);
@@ -170,4 +172,58 @@ int DrawMarkup(std::string_view text, RowKind kind, int x, int y, int colour) {
     if (run.style.Bold) OutTextXY(run.x - 1, run.y, run.text);
   }
   return right;
+}
+
+namespace {
+
+// Superscript and subscript forms of the figures and signs that have them.
+constexpr std::string_view kPlainFigures = "0123456789+-=()";
+constexpr std::array<std::string_view, 15> kSuperscripts = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷",
+                                                            "⁸", "⁹", "⁺", "⁻", "⁼", "⁽", "⁾"};
+constexpr std::array<std::string_view, 15> kSubscripts = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇",
+                                                          "₈", "₉", "₊", "₋", "₌", "₍", "₎"};
+
+std::string ShiftedForReading(std::string_view bytes, RunShift shift) {
+  const auto& forms = shift == RunShift::Raised ? kSuperscripts : kSubscripts;
+  std::string out;
+  for (char c : bytes) {
+    const size_t at = kPlainFigures.find(c);
+    if (at == std::string_view::npos)
+      return (shift == RunShift::Raised ? "^" : "_") + FontTextAsUtf8(bytes);
+    out += forms[at];
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string FontTextAsUtf8(std::string_view bytes) {
+  std::string out;
+  for (char c : bytes) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 32 && code < 127) {
+      out += c;
+      continue;
+    }
+    if (code == 250) {  // the Wien's law screens' dot on the baseline
+      out += "·";
+      continue;
+    }
+    for (const Symbol& symbol : kSymbols) {
+      if (symbol.code[0] == c && symbol.code[1] == '\0') {
+        out += symbol.utf8;
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+std::string MarkupAsReadText(std::string_view text) {
+  std::string out;
+  for (const TextRun& run : ParseRowMarkup(text)) {
+    out += run.shift == RunShift::Base ? FontTextAsUtf8(run.text)
+                                       : ShiftedForReading(run.text, run.shift);
+  }
+  return out;
 }

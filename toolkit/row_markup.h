@@ -28,6 +28,13 @@ struct TextRun {
 };
 std::vector<TextRun> ParseRowMarkup(std::string_view text);
 
+// Text as a screen reader reads it, in UTF-8: font bytes with the signs above
+// written as themselves again (other bytes beyond ASCII left out), and a row
+// of the markup with its raised and lowered figures as superscripts and
+// subscripts ("E = mc²"), or after ^ and _ where there are none ("λ_p").
+std::string FontTextAsUtf8(std::string_view bytes);
+std::string MarkupAsReadText(std::string_view text);
+
 // The styles and spacing of a row of the kind.
 struct RowLayout {
   TextStyle base;

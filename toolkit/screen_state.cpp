@@ -51,3 +51,25 @@ void ClearScreenValues() {
   ScreenValues.clear();
   ScreenValuesOwner.clear();
 }
+
+std::vector<ScreenText> ScreenTexts;
+const StartValues kScreenTextsStart(ScreenTexts);
+
+void NoteScreenText(const ScreenText& text) {
+  if (text.text.empty()) return;
+  auto same_place = std::find_if(ScreenTexts.begin(), ScreenTexts.end(), [&](const ScreenText& t) {
+    return t.x == text.x && t.y == text.y && t.font == text.font;
+  });
+  if (same_place != ScreenTexts.end()) {
+    *same_place = text;
+  } else if (ScreenTexts.size() < kMaxScreenTexts) {
+    ScreenTexts.push_back(text);
+  }
+}
+
+void DropScreenTexts(int x1, int y1, int x2, int y2) {
+  std::erase_if(ScreenTexts, [&](const ScreenText& t) {
+    return t.x >= std::min(x1, x2) && t.x <= std::max(x1, x2) && t.y >= std::min(y1, y2) &&
+           t.y <= std::max(y1, y2);
+  });
+}

@@ -43,3 +43,18 @@ extern std::vector<ScreenValue> ScreenValues;
 void SetScreenValue(std::string_view name, double number);
 void SetScreenValue(std::string_view name, std::string_view text);
 void ClearScreenValues();
+
+// The texts drawn since the screen was last cleared, in the order first
+// drawn: those of the session's DrawStyledText (font bytes) and of DrawMarkup
+// (row markup); what a page says in words, for screen readers. A text drawn
+// where one of the same font was (a readout drawn again) takes its place,
+// ClearArea drops those it clears, and at most kMaxScreenTexts are kept.
+struct ScreenText {
+  int x, y, font;
+  bool markup;
+  std::string text;
+};
+constexpr size_t kMaxScreenTexts = 200;
+extern std::vector<ScreenText> ScreenTexts;
+void NoteScreenText(const ScreenText& text);
+void DropScreenTexts(int x1, int y1, int x2, int y2);  // those placed in the box

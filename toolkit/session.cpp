@@ -15,6 +15,7 @@
 #include "platform/speaker.h"
 #include "toolkit/menu.h"
 #include "toolkit/navbar.h"
+#include "toolkit/screen_state.h"
 #include "toolkit/start_values.h"
 
 bool SoundOn = true;
@@ -164,12 +165,14 @@ void RestoreGraphState() {
 }
 
 void ClearScreen() {
+  ScreenTexts.clear();
   MouseHide();
   ClearDevice();
   MouseShow();
 }
 
 void ClearArea(int x1, int y1, int x2, int y2) {
+  DropScreenTexts(x1, y1, x2, y2);
   MouseHide();
   SaveGraphState();
   SetFillStyle(EmptyFill, 0);
@@ -203,6 +206,7 @@ void DrawStyledText(std::string_view text, int x, int y, TextStyle style) {
   SetTextStyle(style.Font, HorizDir, style.CharSize);
   SetTextJustify(style.HorizJustify, style.VertJustify);
   OutTextXY(x, y, text);
+  NoteScreenText({x, y, style.Font, false, std::string(text)});
   if (style.Bold) OutTextXY(x - 1, y, text);
   RestoreGraphState();
   MouseShow();

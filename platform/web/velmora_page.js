@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The page side of the browser backend (linked with --js-library): the canvas
-// fitted to whole device pixels, the picture put on it, the pointer mapped to
-// screen pixels, the square-wave speaker on Web Audio, and waits that end at
-// the first input event. State lives in Module.velmora.
+// fitted to the window, the picture put on it, the pointer mapped to screen
+// pixels, the keys typed while loading, the screen's text for screen readers,
+// the square-wave speaker on Web Audio, and waits that end at the first input
+// event. State lives in Module.velmora.
 mergeInto(LibraryManager.library, {
   // 1 when the page has its canvas and a 2D context for it.
   velmora_page_open: function() {
@@ -16,19 +17,42 @@ mergeInto(LibraryManager.library, {
     canvas.width = 640;
     canvas.height = 480;
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
-    // The largest whole number of device pixels per screen pixel that fits
-    // (a fraction only when even one does not), placed on whole device pixels
-    // so that every screen pixel is the same square block.
+    // The program's mouse handler keeps the browser from selecting text, and
+    // so from moving the focus: a press on the picture focuses the page
+    // itself, in a frame as at the top level, so that keys reach it at once.
+    var focus = function() {
+      window.focus();
+      canvas.focus({preventScroll: true});
+    };
+    canvas.addEventListener('mousedown', focus);
+    canvas.addEventListener('touchstart', focus, {passive: true});
+    var turn = document.getElementById('turn');
+    var notes = document.getElementById('notes');
+    // The largest picture the window holds above the notes: whole device
+    // pixels per screen pixel where that keeps at least three quarters of the
+    // largest picture's area, else the largest size, sampled nearest-neighbour
+    // (blocks then differ by one device pixel at most). The window is the
+    // layout viewport, which pinch zoom leaves alone.
     var fit = function() {
       var dpr = window.devicePixelRatio || 1;
-      var vw = Math.floor(window.innerWidth * dpr), vh = Math.floor(window.innerHeight * dpr);
-      var k = Math.min(vw / 640, vh / 480);
-      if (k >= 1) k = Math.floor(k);
-      var w = Math.round(640 * k), h = Math.round(480 * k);
+      var root = document.documentElement;
+      var cw = root.clientWidth, ch = root.clientHeight;
+      var phone = window.matchMedia('(pointer: coarse)').matches && Math.min(cw, ch) < 600;
+      var text = phone && ch > cw ? 'Turn the device sideways for a larger picture.' : '';
+      if (turn && turn.textContent !== text) turn.textContent = text;
+      var below = notes ? notes.offsetHeight : 0;
+      var vw = Math.floor(cw * dpr), vh = Math.max(1, Math.floor((ch - below) * dpr));
+      var best = Math.min(vw / 640, vh / 480);
+      var whole = Math.floor(best);
+      var k = whole >= 1 && whole * whole >= 0.75 * best * best ? whole : best;
+      var w = Math.max(1, Math.floor(640 * k)), h = Math.max(1, Math.floor(480 * k));
+      // Sizes and places in whole device pixels, given in CSS pixels: the
+      // browser draws the canvas on the device pixels they name.
       canvas.style.width = (w / dpr) + 'px';
       canvas.style.height = (h / dpr) + 'px';
       canvas.style.left = (Math.max(0, Math.floor((vw - w) / 2)) / dpr) + 'px';
       canvas.style.top = (Math.max(0, Math.floor((vh - h) / 2)) / dpr) + 'px';
+      v.scale = k;
       if (v.dprQuery) v.dprQuery.removeEventListener('change', fit);
       v.dprQuery = window.matchMedia('(resolution: ' + dpr + 'dppx)');
       v.dprQuery.addEventListener('change', fit);
@@ -37,6 +61,44 @@ mergeInto(LibraryManager.library, {
     fit();
     v.fit = fit;
     return 1;
+  },
+
+  // The program's key handlers are in place: keys go to it from now on, once
+  // the keys typed while it loaded are taken.
+  velmora_page_listening: function() {
+    Module.velmora.listening = true;
+  },
+
+  // 1 when the page is shown in a frame of another page.
+  velmora_page_embedded: function() {
+    return Module.velmoraEmbedded ? 1 : 0;
+  },
+
+  // The oldest key typed while the program loaded, taken from the queue: its
+  // KeyboardEvent key and code written to key and code (size bytes each), and
+  // 1 + 2 ctrl + 4 alt + 8 meta + 16 repeat answered; 0 when none is left.
+  velmora_early_key: function(key, code, size) {
+    var early = Module.velmoraEarlyKeys;
+    if (!early || !early.length) return 0;
+    var e = early.shift();
+    stringToUTF8(e.key, key, size);
+    stringToUTF8(e.code, code, size);
+    return 1 | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0) | (e.repeat ? 16 : 0);
+  },
+  velmora_early_keys_left: function() {
+    var early = Module.velmoraEarlyKeys;
+    return early ? early.length : 0;
+  },
+
+  // The screen's text for screen readers: all of it in the element the
+  // canvas is described by, and the news (when there is any) in the polite
+  // live region, which reads out each text put in it once.
+  velmora_page_reader: function(all, news) {
+    var screen = document.getElementById('screen-text');
+    var reader = document.getElementById('reader');
+    if (screen) screen.textContent = UTF8ToString(all);
+    var text = UTF8ToString(news);
+    if (reader && text) reader.textContent = text;
   },
 
   // Puts the rectangle (x, y, w, h) of the 640 x 480 RGBA picture at rgba.

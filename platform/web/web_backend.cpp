@@ -19,11 +19,17 @@
 #include "platform/keyboard_feed.h"
 #include "platform/mouse_feed.h"
 #include "platform/pacing.h"
+#include "platform/web/reader_text.h"
 #include "platform/web/web_keys.h"
 
 extern "C" {
 // velmora_page.js
 int velmora_page_open();
+void velmora_page_listening();
+int velmora_page_embedded();
+int velmora_early_key(char* key, char* code, int size);
+int velmora_early_keys_left();
+void velmora_page_reader(const char* all, const char* news);
 void velmora_put_rgba(const uint32_t* rgba, int x, int y, int w, int h);
 int velmora_screen_x(long client_x);
 int velmora_screen_y(long client_y);
@@ -144,6 +150,8 @@ bool WebBackend::OpenScreen() {
     set("#canvas", nullptr, false, OnTouch, EM_CALLBACK_THREAD_CONTEXT_CALLING_THREAD);
   }
   emscripten_set_blur_callback(window, nullptr, true, OnBlur);
+  embedded_ = velmora_page_embedded() != 0;
+  velmora_page_listening();
   shown_any_ = false;
   PresentIfChanged();
   return true;
@@ -166,14 +174,55 @@ void WebBackend::Activity() {
 
 bool WebBackend::KeyDown(const EmscriptenKeyboardEvent& e) {
   velmora_audio_start();
-  const WebKeyAction action =
-      TranslateWebKey({e.key, e.code, e.ctrlKey != 0, e.altKey != 0, e.metaKey != 0});
+  return Key({e.key, e.code, e.ctrlKey != 0, e.altKey != 0, e.metaKey != 0, embedded_},
+             e.repeat != 0);
+}
+
+bool WebBackend::Key(const WebKey& key, bool repeat) {
+  const WebKeyAction action = TranslateWebKey(key);
   if (action.kind == WebKeyAction::None) return false;
-  if (!FeedKey(action) && action.kind == WebKeyAction::ToggleFullscreen && !e.repeat) {
+  if (!FeedKey(action) && action.kind == WebKeyAction::ToggleFullscreen && !repeat) {
     velmora_toggle_fullscreen();
   }
   Activity();
   return action.take;
+}
+
+// The keys typed while the program loaded are given to it one an idle point:
+// each when the program waits for a key again after the one before, so that
+// none is flushed by a screen that is still being drawn.
+void WebBackend::TakeEarlyKey() {
+  char key[32], code[32];
+  const int flags = velmora_early_key(key, code, sizeof key);
+  if (flags == 0) return;
+  Key({key, code, (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0, embedded_},
+      (flags & 16) != 0);
+}
+
+// The page's screen-reader region follows the screen's text once the text
+// has settled: a selection run through quickly, or an animation's readouts,
+// are not read out step by step.
+void WebBackend::UpdateReader() {
+  if (!screen_text_) return;
+  const uint64_t version = Screen().version;
+  if (version != reader_version_) {
+    reader_version_ = version;
+    std::string text = screen_text_();
+    if (text != reader_pending_) {
+      reader_pending_ = std::move(text);
+      reader_since_ms_ = ClockMs();
+    }
+  }
+  if (reader_pending_ == reader_told_ || MsToReader() > 0) return;
+  const std::string news = ReaderNews(reader_told_, reader_pending_);
+  velmora_page_reader(reader_pending_.c_str(), news.c_str());
+  reader_told_ = reader_pending_;
+}
+
+// Milliseconds until the text now is due at the page; -1 when nothing is.
+double WebBackend::MsToReader() const {
+  if (!screen_text_ || reader_pending_ == reader_told_) return -1;
+  return std::max(0.0, reader_since_ms_ + kReaderSettleMs - ClockMs());
 }
 
 void WebBackend::MouseButton(bool down, int button, long client_x, long client_y) {
@@ -290,6 +339,8 @@ void WebBackend::IdlePoint() {
     input_at_ms_ = -1;
   }
   PresentIfChanged();
+  UpdateReader();
+  if (velmora_early_keys_left() > 0) TakeEarlyKey();
   const bool quiet = quiet_.Take(Screen().version);
   at_idle_point_ = true;
   if (!quiet) {
@@ -302,10 +353,13 @@ void WebBackend::IdlePoint() {
   const double to_long_press = finger_.gesture().MsToLongPress(ClockMs());
   if (to_long_press >= 0)
     wait_ms = std::min(wait_ms, static_cast<int>(std::ceil(to_long_press)) + 1);
+  const double to_reader = MsToReader();
+  if (to_reader >= 0) wait_ms = std::min(wait_ms, static_cast<int>(std::ceil(to_reader)) + 1);
   velmora_wait_event(wait_ms);
   at_idle_point_ = false;
   finger_.gesture().Tick(ClockMs());
   PresentIfChanged();
+  UpdateReader();
   last_yield_ms_ = ClockMs();
 }
 

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -17,6 +19,7 @@
 #include "platform/dirty_region.h"
 #include "platform/mouse_feed.h"
 #include "platform/touch.h"
+#include "platform/web/web_keys.h"
 
 namespace platform::web {
 
@@ -42,6 +45,11 @@ class WebBackend : public Backend {
   void Pace(double rate_hz) override;
   uint32_t ClockSeed() override;
 
+  // The screen's text for screen readers, asked for when the picture has
+  // changed; the page is told once it has stayed the same for kReaderSettleMs.
+  void SetScreenText(std::function<std::string()> text) { screen_text_ = std::move(text); }
+  static constexpr double kReaderSettleMs = 250;
+
   // From the event callbacks.
   bool KeyDown(const EmscriptenKeyboardEvent& key);  // true: the browser's use is stopped
   void MouseButton(bool down, int button, long client_x, long client_y);
@@ -60,6 +68,10 @@ class WebBackend : public Backend {
   void Activity();
   bool PresentIfChanged();
   void ConvertRect(const ScreenRect& r);
+  bool Key(const WebKey& key, bool repeat);
+  void TakeEarlyKey();
+  void UpdateReader();
+  double MsToReader() const;
   void WaitUntil(double deadline_ms);
   void YieldToPage();
 
@@ -87,6 +99,14 @@ class WebBackend : public Backend {
   int buttons_down_ = 0;
   ClickCounter clicks_;  // the page's events carry no click count
   LeadingFinger finger_;
+
+  bool embedded_ = false;  // in a frame of another page
+
+  std::function<std::string()> screen_text_;
+  uint64_t reader_version_ = ~uint64_t{0};  // the picture the text was read from
+  std::string reader_pending_;              // the text now, since reader_since_ms_
+  double reader_since_ms_ = 0;
+  std::string reader_told_;  // what the page was last given
 };
 
 // The running backend's at_idle_point(), idle_points() and last_response_ms(),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The browser key table. F5, F11, F12, Meta and Alt combinations stay the
 // browser's; of Ctrl+letter only Ctrl+S, which the program uses, is taken.
+// The page's loader (index.html) stops the same keys while the program loads.
 #include "platform/web/web_keys.h"
 
 #include "platform/key_codes.h"
@@ -71,7 +72,7 @@ WebKeyAction CtrlLetter(const WebKey& key) {
 }  // namespace
 
 WebKeyAction TranslateWebKey(const WebKey& key) {
-  if (key.meta) return {};
+  if (key.meta || (key.embedded && key.key == "Tab")) return {};
   if (key.key == "Enter" && key.alt) return {WebKeyAction::ToggleFullscreen, 0, true};
   const bool alt_gr = key.ctrl && key.alt;  // how some systems report AltGr
   if (key.alt && !alt_gr) return {};

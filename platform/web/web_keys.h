@@ -18,6 +18,9 @@ struct WebKey {
   std::string_view key;   // KeyboardEvent.key: "a", "Enter", "ArrowUp", "F1", ...
   std::string_view code;  // KeyboardEvent.code: "KeyA", "Numpad8", ...
   bool ctrl = false, alt = false, meta = false;
+  // The page is shown in a frame of another page: Tab and Shift+Tab move the
+  // focus out of it, as on the rest of that page.
+  bool embedded = false;
 };
 
 WebKeyAction TranslateWebKey(const WebKey& key);

@@ -55,6 +55,8 @@ TEST(WebKeys, BrowserKeysAndOthersStayTheBrowsers) {
       {"é", "KeyE"},
       {"Shift", "ShiftLeft"},
       {"+", "Equal", true},  // Ctrl+Plus zooms
+      {"Tab", "Tab", false, false, false,
+       true},  // in a frame (with Shift too): to the page around it
   };
   for (const WebKey& key : left_alone) {
     const WebKeyAction got = TranslateWebKey(key);

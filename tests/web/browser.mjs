@@ -45,8 +45,8 @@ export function chromiumPath() {
 }
 
 // Headless chromium with a profile of its own; the sandbox only off for root,
-// where chromium refuses to start with it.
-export async function launch(extraArgs = []) {
+// where chromium refuses to start with it. options go to puppeteer's launch.
+export async function launch(extraArgs = [], options = {}) {
   if (!puppeteer) await loadPuppeteer();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-chromium-'));
   const flags = ['--disable-gpu', '--disable-quic', '--no-first-run',
@@ -54,7 +54,7 @@ export async function launch(extraArgs = []) {
                  `--user-data-dir=${profile}`, ...extraArgs];
   if (process.getuid?.() === 0) flags.push('--no-sandbox');
   const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true,
-                                          args: flags, userDataDir: profile});
+                                          args: flags, userDataDir: profile, ...options});
   browser.on('disconnected', () => {
     try {
       fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
@@ -65,18 +65,25 @@ export async function launch(extraArgs = []) {
   return browser;
 }
 
-const MIME = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+export const MIME = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+              '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
 
 // Serves dir on 127.0.0.1, gzip-compressed to browsers that take it when
-// asked; {url, close}.
-export function serve(dir, {gzip = false} = {}) {
+// asked, with the given types by file extension, on the given port (0: any
+// free one), the files named in hide answered 404; {url, requests (the paths
+// asked for, in order), close}.
+export function serve(dir, {gzip = false, types = MIME, port = 0, hide = []} = {}) {
+  const requests = [];
   const server = http.createServer((req, res) => {
-    const name = path.join(dir, decodeURIComponent(new URL(req.url, 'http://x').pathname));
-    if (!name.startsWith(dir) || !fs.existsSync(name) || fs.statSync(name).isDirectory()) {
+    const asked = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    requests.push(asked);
+    const name = path.join(dir, asked);
+    if (!name.startsWith(dir) || !fs.existsSync(name) || fs.statSync(name).isDirectory() ||
+        hide.includes(path.basename(name))) {
       res.writeHead(404).end();
       return;
     }
-    const headers = {'Content-Type': MIME[path.extname(name)] || 'application/octet-stream',
+    const headers = {'Content-Type': types[path.extname(name)] || 'application/octet-stream',
                      'Cache-Control': 'no-store'};
     let body = fs.readFileSync(name);
     if (gzip && /gzip/.test(req.headers['accept-encoding'] || '')) {
@@ -85,8 +92,9 @@ export function serve(dir, {gzip = false} = {}) {
     }
     res.writeHead(200, headers).end(body);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
+    requests,
     close: () => new Promise((done) => {
       server.close(done);
       server.closeAllConnections();

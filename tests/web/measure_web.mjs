@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import {args, launch, openPage, serve, waitForPicture} from './browser.mjs';
+import {MIME, args, launch, openPage, serve, waitForPicture} from './browser.mjs';
 import {topicPageWalk, walkPages} from './walk.mjs';
 
 const {buildWeb, script} = args();
@@ -17,7 +17,7 @@ const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 let total = 0, totalGz = 0;
-for (const file of ['velmora.wasm', 'velmora.js', 'index.html']) {
+for (const file of ['velmora.wasm', 'velmora.js', 'index.html']) {  // what a first picture needs
   const raw = fs.readFileSync(path.join(buildWeb, file));
   const gz = zlib.gzipSync(raw, {level: 9}).length;
   total += raw.length;
@@ -45,13 +45,16 @@ async function firstPicture(url, network) {
   return ms;
 }
 
+// Without the service worker, which would answer later loads from its cache
+// and keep the throttling (set on the page) off its own fetches.
 const throttled = {latency: 40, downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8};
-for (const gzip of [false, true]) {
-  const server = await serve(buildWeb, {gzip});
+const octetStream = {...MIME, '.wasm': 'application/octet-stream'};
+for (const [how, options] of [['uncompressed', {}], ['gzip', {gzip: true}],
+                               ['uncompressed, .wasm as application/octet-stream', {types: octetStream}]]) {
+  const server = await serve(buildWeb, {...options, hide: ['service-worker.js']});
   const loop = [], slow = [];
   for (let i = 0; i < 5; ++i) loop.push(await firstPicture(`${server.url}index.html`));
   for (let i = 0; i < 3; ++i) slow.push(await firstPicture(`${server.url}index.html`, throttled));
-  const how = gzip ? 'gzip' : 'uncompressed';
   console.log(`first picture, loopback, ${how}: median ${median(loop).toFixed(0)} ms ` +
               `(${loop.map((x) => x.toFixed(0)).join(' ')}) (target: under 100 ms)`);
   console.log(`first picture, 10 Mbit/s 40 ms, ${how}: median ${median(slow).toFixed(0)} ms ` +
@@ -78,7 +81,7 @@ function browserCpuSeconds(rootPid) {
   return sum / 100;  // clock ticks of 10 ms
 }
 
-const server = await serve(buildWeb);
+const server = await serve(buildWeb, {hide: ['service-worker.js']});
 const walk = topicPageWalk(script, 3);
 const page = await openPage(browser, `${server.url}index.html?seed=3`);
 await page.keyboard.press('Space');

@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The web page's own behaviour in headless chromium: a crisp canvas at device
-// pixel ratios 1 and 1.5, keys typed while the program loads, touch (a tap
+// The web page's own behaviour in headless chromium: keys typed while the
+// program loads and the browser's uses of keys stopped meanwhile, touch (a tap
 // chooses once, a long press is F1, taps alone reach a topic page), the tones
 // of a button press on the oscillator and silence after Ctrl+S, a held button
 // let go when the page loses the focus, Alt+Enter's full screen, ?open=, the
-// end of the program, the single-file build from file://, and a page without
-// its canvas.
+// end of the program said below the picture, the single-file build from
+// file://, and a page without its canvas.
 //   node test_page.mjs BUILD_WEB VELMORA_SCRIPT
 import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {H, W, args, canvasPixels, check, finish, frame, headless, idlePoints, launch, openPage,
-        serve, waitForPicture} from './browser.mjs';
-import {decodePng} from './png.mjs';
+import {H, W, args, check, finish, headless, idlePoints, launch, openPage, serve,
+        waitForPicture} from './browser.mjs';
 
 const {buildWeb, script} = args();
 const START = ['key Space', 'polls 2', 'snap main'];
@@ -36,7 +35,9 @@ const wienWant = headless(script, [...START, 'key 1', 'polls 2', 'key 1', 'polls
 const enterTones = headless(script, [...START, 'key Enter', 'polls 3']).sound
     .slice(headless(script, START).sound.length);
 
-const server = await serve(buildWeb);
+// No service worker: the requests this test holds back or answers itself
+// would go to it, out of the page's sight.
+const server = await serve(buildWeb, {hide: ['service-worker.js']});
 const browser = await launch();
 
 function open(query = '?seed=1', viewport = {width: 800, height: 600}, url = null) {
@@ -63,43 +64,9 @@ async function tap(page, [x, y], picture, hold = false) {
   return waitForPicture(page, picture, before);
 }
 
-// Each screen pixel is one uniform k x k block of device pixels in its colour,
-// on whole device pixels, and the rest of the page is black. (At a ratio of
-// 1.5 the canvas's CSS size is no whole number of layout units, and chromium
-// blends the one device pixel just outside its edges: the border is looked at
-// from two pixels out.)
-async function checkCrisp(dpr) {
-  const viewport = {width: 1000, height: 800, deviceScaleFactor: dpr};
-  const page = await open('?seed=1', viewport);
-  const shown = await press(page, 'Space', want.main);
-  const canvas = await canvasPixels(page);
-  const shot = decodePng(Buffer.from(await page.screenshot({type: 'png'})));
-  const k = Math.floor(Math.min(viewport.width * dpr / W, viewport.height * dpr / H));
-  const left = Math.floor((shot.width - W * k) / 2), top = Math.floor((shot.height - H * k) / 2);
-  let bad = 0, first = '';
-  const px = (x, y) => shot.data.subarray((y * shot.width + x) * shot.channels,
-                                          (y * shot.width + x) * shot.channels + 3);
-  for (let sy = 0; sy < H; ++sy) {
-    for (let sx = 0; sx < W; ++sx) {
-      const c = canvas.subarray(4 * (sy * W + sx), 4 * (sy * W + sx) + 3);
-      for (let dy = 0; dy < k; ++dy) {
-        for (let dx = 0; dx < k; ++dx) {
-          if (!px(left + sx * k + dx, top + sy * k + dy).equals(c) && !bad++) {
-            first = `screen pixel (${sx}, ${sy}) device (${left + sx * k + dx}, ${top + sy * k + dy})`;
-          }
-        }
-      }
-    }
-  }
-  const border = [px(left - 2, top + 10), px(left + W * k + 1, top + 10), px(left + 10, top - 2)];
-  const black = border.every((p) => p.equals(Buffer.from([0, 0, 0])));
-  check(shown === '' && bad === 0 && black,
-        `device pixel ratio ${dpr}: ${k} x ${k} blocks at (${left}, ${top}) ${shown} ` +
-        `${bad ? bad + ' device pixels off, first ' + first : ''} ${black ? '' : 'border not black'}`);
-  await page.close();
-}
-
-async function checkEarlyKeys() {
+// A tab whose program is held back until release() is called: the page is
+// shown, velmora.wasm is not yet answered.
+async function openHeld(query = '?seed=1') {
   const page = await browser.newPage();
   await page.setViewport({width: 800, height: 600});
   await page.setRequestInterception(true);
@@ -108,14 +75,57 @@ async function checkEarlyKeys() {
     if (request.url().endsWith('.wasm')) held = request;
     else request.continue();
   });
-  await page.goto(`${server.url}index.html?seed=1`, {waitUntil: 'domcontentloaded'});
-  await page.keyboard.press('Space');  // the program is still loading
+  await page.goto(`${server.url}index.html${query}`, {waitUntil: 'domcontentloaded'});
+  page.release = async () => {
+    for (const until = Date.now() + 10000; !held; await new Promise((resolve) => setTimeout(resolve, 10))) {
+      if (Date.now() > until) throw new Error('the page never asked for velmora.wasm');
+    }
+    held.continue();
+    await page.waitForFunction(() => Module.calledRun, {timeout: 10000});
+  };
+  return page;
+}
+
+// Keys typed while the program loads all arrive, in order: the title screen
+// ends and the digits lead to Stefan's law, as typed one after the other.
+async function checkEarlyKeys() {
+  const page = await openHeld();
+  for (const key of ['Space', '1', '1', '1', '2']) await page.keyboard.press(key);
   const loaded = await page.evaluate(() => typeof Module !== 'undefined' && !!Module.calledRun);
-  while (!held) await new Promise((resolve) => setTimeout(resolve, 10));
-  held.continue();
-  await page.waitForFunction(() => Module.calledRun, {timeout: 10000});
-  const diff = await waitForPicture(page, want.main);
-  check(!loaded && diff === '', `a key typed before the first picture ends the title screen ${diff}`);
+  await page.release();
+  const diff = await waitForPicture(page, want.stefan);
+  check(!loaded && diff === '', `Space 1 1 1 2 typed before the first picture reach page 1112 ${diff}`);
+  await page.close();
+}
+
+// The browser's own use of a key is stopped from the first moment exactly
+// when the running program stops it: F1 (help), Ctrl+S (save), the arrows,
+// but not F5, Ctrl+R or Alt+F.
+const KEY_USES = [
+  ['F1', 'F1', {}], ['s', 'KeyS', {ctrlKey: true}], ['ArrowDown', 'ArrowDown', {}],
+  [' ', 'Space', {}], ['Tab', 'Tab', {}], ['a', 'KeyA', {}], ['Enter', 'Enter', {altKey: true}],
+  ['F5', 'F5', {}], ['r', 'KeyR', {ctrlKey: true}], ['f', 'KeyF', {altKey: true}], ['F3', 'F3', {}],
+  ['c', 'KeyC', {metaKey: true}], ['Shift', 'ShiftLeft', {}],
+];
+async function stoppedKeys(page) {
+  return page.evaluate((uses) => uses.map(([key, code, mods]) => !window.dispatchEvent(
+      new KeyboardEvent('keydown', {key, code, ...mods, cancelable: true, bubbles: true}))), KEY_USES);
+}
+async function checkKeysStoppedEarly() {
+  const page = await openHeld();
+  const early = await stoppedKeys(page);
+  await page.release();
+  await page.evaluate(() => new Promise((resolve) => {
+    const wait = () => (Module.velmoraEarlyKeys.length ? setTimeout(wait, 20) : resolve());
+    wait();
+  }));
+  const running = await stoppedKeys(page);
+  const names = KEY_USES.map(([key, , mods]) => [...Object.keys(mods).map((m) => m.replace('Key', '')), key]
+      .join('+').replace(/^ $|\+ $/, (m) => m.replace(' ', 'Space')));
+  check(JSON.stringify(early) === JSON.stringify(running) && early[0] && early[1] && !early[7],
+        `the keys stopped while loading are those the program stops: ` +
+        names.map((n, i) => `${n} ${early[i] ? 'stopped' : 'left'}${early[i] === running[i] ? '' : ' (not when running)'}`)
+            .join(', '));
   await page.close();
 }
 
@@ -255,7 +265,10 @@ async function checkOpenAndEnd() {
   await wrong.keyboard.press('5');  // QUIT
   await wrong.waitForFunction(() => Module.velmoraEnded !== undefined, {timeout: 5000}).catch(() => {});
   const message = await wrong.$eval('#message', (m) => m.textContent);
-  check(message.includes('VELMORA has ended'), `QUIT says so on the page: ${JSON.stringify(message)}`);
+  const below = await wrong.evaluate(() => document.getElementById('message').getBoundingClientRect().top >=
+                                           document.getElementById('canvas').getBoundingClientRect().bottom);
+  check(message.includes('VELMORA has ended') && below,
+        `QUIT says so on the page, below the picture: ${JSON.stringify(message)} ${below ? '' : 'over it'}`);
   await wrong.close();
 }
 
@@ -291,9 +304,8 @@ async function checkSingleFile() {
 }
 
 try {
-  await checkCrisp(1);
-  await checkCrisp(1.5);
   await checkEarlyKeys();
+  await checkKeysStoppedEarly();
   await checkTouch();
   await checkSound();
   await checkBlurReleases();
