@@ -6,7 +6,11 @@
 // the student's kept points with their fitted line. The metal is drawn at
 // random from the table as the screen opens (the program's generator, so a
 // fixed seed repeats it). Nothing moves: the screen is redrawn when a setting
-// changes. Built on the explorer frame; physics in physics/photoelectric.h.
+// changes, and the electrons in the tube move once a paced frame: each leaves
+// the cathode with a kinetic energy spread evenly up to KE max, gains or loses
+// e V x / d on its way across the gap d, and turns back where it has none
+// left; each dot stands for 10^11 electrons, as the photons' dots do in the
+// explorer. Built on the explorer frame; physics in physics/photoelectric.h.
 #include "lessons/photoelectric_circuit.h"
 
 #include <algorithm>
@@ -18,11 +22,13 @@
 #include "physics/constants.h"
 #include "physics/photoelectric.h"
 #include "platform/graph.h"
+#include "platform/pacing.h"
 #include "platform/random.h"
 #include "toolkit/drawing_kit.h"
 #include "toolkit/screen_state.h"
 #include "toolkit/screens.h"
 #include "toolkit/session.h"
+#include "toolkit/start_values.h"
 
 namespace {
 
@@ -337,6 +343,75 @@ constexpr std::string_view kKeys[] = {
 };
 constexpr AboutText kAbout{"The photoelectric experiment", kShows, kTries, kKeys};
 
+// ---- The electrons in the tube ---------------------------------------------------
+
+constexpr int kGapFrom = kCathodeFace + 3, kGapTo = kAnodeFace - 3;
+constexpr double kPhotonsPerDot = 1e11, kFramesPerSecond = 30;
+constexpr double kPixelsPerFrameAtOneEv = 6;
+
+struct Electron {
+  double x, y, ke0;
+  int dir;  // +1 toward the anode, -1 back to the cathode
+  PixelMarker marker;
+};
+
+struct Swarm {
+  std::vector<Electron> electrons;
+  long sent = 0, arrived = 0, returned = 0;
+  double due = 0;
+};
+Swarm swarm;
+const StartValues kSwarmStart(swarm);
+
+double SpreadOf(long k) {
+  const double v = static_cast<double>(k) * 0.6180339887498949;
+  return v - std::floor(v);
+}
+
+void HideSwarm() {
+  for (auto it = swarm.electrons.rbegin(); it != swarm.electrons.rend(); ++it) it->marker.Hide();
+}
+
+void ShowSwarm() {
+  for (Electron& e : swarm.electrons) {
+    e.marker.ShowDot(static_cast<int>(std::lround(e.x)), static_cast<int>(std::lround(e.y)), 2,
+                     kBlue);
+  }
+}
+
+// The electrons one frame on; new ones leave the cathode at the photons' rate.
+void MoveSwarm(const Lab& lab) {
+  const Light& l = lab.light;
+  const double gap = kGapTo - kGapFrom, volts = lab.volts();
+  std::vector<Electron> kept;
+  for (Electron& e : swarm.electrons) {
+    const double ke = e.ke0 + volts * (e.x - kGapFrom) / gap;
+    if (e.dir > 0 && ke <= 0.001) e.dir = -1;  // no energy left: it turns back
+    e.x += e.dir * kPixelsPerFrameAtOneEv * std::sqrt(std::max(ke, 0.001));
+    if (e.x >= kGapTo) {
+      ++swarm.arrived;
+    } else if (e.x <= kGapFrom && e.dir < 0) {
+      ++swarm.returned;
+    } else {
+      kept.push_back(std::move(e));
+    }
+  }
+  swarm.electrons = std::move(kept);
+  if (!FreesElectrons(l.nm, lab.phi())) return;
+  swarm.due += PhotonsPerSecond(l) / kPhotonsPerDot / kFramesPerSecond;
+  for (; swarm.due >= 1; swarm.due -= 1, ++swarm.sent) {
+    const double y = kPlateTop + 3 + SpreadOf(swarm.sent) * (kPlateBottom - kPlateTop - 6);
+    const double ke0 = MaxKineticEnergyEv(l.nm, lab.phi()) * SpreadOf(swarm.sent + 7);
+    swarm.electrons.push_back({kGapFrom + 0.0, y, ke0, +1, {}});
+  }
+}
+
+void PublishSwarm() {
+  SetScreenValue("electrons_sent", static_cast<double>(swarm.sent));
+  SetScreenValue("electrons_arrived", static_cast<double>(swarm.arrived));
+  SetScreenValue("electrons_returned", static_cast<double>(swarm.returned));
+}
+
 }  // namespace
 
 void RunPhotoelectricCircuit(int16_t& choice) {
@@ -353,9 +428,22 @@ void RunPhotoelectricCircuit(int16_t& choice) {
   Lab lab;
   Randomize();
   lab.metal = Random(kMetalCount);
+  swarm = Swarm{};
   ShowLab(lab);
   while ((choice = PollExplorer()) != kQuit) {
-    if (Act(lab, choice) || PickVoltage(lab)) ShowLab(lab);
+    if (Act(lab, choice) || PickVoltage(lab)) {
+      HideSwarm();
+      ShowLab(lab);
+      ShowSwarm();
+    }
+    if (swarm.electrons.empty() && !FreesElectrons(lab.light.nm, lab.phi())) continue;
+    HideSwarm();
+    MoveSwarm(lab);
+    ShowSwarm();
+    PublishSwarm();
+    PaceFrame(PaceKind::ExplorerFrame);
   }
+  HideSwarm();
+  swarm = Swarm{};
   CloseExplorer();
 }

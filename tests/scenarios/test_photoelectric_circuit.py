@@ -137,6 +137,32 @@ def test_the_voltage_set_on_the_current_chart():
     check_eq([r.dump(n)["voltage_v"] for n in ("press", "drag")], [-3.0, 1.0], "voltages set")
 
 
+def test_the_electrons_are_slowed_or_helped_across_the_tube():
+    """At 200 nm (above every metal's threshold) the dots leave the cathode with energies
+    spread up to KE max: an accelerating voltage brings them all to the anode, one past
+    the stopping voltage turns them all back, and at half of it about half arrive."""
+    phi = run(lab().dump("d")).dump("d")["work_function_ev"]
+    ke_max = HC / 200 - phi
+    half = round(ke_max / 2 * 10)
+    got = {}
+    for name, slot, steps in (("accelerating", V_UP, 30), ("stopped", V_DOWN, 50),
+                              ("half", V_DOWN, half)):
+        s = ex.press(ex.press(lab(), SHORTER, 20), slot, steps).polls(60).dump("a")
+        r = run(s.polls(300).dump("b"))
+        a, b = r.dump("a"), r.dump("b")
+        got[name] = tuple(b[k] - a[k] for k in ("electrons_sent", "electrons_arrived",
+                                                 "electrons_returned"))
+    sent, arrived, returned = got["accelerating"]
+    check(sent > 40 and returned == 0 and arrived > 0.8 * sent, "accelerating: %r" % (got,))
+    sent, arrived, returned = got["stopped"]
+    check(arrived == 0 and returned > 0.8 * sent, "past the stopping voltage: %r" % (got,))
+    sent, arrived, returned = got["half"]
+    share = arrived / max(1, arrived + returned)
+    want = 1 - half / 10 / ke_max
+    check(abs(share - want) < 0.15, "at %.1f V %.2f of them arrive, the spread gives %.2f"
+          % (-half / 10, share, want))
+
+
 def test_pictures_at_the_ends():
     for name, presses in (("start", []), ("uv_accelerating", [(SHORTER, 22), (V_UP, 30)]),
                           ("red_retarding", [(LONGER, 30), (V_DOWN, 50)])):
