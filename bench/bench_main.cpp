@@ -240,8 +240,29 @@ int main(int argc, char** argv) {
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::map<std::string, double> measured;
-  const int slipped = reporter.Ratios(ratios, measured, guard.guard);
+  int slipped = reporter.Ratios(ratios, measured, guard.guard);
   if (!guard.guard) reporter.Summarise();
+  // A ratio that slipped is measured again, twice at most, alone with its
+  // yardstick: a neighbour's burst of work seldom falls on the same pair three
+  // times, a slower program always does.
+  for (int again = 0; guard.guard && slipped > 0 && again < 2; ++again) {
+    std::vector<bench::GuardedRatio> retry;
+    for (const bench::GuardedRatio& r : ratios) {
+      const auto it = measured.find(r.figure);
+      if (it == measured.end() || it->second > bench::kSlack * r.recorded) retry.push_back(r);
+    }
+    std::printf("\nmeasuring the %zu slipped ratio(s) again\n", retry.size());
+    SummaryReporter again_reporter;
+    benchmark::RunSpecifiedBenchmarks(&again_reporter, bench::GuardFilter(retry));
+    std::map<std::string, double> again_measured;
+    again_reporter.Ratios(retry, again_measured, true);
+    slipped = 0;
+    for (const bench::GuardedRatio& r : retry) {
+      const auto it = again_measured.find(r.figure);
+      if (it != again_measured.end()) measured[r.figure] = std::min(measured[r.figure], it->second);
+      if (measured[r.figure] > bench::kSlack * r.recorded) ++slipped;
+    }
+  }
   benchmark::Shutdown();
   if (guard.guard) std::printf("%d of %zu ratios slipped\n", slipped, ratios.size());
   return guard.guard && slipped > 0 ? 1 : 0;

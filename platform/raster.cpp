@@ -48,6 +48,20 @@ void WalkOnScreen(i64 x1, i64 y1, bool steep, int sa, int sb, i64 da, i64 db, ui
   const std::ptrdiff_t major = steep ? sa * kW : sa, minor = steep ? sb : sb * kW;
   const i64 den = 2 * std::max<i64>(da, 1);
   i64 rem = da;
+  if ((pattern & 0xFFFF) == 0xFFFF) {
+    // Solid, as most lines are: every step lit, no mask to test.
+    for (i64 i = 0; i <= da; ++i) {
+      *p = color;
+      p += major;
+      rem += 2 * db;
+      if (rem >= den) {
+        rem -= den;
+        p += minor;
+      }
+    }
+    touched = true;
+    return;
+  }
   bool lit = false;
   for (i64 i = 0; i <= da; ++i) {
     if ((pattern >> (15 - (i & 15))) & 1) {
