@@ -134,7 +134,7 @@ void PlaceTracePoint(const LabState& s) {
 
 // ---- The histogram of detections -------------------------------------------------
 
-const Chart kHistogram{30, 344, 292, 110, 0.0, 1.0, 0.0, 3.0};  // in units of 1 / L
+const Chart kHistogram{30, 340, 292, 106, 0.0, 1.0, 0.0, 3.0};  // in units of 1 / L
 
 void DrawHistogram(const LabState& s) {
   const Chart& c = kHistogram;
@@ -197,7 +197,7 @@ void DrawReadouts(const LabState& s) {
   Readout(4,
           s.measuring        ? "Measuring the position: " + std::to_string(s.detections) + " found"
           : s.detections > 0 ? "Stopped at " + std::to_string(s.detections) + " detections"
-                             : std::string("Measure: find the particle again and again"),
+                             : std::string("Measure: find the particle many times."),
           s.measuring ? kRed : kInk);
   Readout(5, "Each detection: at one place only.", kGrey);
 }

@@ -68,7 +68,7 @@ constexpr int kIncomingColour = 4, kScatteredColour = 12, kElectronColour = 1;
 
 constexpr int kReadoutX = 344, kReadoutWidth = 292, kFirstReadoutY = 54, kReadoutStep = 17;
 
-const Chart kChart{70, 344, 530, 82, 0.0, 180.0, 0.0, 5.0};
+const Chart kChart{70, 340, 530, 78, 0.0, 180.0, 0.0, 5.0};
 constexpr int kChartTop = 262;
 const ExplorerArea kChartArea{kChart.left, kChartTop, kChart.left + kChart.width, kChart.bottom};
 
@@ -150,7 +150,7 @@ void DrawScene() {
   // its label goes below the two.
   const bool back = theta > 90 && end_y - 10 > kHitY - 24;
   FineLabel(std::clamp(end_x, kSceneLeft + 4, kSceneRight - 70),
-            std::clamp(back ? kHitY + 14 + static_cast<int>(offset) : end_y - 10, kSceneTop + 6,
+            std::clamp(back ? kHitY + 14 + static_cast<int>(offset) : end_y - 10, kSceneTop + 18,
                        kSceneBottom - 20),
             std::string("scattered ") + kLambda + "'", kScatteredColour);
   // The electron: where it was hit, and where it recoils to (none at 0).

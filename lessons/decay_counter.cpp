@@ -88,7 +88,7 @@ double FittedHalfLife(const std::vector<int>& counts, double width) {
 
 // ---- The activity chart ------------------------------------------------------------
 
-constexpr int kActivityLeft = 360, kActivityTop = 62, kActivityRight = 615, kActivityBottom = 190;
+constexpr int kActivityLeft = 360, kActivityTop = 66, kActivityRight = 615, kActivityBottom = 190;
 
 // The activity axis's top: a little above the start's λN0, on a whole decade
 // in the log view, which spans four decades below it (8 half-lives fall by 256).
@@ -132,8 +132,8 @@ void DrawActivityAxes(const CounterRun& run, const Chart& c) {
     drawing_kit::TicksY(c, nice, 0);
   }
   Label((c.left + kActivityRight) / 2, c.bottom + 24, "time t (s)", kInk, CenterText);
-  Label(c.left - 30, kActivityTop - 12,
-        run.log_view ? "activity (decays/s), logarithmic" : "activity (decays/s)", kInk);
+  Label(c.left - 30, kActivityTop - 13,
+        run.log_view ? "activity (decays/s), log scale" : "activity (decays/s)", kInk);
 }
 
 // The line fitted through the counts (log view): through their weighted
@@ -174,7 +174,7 @@ void DrawActivityChart(const CounterRun& run) {
         return log_view ? std::log10(a) : a;
       },
       0, c.x1, kLawColour);
-  Label(kActivityRight, kActivityTop - 2, "law: A = λN", kLawColour, RightText);
+  Label(kActivityRight, kActivityTop, "law: A = λN", kLawColour, RightText);
   // Each interval's count as an activity, with its one-sigma bar (√count).
   for (size_t i = 0; i < counts.size(); ++i) {
     const int n = counts[i];
@@ -188,7 +188,7 @@ void DrawActivityChart(const CounterRun& run) {
     const double y = ChartY(run, n / width);
     if (std::isfinite(y) && y >= c.y0 && y <= c.y1) Disc(x, c.Y(y), 2, kCountColour);
   }
-  Label(kActivityRight, kActivityTop + 10, "counted, ±√n", kCountColour, RightText);
+  Label(kActivityRight, kActivityTop + 17, "counted, ±√n", kCountColour, RightText);
 }
 
 // ---- The chart of counts in a frame ------------------------------------------------------

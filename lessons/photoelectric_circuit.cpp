@@ -187,7 +187,7 @@ void DrawCurrentChart(const Lab& lab) {
 
 // ---- The kept points and their line ----------------------------------------------------
 
-const Chart kPointChart{70, 344, 290, 86, 0.0, 1700.0, -6.0, 5.0};
+const Chart kPointChart{70, 340, 290, 66, 0.0, 1700.0, -6.0, 5.0};
 
 void DrawPointChart(const Lab& lab) {
   const Chart& c = kPointChart;

@@ -72,7 +72,7 @@ constexpr int kReadoutX = 268, kReadoutWidth = 368, kFirstReadoutY = 54, kReadou
 // The stopping voltage chart below both.
 // The visible and the near ultraviolet, with the lines carried on (dashed)
 // to their intercepts -φ/e at f = 0.
-const Chart kChart{70, 344, 530, 92, 0.0, 1600.0, -6.0, 5.0};
+const Chart kChart{70, 340, 530, 88, 0.0, 1600.0, -6.0, 5.0};
 constexpr int kChartTop = 252;
 const ExplorerArea kChartArea{kChart.left, kChartTop, kChart.left + kChart.width, kChart.bottom};
 

@@ -197,12 +197,12 @@ void DrawRateChart(const BeamState& s) {
     Line(x, y(rate - spread), x, y(rate + spread));
     Disc(x, y(rate), 2, kRed);
   }
-  Label(kChartRight, kChartTop + 10, "counted, ±√n", kRed, RightText);
+  Label(kChartRight, kChartTop + 19, "counted, ±√n", kRed, RightText);
 }
 
 // ---- Readouts ----------------------------------------------------------------------------------
 
-constexpr int kReadoutX = 340, kReadoutWidth = 295, kFirstRowY = 300, kRowStep = 18;
+constexpr int kReadoutX = 340, kReadoutWidth = 295, kFirstRowY = 292, kRowStep = 17;
 
 void DrawReadouts(const BeamState& s) {
   const Tally& t = s.tallies[s.angle_index];
@@ -219,8 +219,7 @@ void DrawReadouts(const BeamState& s) {
           (expected >= 0.05 ? Fixed(expected, 1) : Fixed(0, 1)) + " /s",
       std::string(s.foil().name) + " (Z = " + std::to_string(s.foil().Z) + "),  alphas of " +
           std::to_string(s.mev) + " MeV",
-      s.nuclear ? "Nuclear atom: a tiny charged nucleus."
-                : "Plum-pudding atom: turns of a degree or so.",
+      s.nuclear ? "Nuclear atom: a tiny charged nucleus." : "Plum pudding: its charge spread out.",
   };
   int y = kFirstRowY;
   for (const std::string& row : rows) {

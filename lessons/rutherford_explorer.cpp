@@ -230,8 +230,13 @@ void DrawScene(const RutherfordState& s) {
   Label(kSceneLeft + 18 + bar, kSceneBottom - 12, std::to_string(Px(bar / scale)) + " fm", kGrey);
   Label(kSceneRight - 6, kSceneBottom - 26, "alpha paths to scale;", kGrey, RightText);
   Label(kSceneRight - 6, kSceneBottom - 12, "the nucleus held fixed", kGrey, RightText);
-  drawing_kit::FineLabel(kSceneLeft + 6, kSceneTop + 8,
-                         "dotted: closest approach (red), touching distance (grey)", kGrey);
+  // The key on a cleared strip: a path leaving through the top corner would
+  // run through its words.
+  constexpr std::string_view kKey = "dotted: closest approach (red), touching distance (grey)";
+  SetFillStyle(SolidFill, 0);
+  Bar(kSceneLeft + 1, kSceneTop + 1, kSceneLeft + 9 + drawing_kit::FineLabelWidth(kKey),
+      kSceneTop + 15);
+  drawing_kit::FineLabel(kSceneLeft + 6, kSceneTop + 8, kKey, kGrey);
 }
 
 // ---- Readouts and the curve ---------------------------------------------------------
