@@ -7,64 +7,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstring>
-#include <random>
 
 #include "platform/safe_file.h"
+#include "platform/safe_file_system.h"
 
 namespace platform {
-namespace {
+namespace file_system {
 
-// The temporary files open now, for a fatal signal's handler: it may read a
-// slot marked live and unlink its path, nothing else.
-constexpr int kSlots = 32;
-struct TempSlot {
-  std::atomic<int> state{0};  // 0 free, 1 being filled, 2 live
-  char path[PATH_MAX];
-};
-std::array<TempSlot, kSlots> temp_slots;
+const char* const kFolderSeparators = "/";
 
-int TakeSlot(const std::string& path) {
-  if (path.size() >= PATH_MAX) return -1;
-  for (int i = 0; i < kSlots; ++i) {
-    int free = 0;
-    TempSlot& slot = temp_slots[static_cast<size_t>(i)];
-    if (!slot.state.compare_exchange_strong(free, 1)) continue;
-    std::memcpy(slot.path, path.c_str(), path.size() + 1);
-    slot.state.store(2);
-    return i;
-  }
-  return -1;  // more than kSlots at once: such a file is only removed by its owner
+int CreateExclusive(const std::string& path, int& error) {
+  const int fd =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) error = errno;
+  return fd;
 }
 
-void FreeSlot(int& slot) {
-  if (slot >= 0) temp_slots[static_cast<size_t>(slot)].state.store(0);
-  slot = -1;
-}
-
-std::string Reason(int error) { return std::strerror(error); }
-
-// A hidden name in the folder of target, twelve random hex digits long.
-std::string TemporaryName(const std::string& target) {
-  static std::atomic<unsigned long long> counter{0};
-  thread_local std::mt19937_64 random{std::random_device{}() ^
-                                      (static_cast<unsigned long long>(getpid()) << 32)};
-  const unsigned long long bits = random() ^ counter.fetch_add(0x9E3779B97F4A7C15ULL);
-  char name[40];
-  std::snprintf(name, sizeof name, ".velmora-%012llx.tmp", bits & 0xFFFFFFFFFFFFULL);
-  const size_t slash = target.rfind('/');
-  return slash == std::string::npos ? name : target.substr(0, slash + 1) + name;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes, int& error) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
+      error = errno;
       return false;
     }
     bytes.remove_prefix(static_cast<size_t>(n));
@@ -72,9 +38,16 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Puts temp under target without replacing anything there. link fails on
-// what exists, link or not; where the file system has no hard links, a
-// look first and a rename.
+int Sync(int fd) { return fsync(fd) != 0 && errno != EINVAL ? errno : 0; }
+
+int Close(int fd) { return close(fd) != 0 && errno != EINTR ? errno : 0; }
+
+int Replace(const std::string& temp, const std::string& target) {
+  return rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
+// link fails on what exists, link or not; where the file system has no hard
+// links, a look first and a rename.
 int PlaceBeside(const std::string& temp, const std::string& target) {
   if (link(temp.c_str(), target.c_str()) == 0) {
     unlink(temp.c_str());
@@ -83,10 +56,18 @@ int PlaceBeside(const std::string& temp, const std::string& target) {
   if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS && errno != EMLINK) return errno;
   struct stat info {};
   if (lstat(target.c_str(), &info) == 0) return EEXIST;
-  return rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
+  return Replace(temp, target);
 }
 
-}  // namespace
+void RemoveName(const char* path) { unlink(path); }
+
+unsigned long long ProcessNumber() { return static_cast<unsigned long long>(getpid()); }
+
+std::string Reason(int error) { return std::strerror(error); }
+
+}  // namespace file_system
+
+using file_system::Reason;
 
 std::string WhyNotReplaceable(const std::string& path) {
   struct stat info {};
@@ -95,102 +76,6 @@ std::string WhyNotReplaceable(const std::string& path) {
   if (!S_ISREG(info.st_mode)) return "it exists and is not a regular file";
   if (info.st_nlink > 1) return "it is a hard link to a file with other names";
   return "";
-}
-
-NewFile::~NewFile() { Abandon(); }
-
-bool NewFile::Open(const std::string& target, Existing existing, Sync sync, std::string& error) {
-  Abandon();
-  if (existing == Existing::Replace) {
-    error = WhyNotReplaceable(target);
-    if (!error.empty()) return false;
-  }
-  target_ = target;
-  existing_ = existing;
-  sync_ = sync;
-  published_ = false;
-  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-    temp_ = TemporaryName(target);
-    // Listed before it exists: a signal that arrives while open creates it is
-    // handled only once open has returned, and must find it listed.
-    slot_ = TakeSlot(temp_);
-    fd_ = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-               0644);
-    if (fd_ < 0) FreeSlot(slot_);
-    if (fd_ < 0 && errno != EEXIST) break;
-  }
-  if (fd_ < 0) {
-    error = "cannot create a temporary file in its folder: " + Reason(errno);
-    temp_.clear();
-    return false;
-  }
-  return true;
-}
-
-bool NewFile::Write(std::string_view bytes, std::string& error) {
-  if (fd_ < 0) {
-    error = Reason(EBADF);
-    return false;
-  }
-  if (WriteAll(fd_, bytes)) return true;
-  error = Reason(errno);
-  return false;
-}
-
-bool NewFile::Publish(std::string& error) {
-  if (fd_ < 0) {
-    error = Reason(EBADF);
-    return false;
-  }
-  if (published_) return true;
-  if (sync_ == Sync::Yes && fsync(fd_) != 0 && errno != EINVAL) {
-    error = Reason(errno);
-    return false;
-  }
-  const int failed = existing_ == Existing::Keep
-                         ? PlaceBeside(temp_, target_)
-                         : (rename(temp_.c_str(), target_.c_str()) == 0 ? 0 : errno);
-  name_taken_ = failed == EEXIST && existing_ == Existing::Keep;
-  if (failed != 0) {
-    error = Reason(failed);
-    return false;
-  }
-  published_ = true;
-  FreeSlot(slot_);
-  return true;
-}
-
-bool NewFile::PublishAs(const std::string& target, std::string& error) {
-  if (!published_) target_ = target;
-  return Publish(error);
-}
-
-bool NewFile::Commit(std::string& error) {
-  if (!Publish(error)) {
-    Abandon();
-    return false;
-  }
-  const int fd = fd_;
-  fd_ = -1;
-  if (close(fd) != 0 && errno != EINTR) {
-    error = Reason(errno);
-    return false;
-  }
-  return true;
-}
-
-void NewFile::Abandon() {
-  if (fd_ >= 0) close(fd_);
-  fd_ = -1;
-  if (!published_ && !temp_.empty()) unlink(temp_.c_str());
-  FreeSlot(slot_);
-  temp_.clear();
-}
-
-bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error,
-                     Existing existing, Sync sync) {
-  NewFile file;
-  return file.Open(path, existing, sync, error) && file.Write(bytes, error) && file.Commit(error);
 }
 
 bool ReadRegularFile(const std::string& path, std::string& text, std::string& error,
@@ -256,21 +141,15 @@ bool AppendToRegularFile(const std::string& path, std::string_view text, std::st
   bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
   if (!ok) {
     error = "it is not a regular file of one name";
-  } else if (!WriteAll(fd, text)) {
+  } else if (int failed = 0; !file_system::WriteAll(fd, text, failed)) {
     ok = false;
-    error = Reason(errno);
+    error = Reason(failed);
   }
   if (close(fd) != 0 && ok) {
     ok = false;
     error = Reason(errno);
   }
   return ok;
-}
-
-void RemoveTemporaryFiles() {
-  for (TempSlot& slot : temp_slots) {
-    if (slot.state.load() == 2) unlink(slot.path);
-  }
 }
 
 }  // namespace platform

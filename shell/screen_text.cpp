@@ -90,8 +90,12 @@ std::string ValueLine(const ScreenValue& v) {
   if (!std::isfinite(v.number)) return line + ": none";
   char number[32];
   std::snprintf(number, sizeof number, "%.4g", v.number);
-  line += std::string(": ") + number;
-  if (!unit.empty()) line += (unit == "%" ? "" : " ") + std::string(unit);
+  line += ": ";
+  line += number;
+  if (!unit.empty()) {
+    if (unit != "%") line += ' ';
+    line += unit;
+  }
   return line;
 }
 

@@ -188,8 +188,10 @@ std::string ShiftedForReading(std::string_view bytes, RunShift shift) {
   std::string out;
   for (char c : bytes) {
     const size_t at = kPlainFigures.find(c);
-    if (at == std::string_view::npos)
-      return (shift == RunShift::Raised ? "^" : "_") + FontTextAsUtf8(bytes);
+    if (at == std::string_view::npos) {
+      std::string marked(1, shift == RunShift::Raised ? '^' : '_');
+      return marked.append(FontTextAsUtf8(bytes));
+    }
     out += forms[at];
   }
   return out;

@@ -1,79 +1,25 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The logs and the clash check of a velmora-script run, on stdio and POSIX
-// stat/realpath. Files are told apart by their canonical paths and, when they
-// exist, by device and inode (which also finds hard links).
+// The logs and the clash check of a velmora-script run, on stdio and the
+// platform's file identity (platform/file_identity.h).
 #include "platform/headless/run_files.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "platform/file_identity.h"
 #include "platform/safe_file.h"
 #include "platform/trace.h"
 
 namespace headless {
 namespace {
 
-// A file as it can be told apart from others; nothing for what may be shared.
-struct FileIdentity {
-  std::string canonical;
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-
-  bool Same(const FileIdentity& other) const {
-    if (exists && other.exists) return device == other.device && inode == other.inode;
-    return canonical == other.canonical;
-  }
-};
-
-std::optional<std::string> RealPath(const std::string& path) {
-  char resolved[PATH_MAX];
-  if (realpath(path.c_str(), resolved) == nullptr) return std::nullopt;
-  return std::string(resolved);
-}
-
-std::string Folder(const std::string& canonical) {
-  size_t slash = canonical.rfind('/');
-  return slash == 0 ? "/" : canonical.substr(0, slash);
-}
-
-std::string BaseName(const std::string& canonical) {
-  return canonical.substr(canonical.rfind('/') + 1);
-}
-
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
-  struct stat info {};
-  FileIdentity id;
-  if (stat(path.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode)) return std::nullopt;
-    auto real = RealPath(path);
-    if (!real) return std::nullopt;
-    id.canonical = *real;
-    id.exists = true;
-    id.device = info.st_dev;
-    id.inode = info.st_ino;
-    return id;
-  }
-  // Not there yet: its folder's canonical path and its own name.
-  size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  auto real = RealPath(folder);
-  if (!real) return std::nullopt;  // opening it will fail and say why
-  id.canonical = (*real == "/" ? "" : *real) + "/" + path.substr(slash + 1);
-  return id;
-}
-
 struct Protected {
   std::string option;  // empty for the script
   std::string path;
-  std::optional<FileIdentity> id;
+  std::optional<platform::FileIdentity> id;
 };
 
 std::string Description(const Protected& file) {
@@ -82,12 +28,12 @@ std::string Description(const Protected& file) {
 
 void CheckOutputs(const Script& script, const std::string& out_dir,
                   const std::vector<Protected>& files) {
-  auto out = RealPath(out_dir);
+  auto out = platform::CanonicalPath(out_dir);
   if (!out) return;
   std::map<std::string, const Protected*> taken;  // file names in the output folder
   for (const Protected& file : files) {
-    if (file.id && Folder(file.id->canonical) == *out) {
-      taken[BaseName(file.id->canonical)] = &file;
+    if (file.id && file.id->Folder() == *out) {
+      taken[file.id->Name()] = &file;
     }
   }
   if (taken.empty()) return;
@@ -118,12 +64,12 @@ const char* LogName(const std::FILE* const* slot, const platform::TraceFiles& tr
 
 void CheckFilesApart(const std::string& script_path, const Script& script,
                      const std::string& out_dir, const LogPaths& logs) {
-  std::vector<Protected> files = {{"", script_path, IdentityOf(script_path)}};
+  std::vector<Protected> files = {{"", script_path, platform::IdentityOf(script_path)}};
   for (auto [option, path] :
        {std::pair{"--sound-log", &logs.sound}, std::pair{"--mouse-log", &logs.mouse},
         std::pair{"--text-log", &logs.text}}) {
     if (path->empty()) continue;
-    files.push_back({option, *path, IdentityOf(*path)});
+    files.push_back({option, *path, platform::IdentityOf(*path)});
   }
   for (size_t i = 1; i < files.size(); ++i) {
     for (size_t j = 0; j < i; ++j) {

@@ -36,9 +36,10 @@ struct Command {
   std::string name;               // Snap, Dump: output file name without extension
 };
 
-// The longest output name: a file name may have NAME_MAX bytes, and ".json"
+// The longest output name: a file name may have 255 bytes (Linux), or 255
+// UTF-16 units (Windows, which no more bytes of UTF-8 exceed), and ".json"
 // is the longer of the two extensions.
-constexpr size_t kMaxOutputNameBytes = NAME_MAX - 5;
+constexpr size_t kMaxOutputNameBytes = 255 - 5;
 
 class ScriptError : public std::runtime_error {
  public:

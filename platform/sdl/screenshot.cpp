@@ -1,41 +1,21 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The pictures folder as the XDG user directories name it, the file name from
+// The user's pictures folder (platform/user_folders.h), the file name from
 // the clock, the file written safely (whole or not at all, never through a
 // link or over another file), and the note drawn in the
 // 8 x 8 font, the palette's brightest colour on its darkest.
 #include "platform/sdl/screenshot.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <utility>
 
 #include "platform/fonts/font_tables.h"
 #include "platform/safe_file.h"
+#include "platform/user_folders.h"
 
 namespace platform::sdl {
 namespace {
-
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-// mkdir -p; true when the folder is there afterwards.
-bool MakeFolder(const std::string& path) {
-  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string part = path.substr(0, slash);
-    if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    if (slash == std::string::npos) break;
-  }
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 // "~/..." for a path in the home folder, to keep the note short.
 std::string Short(const std::string& path, const std::string& home) {
@@ -75,26 +55,9 @@ std::pair<uint8_t, uint8_t> FaceAndInk(const Framebuffer& fb) {
 
 }  // namespace
 
-std::string PicturesFolder(const std::string& home, const std::string& config_home) {
-  // Read only as a regular file, never through a link or from a FIFO (which
-  // would hold the window still); anything else leaves the default.
-  std::string text, error;
-  if (!ReadRegularFile(config_home + "/user-dirs.dirs", text, error, 1u << 20)) text.clear();
-  std::istringstream dirs(text);
-  const std::string key = "XDG_PICTURES_DIR=\"";
-  for (std::string line; std::getline(dirs, line);) {
-    if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
-    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-    if (value.rfind("$HOME", 0) == 0) value.replace(0, 5, home);
-    if (!value.empty() && value[0] == '/') return value;
-  }
-  return home + "/Pictures";
-}
-
 std::string ScreenshotName(long long unix_ms, int number) {
   const std::time_t seconds = static_cast<std::time_t>(unix_ms / 1000);
-  std::tm local{};
-  localtime_r(&seconds, &local);
+  const std::tm local = LocalTime(seconds);
   char stamp[40];
   std::strftime(stamp, sizeof stamp, "velmora-%Y-%m-%d-%H%M%S", &local);
   char name[64];
@@ -107,12 +70,11 @@ std::string ScreenshotName(long long unix_ms, int number) {
 }
 
 std::string SaveScreenshot(const Framebuffer& screen, EncodePng encode, long long unix_ms) {
-  const std::string home = Env("HOME");
-  const std::string config =
-      Env("XDG_CONFIG_HOME").empty() ? home + "/.config" : Env("XDG_CONFIG_HOME");
-  if (home.empty() || encode == nullptr) return "Screen not saved: no home folder";
-  const std::string folder = PicturesFolder(home, config);
-  if (!MakeFolder(folder)) return Note("Screen not saved: no folder ", Short(folder, home));
+  const UserFolders user = FoldersOfUser();
+  const std::string& home = user.home;
+  const std::string& folder = user.pictures;
+  if (folder.empty() || encode == nullptr) return "Screen not saved: no home folder";
+  if (!MakeFolders(folder)) return Note("Screen not saved: no folder ", Short(folder, home));
   std::string png, error;
   if (!encode(screen, png, error)) return "Screen not saved: " + error;
   // Never over another file: a name taken (two presses in one millisecond, a

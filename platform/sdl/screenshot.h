@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // F12 in the window: the screen saved as a PNG in the user's pictures folder
-// (XDG), named with the date and time to the millisecond, and the one-line note that says so over
+// (XDG on Linux, the Known Folder on Windows), named with the date and time to
+// the millisecond, and the one-line note that says so over
 // the status line. The PNG encoder comes from the entry point. No SDL.
 #pragma once
 
@@ -15,10 +16,6 @@ namespace platform::sdl {
 
 // The screen as PNG bytes into png; false with the reason in error.
 using EncodePng = bool (*)(const Framebuffer& screen, std::string& png, std::string& error);
-
-// XDG_PICTURES_DIR as config_home/user-dirs.dirs sets it ("$HOME/..." or an
-// absolute path), else home/Pictures.
-std::string PicturesFolder(const std::string& home, const std::string& config_home);
 
 // velmora-YYYY-MM-DD-HHMMSS-mmm.png in local time, to the millisecond;
 // velmora-...-mmm-N.png for the Nth name tried (N > 1) when that one is taken.

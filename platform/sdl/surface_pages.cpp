@@ -2,11 +2,14 @@
 // Faulting in a surface rectangle's pages with one madvise a row, which
 // populates the pages for writing and leaves their contents as they are (a
 // write of each page would race with the presents drawing into them). Relies
-// on Linux 5.14 or later; elsewhere the first present faults them in itself.
+// on Linux 5.14 or later; elsewhere (Windows too) the first present faults
+// them in itself.
 #include "platform/sdl/surface_pages.h"
 
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstddef>
 #include <cstdint>

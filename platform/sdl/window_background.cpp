@@ -6,7 +6,9 @@
 #include "platform/sdl/window_background.h"
 
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
 #include <dlfcn.h>
+#endif
 
 namespace platform::sdl {
 namespace {

@@ -9,12 +9,17 @@
 // window library has already loaded it, so nothing here needs its headers.
 #include "platform/sdl/x_errors.h"
 
+#include <SDL_config.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
 #include <dlfcn.h>
 
 #include <array>
 #include <cstdio>
+#endif
 
 namespace platform::sdl {
+#if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
 // The leading fields of the X library's error event, as its header lays them
@@ -63,5 +68,10 @@ void ReportXErrors() {
   reported_count += kept_count;
   kept_count = 0;
 }
+#else
+// A window library without X: no X errors.
+void KeepGoingOnXErrors() {}
+void ReportXErrors() {}
+#endif
 
 }  // namespace platform::sdl

@@ -290,6 +290,13 @@ class Result:
         return parse_text_log(self.log("text"))
 
 
+def linux_only(test):
+    """Marks a test of Linux's own files (symbolic links, /dev/stdout, address-space
+    limits): the run of the Windows program (VELMORA_WINDOWS set) leaves it out."""
+    test.linux_only = True
+    return test
+
+
 def run(script, *options, seed=1, timeout=120):
     """Runs velmora-script on the script (a Script, a list of lines or a text) with the
     options, in a fresh folder, with --seed (unless seed is None) and all three logs."""
@@ -334,8 +341,12 @@ def main():
         EXE = sys.argv[1]
     tests = [(name, f) for name, f in sorted(vars(sys.modules["__main__"]).items())
              if name.startswith("test_") and callable(f)]
-    failed = 0
+    failed = skipped = 0
     for name, func in tests:
+        if getattr(func, "linux_only", False) and os.environ.get("VELMORA_WINDOWS"):
+            skipped += 1
+            print("skip %s (Linux only)" % name)
+            continue
         try:
             func()
             print("ok   %s" % name)
@@ -344,7 +355,8 @@ def main():
             where = traceback.extract_tb(e.__traceback__)[-1]
             print("FAIL %s: %s (%s:%d)" % (name, e, os.path.basename(where.filename),
                                            where.lineno))
-    print("%d passed, %d failed" % (len(tests) - failed, failed))
+    print("%d passed, %d failed" % (len(tests) - failed - skipped, failed)
+          + (", %d skipped" % skipped if skipped else ""))
     if os.environ.get("VELMORA_KEEP"):
         print("outputs kept in %s" % " ".join(_outdirs))
     else:

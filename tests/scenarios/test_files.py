@@ -15,7 +15,7 @@ import tempfile
 import time
 
 import scenario
-from scenario import BAD_INPUT, HANG_GUARD, SCRIPT_USED_UP, check, check_eq
+from scenario import BAD_INPUT, HANG_GUARD, SCRIPT_USED_UP, check, check_eq, linux_only
 
 TO_MAIN = "key Space\npolls 2\n"
 SANITIZED = os.environ.get("VELMORA_SANITIZED") == "1"
@@ -55,6 +55,7 @@ def check_refused(rc, err, *parts):
         check(part in err, "stderr %r does not say %r" % (err, part))
 
 
+@linux_only
 def test_outputs_never_write_through_links():
     for kind, ext in (("snap", ".png"), ("dump", ".json")):
         for link, why in (("symbolic", "symbolic link"), ("dangling", "symbolic link"),
@@ -104,6 +105,7 @@ def test_a_log_that_cannot_be_written_is_exit_2_naming_it():
         check_refused(rc, err, "cannot write the %s log /dev/full" % log, "No space left")
 
 
+@linux_only
 def test_a_closed_pipe_is_a_failed_write_not_a_signal():
     r = Run(TO_MAIN + "key Down\npolls 2\n")
     read_end, write_end = os.pipe()
@@ -199,6 +201,7 @@ def closing(*fds):
     return close
 
 
+@linux_only
 def test_streams_it_does_not_own_take_nothing_of_its_files():
     # Standard output closed: the "no VGA" lines must not land in the text log,
     # which would otherwise take descriptor 1.
@@ -212,6 +215,7 @@ def test_streams_it_does_not_own_take_nothing_of_its_files():
         check_eq(open(log).read(), "", "the text log with %r closed" % (closed,))
 
 
+@linux_only
 def test_every_wait_is_bounded_by_the_timeout_or_refused_at_once():
     fifo_dir = tempfile.mkdtemp(prefix="velmora-fifo-")
     scenario._outdirs.append(fifo_dir)
@@ -270,6 +274,7 @@ def test_names_are_never_empty_and_echoed_escaped_and_short():
         check(len(err.splitlines()[0]) < 400, "first line of %d bytes" % len(err.splitlines()[0]))
 
 
+@linux_only
 def test_a_signal_during_a_write_leaves_no_temporary_file():
     r = Run(TO_MAIN + "snap x\ndump x\n" * 5000)
     rng = random.Random(7)
@@ -285,6 +290,7 @@ def test_a_signal_during_a_write_leaves_no_temporary_file():
         check(not left, "run %d: files left behind %r" % (attempt, left))
 
 
+@linux_only
 def test_a_long_comment_is_passed_over_and_a_long_line_refused_in_little_memory():
     if SANITIZED:
         return  # the sanitizers reserve more address space than the limit allows
@@ -311,6 +317,7 @@ def test_a_long_comment_is_passed_over_and_a_long_line_refused_in_little_memory(
                   "/dev/zero:1: the line is longer than 4194304 bytes")
 
 
+@linux_only
 def test_running_out_of_memory_is_a_message_and_exit_2():
     if SANITIZED:
         return  # the sanitizers reserve more address space than the limit allows

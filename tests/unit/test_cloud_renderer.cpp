@@ -14,23 +14,27 @@
 
 namespace {
 
-// Collects the texts drawn while it lives, from the text trace.
+// Collects the texts drawn while it lives, from the text trace (into a
+// temporary file, which every system has).
 class TextCapture {
  public:
   TextCapture() {
-    file_ = open_memstream(&buffer_, &size_);
+    file_ = std::tmpfile();
     platform::Traces().text = file_;
   }
   ~TextCapture() {
     platform::Traces().text = nullptr;
-    std::fclose(file_);
-    std::free(buffer_);
+    if (file_ != nullptr) std::fclose(file_);
   }
   // The drawn texts that contain marker, from the marker on.
   std::vector<std::string> With(const std::string& marker) {
-    std::fflush(file_);
     std::vector<std::string> out;
-    std::string all(buffer_, size_);
+    std::string all;
+    if (file_ == nullptr) return out;
+    std::rewind(file_);
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file_)) > 0;) all.append(chunk, n);
+    std::fseek(file_, 0, SEEK_END);
     size_t start = 0;
     while (start < all.size()) {
       size_t end = all.find('\n', start);
@@ -45,8 +49,6 @@ class TextCapture {
 
  private:
   std::FILE* file_ = nullptr;
-  char* buffer_ = nullptr;
-  size_t size_ = 0;
 };
 
 std::string Working(int column, int limit) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include "platform/framebuffer.h"
@@ -42,9 +43,14 @@ int ExitCodeOf(const std::function<void()>& body) {
 class ScriptDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/velmora-driver-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    out_dir = pattern;
+    // A new folder of its own under the system's temporary folder.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && out_dir.empty(); ++attempt) {
+      const fs::path dir =
+          fs::temp_directory_path() / ("velmora-driver-" + std::to_string(random()));
+      if (fs::create_directory(dir)) out_dir = dir.string();
+    }
+    ASSERT_FALSE(out_dir.empty());
     platform::ResetMachine();
     ResetCourseware();
   }

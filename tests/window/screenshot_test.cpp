@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/user_folders.h"
+
 namespace fs = std::filesystem;
 using platform::Framebuffer;
-using platform::sdl::PicturesFolder;
 using platform::sdl::SaveScreenshot;
 using platform::sdl::ScreenNote;
 using platform::sdl::ScreenshotName;
@@ -47,15 +48,16 @@ bool Refuse(const Framebuffer&, std::string&, std::string& error) {
 TEST(Screenshot, PicturesFolderFromUserDirsOrTheDefault) {
   const fs::path home = TempHome();
   const std::string config = (home / ".config").string();
-  EXPECT_EQ(PicturesFolder(home.string(), config), home.string() + "/Pictures");  // no file
+  EXPECT_EQ(platform::XdgPicturesFolder(home.string(), config),
+            home.string() + "/Pictures");  // no file
   std::ofstream(home / ".config" / "user-dirs.dirs")
       << "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
       << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
-  EXPECT_EQ(PicturesFolder(home.string(), config), home.string() + "/Bilder");
+  EXPECT_EQ(platform::XdgPicturesFolder(home.string(), config), home.string() + "/Bilder");
   std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"/srv/shots\"\n";
-  EXPECT_EQ(PicturesFolder(home.string(), config), "/srv/shots");
+  EXPECT_EQ(platform::XdgPicturesFolder(home.string(), config), "/srv/shots");
   std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"relative\"\n";
-  EXPECT_EQ(PicturesFolder(home.string(), config), home.string() + "/Pictures");
+  EXPECT_EQ(platform::XdgPicturesFolder(home.string(), config), home.string() + "/Pictures");
   fs::remove_all(home);
 }
 
