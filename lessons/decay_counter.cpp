@@ -445,12 +445,16 @@ void RunDecayCounter(int16_t& choice, int half_life_index) {
   CounterRun run;
   run.half_life_index = half_life_index;
   ResetRun(run);
+  // A tick a frame; a press between two frames is read and shown at once.
+  bool frame_due = true;
   while ((choice = PollExplorer()) != kQuit) {
     Act(run, choice);
-    if (run.state == RunState::Running) {
-      Tick(run);
-      PaceFrame(PaceKind::ExplorerFrame);
+    if (run.state != RunState::Running) {
+      frame_due = true;
+      continue;
     }
+    if (frame_due) Tick(run);
+    frame_due = PaceFrameUnlessInput(PaceKind::ExplorerFrame);
   }
   CloseExplorer();
 }

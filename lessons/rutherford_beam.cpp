@@ -348,13 +348,17 @@ void RunRutherfordBeam(int16_t& choice, int target, int mev) {
   s.target = target;
   s.mev = mev;
   ShowAll(s);
+  // A frame of counting at a time; a press between two frames is read and shown at once.
+  bool frame_due = true;
   while ((choice = PollExplorer()) != kQuit) {
     Act(s, choice);
     FollowDrag(s);
-    if (s.beam_on) {
-      CountFrame(s);
-      PaceFrame(PaceKind::ExplorerFrame);
+    if (!s.beam_on) {
+      frame_due = true;
+      continue;
     }
+    if (frame_due) CountFrame(s);
+    frame_due = PaceFrameUnlessInput(PaceKind::ExplorerFrame);
   }
   CloseExplorer();
 }

@@ -32,6 +32,10 @@ std::string Tidy(std::string_view text) {
 }
 
 // A line, unless it is empty or the line before again (a title drawn twice).
+std::string ReadText(const ScreenText& t) {
+  return t.markup ? MarkupAsReadText(t.text) : FontTextAsUtf8(t.text);
+}
+
 void AddLine(std::string& text, std::string_view line) {
   const std::string tidy = Tidy(line) + "\n";
   if (tidy.size() == 1 || text == tidy || text.ends_with("\n" + tidy)) return;
@@ -125,9 +129,7 @@ void AddButtons(std::string& text) {
 std::string PageText() {
   std::string text;
   if (ScreenName == "topic") AddLine(text, PageTitle);
-  for (const ScreenText& t : ScreenTexts) {
-    AddLine(text, t.markup ? MarkupAsReadText(t.text) : FontTextAsUtf8(t.text));
-  }
+  for (const ScreenText& t : ScreenTexts) AddLine(text, ReadText(t));
   if (ScreenName == "clouds-explorer") {
     AddLine(text, "n = " + std::to_string(HydrogenAtomsChoice) + ", l = " + std::to_string(CloudL) +
                       ", m = " + std::to_string(CloudM));
@@ -145,11 +147,19 @@ std::string PageText() {
   return text;
 }
 
+// A help box's lines, under a heading of its own when it has none.
+std::string HelpText() {
+  std::string text;
+  if (HelpBoxTexts.empty() || Tidy(ReadText(HelpBoxTexts.front())) != "HELP") AddLine(text, "Help");
+  for (const ScreenText& t : HelpBoxTexts) AddLine(text, ReadText(t));
+  return text;
+}
+
 }  // namespace
 
 std::string ScreenReaderText() {
+  if (HelpScreen::Showing()) return HelpText();
   if (ScreenName == "title") return TitleScreenText();
   if (ScreenName == "menu") return MenuText();
-  if (ScreenName == "help") return "Help\nPress any key to close the help box.\n";
   return PageText();
 }

@@ -201,6 +201,10 @@ void DrawMenuHelpText(int x, int top, int line_height) {
     y += h.Advance * line_height;
     DrawMenuHelpArrows(line++, x, y);
     OutTextXY(x, y, h.Text);
+    const std::string read = line == 2   ? WithArrowNames(h.Text, "Down, Right")
+                             : line == 3 ? WithArrowNames(h.Text, "Up, Left")
+                                         : std::string(h.Text);
+    NoteScreenText({x, y, SmallFont, false, read});
   }
 }
 

@@ -184,6 +184,7 @@ void DrawBarHelpText(int x, int top, int text_width, int line_height) {
   SetColor(11);  // the arrows switch to 15, so only "HELP" keeps this colour
   int y = top + line_height;
   OutTextXY(x, y, "HELP");
+  NoteScreenText({x, y, SmallFont, false, "HELP"});
   y += 2 * line_height;
   int xl = x - text_width / 2;
   DrawArrowDown(xl + 50, y - 5, kLength, kColour);
@@ -192,6 +193,9 @@ void DrawBarHelpText(int x, int top, int text_width, int line_height) {
   DrawArrowRight(xl + 135, y + 2, kLength, kColour);
   for (const HelpLine& line : kBarHelp) {
     OutTextXY(x, y, line.Text);
+    const bool arrows = std::string_view(line.Text) == kArrowLine;
+    NoteScreenText({x, y, SmallFont, false,
+                    arrows ? WithArrowNames(line.Text, "Down, Left, Up, Right") : line.Text});
     y += line.Advance * line_height;
   }
 }

@@ -12,8 +12,22 @@ std::string ScreenName(screens::kTitle.id);
 std::string PageTitle;
 const StartValues kScreenStateStart(ScreenName, PageTitle);
 
-HelpScreen::HelpScreen(const ScreenInfo& screen) : previous_(ScreenName) { ScreenName = screen.id; }
-HelpScreen::~HelpScreen() { ScreenName = previous_; }
+namespace {
+int help_screens_up = 0;
+}  // namespace
+
+std::vector<ScreenText> HelpBoxTexts;
+const StartValues kHelpBoxTextsStart(HelpBoxTexts, help_screens_up);
+
+HelpScreen::HelpScreen(const ScreenInfo& screen) : previous_(ScreenName) {
+  ScreenName = screen.id;
+  if (help_screens_up++ == 0) HelpBoxTexts.clear();
+}
+HelpScreen::~HelpScreen() {
+  ScreenName = previous_;
+  if (--help_screens_up == 0) HelpBoxTexts.clear();
+}
+bool HelpScreen::Showing() { return help_screens_up > 0; }
 
 std::string ScreenValuesOwner;
 std::vector<ScreenValue> ScreenValues;
@@ -57,6 +71,10 @@ const StartValues kScreenTextsStart(ScreenTexts);
 
 void NoteScreenText(const ScreenText& text) {
   if (text.text.empty()) return;
+  if (HelpScreen::Showing()) {
+    if (HelpBoxTexts.size() < kMaxScreenTexts) HelpBoxTexts.push_back(text);
+    return;
+  }
   auto same_place = std::find_if(ScreenTexts.begin(), ScreenTexts.end(), [&](const ScreenText& t) {
     return t.x == text.x && t.y == text.y && t.font == text.font;
   });
@@ -65,6 +83,12 @@ void NoteScreenText(const ScreenText& text) {
   } else if (ScreenTexts.size() < kMaxScreenTexts) {
     ScreenTexts.push_back(text);
   }
+}
+
+std::string WithArrowNames(std::string_view line, std::string_view names) {
+  const size_t dash = line.find(" - ");
+  if (dash == std::string_view::npos) return std::string(line);
+  return "Keys " + std::string(names) + std::string(line.substr(dash));
 }
 
 void DropScreenTexts(int x1, int y1, int x2, int y2) {

@@ -21,6 +21,8 @@ class HelpScreen {
   ~HelpScreen();
   HelpScreen(const HelpScreen&) = delete;
   HelpScreen& operator=(const HelpScreen&) = delete;
+  // Whether a help box is up now.
+  static bool Showing();
 
  private:
   std::string previous_;
@@ -56,5 +58,11 @@ struct ScreenText {
 };
 constexpr size_t kMaxScreenTexts = 200;
 extern std::vector<ScreenText> ScreenTexts;
+// While a HelpScreen is up, the texts drawn are the help box's: they go here,
+// in the order drawn, and are gone with the box; the screen's stay as they were.
+extern std::vector<ScreenText> HelpBoxTexts;
 void NoteScreenText(const ScreenText& text);
+// A help line whose blanks before " - " hold drawn arrows, as it is read:
+// "Keys" and the arrows' names, then the line from its " - " on.
+std::string WithArrowNames(std::string_view line, std::string_view names);
 void DropScreenTexts(int x1, int y1, int x2, int y2);  // those placed in the box

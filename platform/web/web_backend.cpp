@@ -102,7 +102,10 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
   self->Touch(type, *e);
-  return true;  // no scrolling, no zoom, no mouse events made up from the touch
+  // Stopped at its end, a touch makes up no mouse events; its start and moves
+  // are left to the browser, so that two fingers zoom the page (the canvas's
+  // touch-action allows nothing else: no scrolling).
+  return type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL;
 }
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "platform/key_codes.h"
+#include "platform/keyboard_feed.h"
 #include "platform/web/reader_text.h"
 #include "shell/screen_text.h"
 #include "test_toolkit_fixture.h"
@@ -102,6 +104,31 @@ TEST_F(ToolkitTest, AnExplorersTextHasItsWordsReadoutsButtonsAndStatusLine) {
   EXPECT_EQ(ScreenReaderText(),
             "COMPTON SCATTERING\nangle: 90 degrees\nwavelength: 71.1 pm\ntarget: gold\nair: none\n"
             "Buttons: Angle larger, Quit\nSelected button: Quit\nSound ON. For help press <F1>.\n");
+}
+
+TEST_F(ToolkitTest, AHelpBoxIsReadOutWhileUpAndTheScreenAgainOnceClosed) {
+  MenuTitle = "ATOMS";
+  MenuCount = 1;
+  MenuItems[1] = "1. ONE";
+  MenuSelected = 1;
+  DrawMenu(MenuItems);
+  const std::string menu = ScreenReaderText();
+  std::string while_up;
+  backend.on_idle = [&](int n) {
+    if (n != 1) return;
+    while_up = ScreenReaderText();
+    platform::PushKey(keys::kSpace);
+  };
+  platform::PushExtendedKey(keys::kF1);
+  RunMenu();
+  EXPECT_EQ(while_up.substr(0, while_up.find('\n', while_up.find('\n') + 1) + 1),
+            "HELP\nKeys Down, Right - to select next menu item.\n");
+  for (const char* line :
+       {"Keys Up, Left - to select previous menu item.\n", "CTRL+S - Sound ON/OFF\n"})
+    EXPECT_NE(while_up.find(line), std::string::npos) << while_up;
+  EXPECT_EQ(while_up.find("1. ONE"), std::string::npos) << "the menu under the box is not read";
+  EXPECT_EQ(ScreenReaderText(), menu);
+  EXPECT_TRUE(HelpBoxTexts.empty());
 }
 
 }  // namespace

@@ -120,7 +120,9 @@ async function open(browser, viewport, fullScreen) {
 async function checkScreen(browser, [what, viewport, wantWhole], fullScreen = false) {
   const page = await open(browser, viewport, fullScreen);
   await page.keyboard.press('Space');
-  await page.waitForFunction(() => Module._velmora_probe_at_idle_point() === 1);
+  // The main menu drawn and settled (its text read out), the title animation over.
+  await page.waitForFunction(() => /^VELMORA menu/.test(document.getElementById('screen-text').textContent) &&
+                                   Module._velmora_probe_at_idle_point() === 1, {timeout: 10000});
   if (fullScreen) {
     await page.keyboard.down('Alt');
     await page.keyboard.press('Enter');

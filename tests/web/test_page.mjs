@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The web page's own behaviour in headless chromium: keys typed while the
 // program loads and the browser's uses of keys stopped meanwhile, touch (a tap
-// chooses once, a long press is F1, taps alone reach a topic page), the tones
+// chooses once, a long press is F1, taps alone reach a topic page, two fingers
+// zoom the page), the tones
 // of a button press on the oscillator and silence after Ctrl+S, a held button
 // let go when the page loses the focus, Alt+Enter's full screen, ?open=, the
 // end of the program said below the picture, the single-file build from
@@ -157,6 +158,24 @@ async function checkTouch() {
   await menu.close();
 }
 
+// Two fingers spread on the picture zoom the page, as on any page.
+async function checkPinchZoom() {
+  const page = await open('?seed=1', {width: 915, height: 412, isMobile: true, hasTouch: true});
+  await press(page, 'Space', want.main);
+  const cdp = await page.createCDPSession();
+  const fingers = (spread) => [{x: 450 - spread, y: 200, id: 1}, {x: 460 + spread, y: 200, id: 2}];
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: fingers(0)});
+  for (let spread = 10; spread <= 150; spread += 10) {
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: fingers(spread)});
+    await new Promise((resolve) => setTimeout(resolve, 16));
+  }
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const scale = await page.evaluate(() => visualViewport.scale);
+  check(scale > 1.5, `two fingers spread on the picture zoom the page (scale ${scale})`);
+  await page.close();
+}
+
 // A page that keeps in window.tones what the oscillator is told: its type and
 // every frequency set on it.
 async function openWithTones(query) {
@@ -307,6 +326,7 @@ try {
   await checkEarlyKeys();
   await checkKeysStoppedEarly();
   await checkTouch();
+  await checkPinchZoom();
   await checkSound();
   await checkBlurReleases();
   await checkFullScreen();

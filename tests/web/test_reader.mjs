@@ -4,8 +4,8 @@
 // the screen's text, and a polite live region announces what changes. On the
 // title screen, the main menu, a topic page, the Wien's law explorer and a
 // quiz question the tree holds what the screen shows; walking down the main
-// menu announces each selected item once, and a change of temperature the
-// explorer's new readouts.
+// menu announces each selected item once, a help box its lines, and a change
+// of temperature the explorer's new readouts.
 //   node test_reader.mjs BUILD_WEB VELMORA_SCRIPT
 import {args, check, finish, headless, launch, openPage, serve} from './browser.mjs';
 
@@ -94,6 +94,15 @@ try {
   const wanted = items.slice(1).map((item) => [`Selected: ${item}\n`]);
   check(JSON.stringify(walk) === JSON.stringify(wanted),
         `walking down the menu announces each selected item once: ${JSON.stringify(walk)}`);
+
+  // F1's help box is read out while up, and the menu again once it closes.
+  await press(page, 'F1');
+  const help = await said(page);
+  await press(page, 'Space');
+  const back = await said(page);
+  check(help.length === 1 && help[0].startsWith('HELP\n') && !help[0].includes(items[0]) &&
+        back.length === 1 && back[0].startsWith(`${tidy(menu.menu_title)} menu\n`),
+        `the help box is announced, then the menu again: ${JSON.stringify([...help, ...back])}`);
   await page.close();
 
   const topic = await open('&open=1112');
