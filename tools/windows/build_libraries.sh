@@ -53,7 +53,11 @@ apt_opts=(-o "Dir::Etc::sourcelist=$sources" -o "Dir::Etc::sourceparts=$work/apt
           -o "APT::Sandbox::User=root" -o "Debug::NoLocking=1")
 echo "Fetching the source packages $sdl and $png" >&2
 apt-get "${apt_opts[@]}" -qq update >&2
-(cd "$work/src" && apt-get "${apt_opts[@]}" -qq source "$sdl" "$png" >&2)
+if ! (cd "$work/src" && apt-get "${apt_opts[@]}" -qq source "$sdl" "$png" >&2); then
+  echo "The archive no longer has the sources of the installed $sdl or $png:" \
+       "upgrade libsdl2-dev and libpng-dev (apt-get install --only-upgrade) and try again" >&2
+  exit 1
+fi
 
 configure_build_install() {  # configure_build_install SOURCE-DIR BUILD-DIR [cmake options...]
   local src=$1 dir=$2; shift 2
