@@ -57,7 +57,7 @@ constexpr int kDensityBaseY = 216, kDensityHeight = 70;  // for |psi|^2 = 2 / L
 constexpr int kLevelsLeft = 360, kLevelsRight = 420, kLevelsTop = 62, kLevelsBottom = 218;
 constexpr int kLevelLabelX = 428;
 
-constexpr int kReadoutX = 24, kReadoutWidth = 612, kFirstReadoutY = 250, kReadoutStep = 17;
+constexpr ReadoutColumn kReadouts{24, 250, 17, 612};
 
 struct Settings {
   int n = 1;
@@ -224,10 +224,6 @@ void DrawLevels() {
 
 // ---- Readouts --------------------------------------------------------------
 
-void Readout(int row, const std::string& text, int colour = 15) {
-  DrawReadout(text, kReadoutX, kFirstReadoutY + row * kReadoutStep, kReadoutWidth, colour);
-}
-
 // One period on the screen takes kFramesPerPeriod frames of the explorer's 30 a second.
 double SlowDownFactor() {
   return kFramesPerPeriod / 30.0 / (SloshPeriodFs(MixLower(), MixUpper(), WidthNm()) * 1e-15);
@@ -235,42 +231,42 @@ double SlowDownFactor() {
 
 void DrawTimeReadout() {
   if (settings.view != kMix) {
-    Readout(6, "");
+    kReadouts.Row(6, "");
     return;
   }
-  Readout(6,
-          "Slowed down " + drawing_kit::Scientific(SlowDownFactor(), 2) +
-              " times (a period in 2 s):  t = " + Fixed(MixTimeFs(), 3) + " fs,  left half " +
-              Fixed(100 * MixLeftHalf(MixLower(), MixUpper(), MixPhase()), 0) + " %",
-          4);
+  kReadouts.Row(6,
+                "Slowed down " + drawing_kit::Scientific(SlowDownFactor(), 2) +
+                    " times (a period in 2 s):  t = " + Fixed(MixTimeFs(), 3) + " fs,  left half " +
+                    Fixed(100 * MixLeftHalf(MixLower(), MixUpper(), MixPhase()), 0) + " %",
+                4);
 }
 
 void DrawReadouts() {
   const double width = WidthNm();
   const std::string n = std::to_string(settings.n);
-  Readout(0, "An electron in a box of width L = " + Fixed(width, 1) +
-                 " nm,  in the state n = " + n + ".");
-  Readout(1, "E(n) = n^{2} h^{2} / (8 m L^{2}):   E(" + n +
-                 ") = " + Fixed(BoxEnergyEv(settings.n, width), 3) + " eV");
+  kReadouts.Row(0, "An electron in a box of width L = " + Fixed(width, 1) +
+                       " nm,  in the state n = " + n + ".");
+  kReadouts.Row(1, "E(n) = n^{2} h^{2} / (8 m L^{2}):   E(" + n +
+                       ") = " + Fixed(BoxEnergyEv(settings.n, width), 3) + " eV");
   if (settings.n > kLowestN) {
     const double photon = DropPhotonEv(settings.n, width);
     const double nm = PhotonWavelengthNm(photon);
-    Readout(2,
-            "The photon of the drop from n = " + n + " to " + std::to_string(settings.n - 1) +
-                ":  " + Fixed(photon, 3) + " eV,  " + Fixed(nm, nm < 10 ? 3 : 1) + " nm  (" +
-                std::string(BandName(nm)) + ")",
-            12);
+    kReadouts.Row(2,
+                  "The photon of the drop from n = " + n + " to " + std::to_string(settings.n - 1) +
+                      ":  " + Fixed(photon, 3) + " eV,  " + Fixed(nm, nm < 10 ? 3 : 1) + " nm  (" +
+                      std::string(BandName(nm)) + ")",
+                  12);
   } else {
-    Readout(2, "n = 1 is the lowest level: there is none to drop to.", 12);
+    kReadouts.Row(2, "n = 1 is the lowest level: there is none to drop to.", 12);
   }
-  Readout(3, "Halve the width and every level rises four times; the levels stay as n^{2}.");
+  kReadouts.Row(3, "Halve the width and every level rises four times; the levels stay as n^{2}.");
   const std::string pair = std::to_string(MixLower()) + " and " + std::to_string(MixUpper());
-  Readout(4, "A mix of n = " + pair + " sloshes from wall to wall with the period",
-          settings.view == kMix ? 4 : 8);
-  Readout(5,
-          "T = h / (E(" + std::to_string(MixUpper()) + ") - E(" + std::to_string(MixLower()) +
-              ")) = " + Fixed(SloshPeriodFs(MixLower(), MixUpper(), width), 4) + " fs",
-          settings.view == kMix ? 4 : 8);
+  kReadouts.Row(4, "A mix of n = " + pair + " sloshes from wall to wall with the period",
+                settings.view == kMix ? 4 : 8);
+  kReadouts.Row(5,
+                "T = h / (E(" + std::to_string(MixUpper()) + ") - E(" + std::to_string(MixLower()) +
+                    ")) = " + Fixed(SloshPeriodFs(MixLower(), MixUpper(), width), 4) + " fs",
+                settings.view == kMix ? 4 : 8);
   DrawTimeReadout();
 }
 

@@ -170,36 +170,33 @@ void DrawHistogram(const LabState& s) {
 
 // ---- Readouts -------------------------------------------------------------------------
 
-constexpr int kReadoutX = 344, kReadoutWidth = 292, kFirstReadoutY = 236, kReadoutStep = 17;
-
-void Readout(int row, const std::string& text, int colour = kInk) {
-  DrawReadout(text, kReadoutX, kFirstReadoutY + row * kReadoutStep, kReadoutWidth, colour);
-}
+constexpr ReadoutColumn kReadouts{344, 236, 17, 292};
 
 std::string Weight(double w) { return Fixed(std::sqrt(w), 2); }
 
 void DrawReadouts(const LabState& s) {
   const double w = s.weight();
-  Readout(0, "ψ = " + Weight(w) + " ψ(" + std::to_string(s.n) + ") + " + Weight(1 - w) + " ψ(" +
-                 std::to_string(s.m) + ") e^{-iωt}");
-  Readout(1, "weights " + Fixed(w, 1) + " and " + Fixed(1 - w, 1) +
-                 ",  L = " + Fixed(s.width_nm, 1) + " nm");
+  kReadouts.Row(0, "ψ = " + Weight(w) + " ψ(" + std::to_string(s.n) + ") + " + Weight(1 - w) +
+                       " ψ(" + std::to_string(s.m) + ") e^{-iωt}");
+  kReadouts.Row(1, "weights " + Fixed(w, 1) + " and " + Fixed(1 - w, 1) +
+                       ",  L = " + Fixed(s.width_nm, 1) + " nm");
   if (s.mixed()) {
     const double low = MixMeanPosition(s.n, s.m, w, std::numbers::pi),
                  high = MixMeanPosition(s.n, s.m, w, 0);
-    Readout(2, "<x> swings from " + Fixed(std::min(low, high), 3) + " L to " +
-                   Fixed(std::max(low, high), 3) + " L");
-    Readout(3, "every T = " + Fixed(SloshPeriodFs(s.n, s.m, s.width_nm), 4) + " fs, shown in 2 s");
+    kReadouts.Row(2, "<x> swings from " + Fixed(std::min(low, high), 3) + " L to " +
+                         Fixed(std::max(low, high), 3) + " L");
+    kReadouts.Row(
+        3, "every T = " + Fixed(SloshPeriodFs(s.n, s.m, s.width_nm), 4) + " fs, shown in 2 s");
   } else {
-    Readout(2, "One state alone: |ψ|^{2} stands still,");
-    Readout(3, "and <x> stays at the middle.");
+    kReadouts.Row(2, "One state alone: |ψ|^{2} stands still,");
+    kReadouts.Row(3, "and <x> stays at the middle.");
   }
-  Readout(4,
-          s.measuring        ? "Measuring the position: " + std::to_string(s.detections) + " found"
-          : s.detections > 0 ? "Stopped at " + std::to_string(s.detections) + " detections"
-                             : std::string("Measure: find the particle many times."),
-          s.measuring ? kRed : kInk);
-  Readout(5, "Each detection: at one place only.", kGrey);
+  kReadouts.Row(4,
+                s.measuring ? "Measuring the position: " + std::to_string(s.detections) + " found"
+                : s.detections > 0 ? "Stopped at " + std::to_string(s.detections) + " detections"
+                                   : std::string("Measure: find the particle many times."),
+                s.measuring ? kRed : kInk);
+  kReadouts.Row(5, "Each detection: at one place only.", kGrey);
 }
 
 void Publish(const LabState& s) {

@@ -66,7 +66,7 @@ constexpr double kDrawnWavelengthPx = 14.0, kAmplitudePx = 6.0;
 constexpr int kCompareY = 192, kCompareLength = 110;  // the waves compared, lower left
 constexpr int kIncomingColour = 4, kScatteredColour = 12, kElectronColour = 1;
 
-constexpr int kReadoutX = 344, kReadoutWidth = 292, kFirstReadoutY = 54, kReadoutStep = 17;
+constexpr ReadoutColumn kReadouts{344, 54, 17, 292};
 
 const Chart kChart{70, 340, 530, 78, 0.0, 180.0, 0.0, 5.0};
 constexpr int kChartTop = 262;
@@ -188,32 +188,29 @@ void DrawScene() {
 
 // ---- Readouts --------------------------------------------------------------
 
-void Readout(int row, const std::string& text, int colour = 15) {
-  DrawReadout(text, kReadoutX, kFirstReadoutY + row * kReadoutStep, kReadoutWidth, colour);
-}
-
 void DrawReadouts() {
   const double theta = settings.angle_deg, lambda = Lambda();
   const double shift = ComptonShiftPm(theta), scattered = ScatteredWavelengthPm(lambda, theta);
-  Readout(0, std::string("Scattering angle ") + kTheta + " = " +
-                 std::to_string(settings.angle_deg) + kDegree);
-  Readout(1, std::string("Incoming ") + kLambda + " = " + Fixed(lambda, 2) + " pm,");
-  Readout(2, std::string("   ") + Incoming().name);
-  Readout(3, std::string(kDelta) + kLambda + " = " + Fixed(constants::kComptonWavelengthPm, 3) +
-                 " pm (1 - cos " + kTheta + ") = " + Fixed(shift, 3) + " pm");
-  Readout(4, std::string("Scattered ") + kLambda + "' = " + Fixed(scattered, 3) + " pm");
-  Readout(5, "Photon: " + Fixed(XRayEnergyKev(lambda), 2) + " keV " + kArrow + " " +
-                 Fixed(XRayEnergyKev(scattered), 2) + " keV");
-  Readout(6,
-          "Electron's kinetic energy: " + Fixed(RecoilKineticEnergyKev(lambda, theta), 3) + " keV");
+  kReadouts.Row(0, std::string("Scattering angle ") + kTheta + " = " +
+                       std::to_string(settings.angle_deg) + kDegree);
+  kReadouts.Row(1, std::string("Incoming ") + kLambda + " = " + Fixed(lambda, 2) + " pm,");
+  kReadouts.Row(2, std::string("   ") + Incoming().name);
+  kReadouts.Row(3, std::string(kDelta) + kLambda + " = " +
+                       Fixed(constants::kComptonWavelengthPm, 3) + " pm (1 - cos " + kTheta +
+                       ") = " + Fixed(shift, 3) + " pm");
+  kReadouts.Row(4, std::string("Scattered ") + kLambda + "' = " + Fixed(scattered, 3) + " pm");
+  kReadouts.Row(5, "Photon: " + Fixed(XRayEnergyKev(lambda), 2) + " keV " + kArrow + " " +
+                       Fixed(XRayEnergyKev(scattered), 2) + " keV");
+  kReadouts.Row(
+      6, "Electron's kinetic energy: " + Fixed(RecoilKineticEnergyKev(lambda, theta), 3) + " keV");
   const double phi = RecoilAngleDeg(lambda, theta);
-  Readout(7, settings.angle_deg == 0 ? std::string("No recoil: the photon goes straight on.")
-             : settings.angle_deg == kLargestDeg
-                 ? std::string("Recoil angle ") + kPhi + " = 0" + kDegree + ": straight on"
-                 : std::string("Recoil angle ") + kPhi + " = " + Fixed(phi, 1) + kDegree +
-                       " below the axis");
-  Readout(8, std::string(kDelta) + kLambda + " is the same for every " + kLambda + ":", 1);
-  Readout(9, "only the angle sets it.", 1);
+  kReadouts.Row(7, settings.angle_deg == 0 ? std::string("No recoil: the photon goes straight on.")
+                   : settings.angle_deg == kLargestDeg
+                       ? std::string("Recoil angle ") + kPhi + " = 0" + kDegree + ": straight on"
+                       : std::string("Recoil angle ") + kPhi + " = " + Fixed(phi, 1) + kDegree +
+                             " below the axis");
+  kReadouts.Row(8, std::string(kDelta) + kLambda + " is the same for every " + kLambda + ":", 1);
+  kReadouts.Row(9, "only the angle sets it.", 1);
 }
 
 // ---- The chart -------------------------------------------------------------

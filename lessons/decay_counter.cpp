@@ -54,8 +54,6 @@ constexpr int kIntervalsPerHalfLife = 4;
 constexpr int kClicksPerFrame = 4;  // the counter's dead time
 constexpr int kLawColour = kBlue, kCountColour = kRed;
 
-enum class RunState { Ready, Running, Paused, Finished };
-
 struct CounterRun {
   int size_index = 1;
   int half_life_index = 2;
@@ -257,20 +255,6 @@ std::string_view StateText(RunState state) {
   return "";
 }
 
-std::string_view StateName(RunState state) {
-  switch (state) {
-    case RunState::Ready:
-      return "ready";
-    case RunState::Running:
-      return "running";
-    case RunState::Paused:
-      return "paused";
-    case RunState::Finished:
-      return "finished";
-  }
-  return "";
-}
-
 // The counter's window, its number large.
 void DrawCounter(const CounterRun& run) {
   SetFillStyle(SolidFill, 0);
@@ -312,7 +296,7 @@ void DrawReadouts(const CounterRun& run) {
       kReadoutX, y + 6, kReadoutWidth, kGrey);
   SetScreenValue("nuclei_at_start", run.n0());
   SetScreenValue("half_life_s", run.half_life_s());
-  SetScreenValue("state", StateName(run.state));
+  SetScreenValue("state", RunStateName(run.state));
   SetScreenValue("view", run.log_view ? "log" : "linear");
   SetScreenValue("ticks", static_cast<double>(run.ticks));
   SetScreenValue("elapsed_s", t);

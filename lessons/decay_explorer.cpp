@@ -55,8 +55,6 @@ constexpr int kSpeedCount = static_cast<int>(std::size(kSpeeds));
 constexpr int kRunHalfLives = 8;  // the length of the plot's time axis
 constexpr int kInk = 15, kIntact = 4, kDecayed = 7, kLawColour = 1, kCountColour = 4;
 
-enum class RunState { Ready, Running, Paused, Finished };
-
 // The count after each tick, with its time, for the activity and the cursor.
 struct CountAt {
   double t_s;
@@ -210,20 +208,6 @@ std::string StateText(const DecayRun& run) {
   return "";
 }
 
-std::string_view StateName(RunState state) {
-  switch (state) {
-    case RunState::Ready:
-      return "ready";
-    case RunState::Running:
-      return "running";
-    case RunState::Paused:
-      return "paused";
-    case RunState::Finished:
-      return "finished";
-  }
-  return "";
-}
-
 void DrawSettingReadouts(const DecayRun& run) {
   const int speed = kSpeeds[run.speed_index];
   DrawReadout("Half-life  T½ = " + std::to_string(kHalfLivesS[run.half_life_index]) +
@@ -232,7 +216,7 @@ void DrawSettingReadouts(const DecayRun& run) {
   DrawReadout(StateText(run), kRightColumn, kFirstRowY, kColumnWidth, kInk, kCaption);
   SetScreenValue("half_life_s", run.half_life_s());
   SetScreenValue("speed", speed);
-  SetScreenValue("state", StateName(run.state));
+  SetScreenValue("state", RunStateName(run.state));
 }
 
 // Decays a second over the last second of the run (over all of it before one

@@ -133,6 +133,20 @@ void DrawReadout(std::string_view text, int x, int y, int width, int colour, Rea
     drawing_kit::Label(x, y, text, colour);
 }
 
+std::string_view RunStateName(RunState state) {
+  switch (state) {
+    case RunState::Ready:
+      return "ready";
+    case RunState::Running:
+      return "running";
+    case RunState::Paused:
+      return "paused";
+    case RunState::Finished:
+      return "finished";
+  }
+  return "";
+}
+
 void PixelMarker::ShowDot(int x, int y, int radius, int colour) {
   Hide();
   for (int dy = -radius; dy <= radius; ++dy) {

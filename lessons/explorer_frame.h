@@ -87,6 +87,12 @@ bool PointerFrom(const ExplorerArea& area, ExplorerPointer& at);
 // Gives Esc back to the navigation bar's slot 5 and drops the screen's values.
 void CloseExplorer();
 
+// The run of an explorer that plays over time, moved by its Start, Pause and
+// Reset buttons, and its name in the dumps ("ready", "running", "paused",
+// "finished").
+enum class RunState { Ready, Running, Paused, Finished };
+std::string_view RunStateName(RunState state);
+
 // Moves value by step; a step past lowest or highest leaves it where it is and
 // plays the limit sounds (SoundTick, SoundLimit). True when the value changed.
 bool StepSetting(int& value, int step, int lowest, int highest);
@@ -99,6 +105,13 @@ bool StepSetting(int& value, int step, int lowest, int highest);
 enum class ReadoutText { Label, Caption };
 void DrawReadout(std::string_view text, int x, int y, int width, int colour,
                  ReadoutText as = ReadoutText::Label);
+// A column of label readouts, row r's centre line at first_y + r * step.
+struct ReadoutColumn {
+  int x, first_y, step, width;
+  void Row(int row, std::string_view text, int colour = 15) const {
+    DrawReadout(text, x, first_y + row * step, width, colour);
+  }
+};
 
 // A small marker drawn over a picture and taken off again without redrawing
 // it: the pixels it covers are kept and put back.

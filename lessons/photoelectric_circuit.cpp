@@ -206,39 +206,37 @@ void DrawPointChart(const Lab& lab) {
 
 // ---- Readouts ----------------------------------------------------------------------------
 
-void Row(int x, int y, int width, const std::string& text, int colour = kInk) {
-  DrawReadout(text, x, y, width, colour);
-}
+// The circuit's rows under the tube; the kept points' rows beside their chart.
+constexpr ReadoutColumn kCircuitRows{10, 210, 16, 320}, kPointRows{384, 262, 17, 252};
 
 void DrawReadouts(const Lab& lab) {
   const Light& l = lab.light;
   const double volts = lab.volts(), amperes = CurrentA(lab, l, volts);
-  Row(10, 210, 320,
-      "Light: λ = " + std::to_string(l.nm) + " nm,  f = " + Fixed(FrequencyThz(l.nm), 0) +
-          " THz,  " + std::to_string(25 * l.quarters) + " %");
-  Row(10, 226, 320,
-      "Anode voltage:  V = " + Fixed(volts, 1) + " V" +
-          (lab.tenths < 0   ? "  (retarding)"
-           : lab.tenths > 0 ? "  (accelerating)"
-                            : ""));
-  Row(10, 242, 320, "Ammeter:  I = " + Fixed(amperes * 1e6, 4) + " μA");
+  kCircuitRows.Row(0, "Light: λ = " + std::to_string(l.nm) +
+                          " nm,  f = " + Fixed(FrequencyThz(l.nm), 0) + " THz,  " +
+                          std::to_string(25 * l.quarters) + " %");
+  kCircuitRows.Row(1, "Anode voltage:  V = " + Fixed(volts, 1) + " V" +
+                          (lab.tenths < 0   ? "  (retarding)"
+                           : lab.tenths > 0 ? "  (accelerating)"
+                                            : ""));
+  kCircuitRows.Row(2, "Ammeter:  I = " + Fixed(amperes * 1e6, 4) + " μA");
   const LineFit fit = Fit(lab);
-  constexpr int kX = 384, kW = 252;
-  Row(kX, 262, kW, "Points (f, V stop) kept:  " + std::to_string(lab.points.size()));
+  kPointRows.Row(0, "Points (f, V stop) kept:  " + std::to_string(lab.points.size()));
   if (fit.valid) {
-    Row(kX, 279, kW, "Slope:  h / e = " + Scientific(fit.slope, 3) + " V s");
-    Row(kX, 296, kW, "so  h = " + Scientific(fit.slope * constants::kElementaryCharge, 3) + " J s");
-    Row(kX, 313, kW, "Intercept  -φ / e = " + Fixed(fit.intercept, 2) + " V");
+    kPointRows.Row(1, "Slope:  h / e = " + Scientific(fit.slope, 3) + " V s");
+    kPointRows.Row(2,
+                   "so  h = " + Scientific(fit.slope * constants::kElementaryCharge, 3) + " J s");
+    kPointRows.Row(3, "Intercept  -φ / e = " + Fixed(fit.intercept, 2) + " V");
   } else {
-    Row(kX, 279, kW, "Keep two or more points at");
-    Row(kX, 296, kW, "different wavelengths for a line.");
-    Row(kX, 313, kW, "");
+    kPointRows.Row(1, "Keep two or more points at");
+    kPointRows.Row(2, "different wavelengths for a line.");
+    kPointRows.Row(3, "");
   }
-  Row(kX, 330, kW,
-      lab.revealed ? "Metal: " + std::string(kMetals[lab.metal].name) +
-                         ",  φ = " + Fixed(lab.phi(), 2) + " eV"
-                   : std::string("Metal: hidden until revealed"),
-      lab.revealed ? kRed : kInk);
+  kPointRows.Row(4,
+                 lab.revealed ? "Metal: " + std::string(kMetals[lab.metal].name) +
+                                    ",  φ = " + Fixed(lab.phi(), 2) + " eV"
+                              : std::string("Metal: hidden until revealed"),
+                 lab.revealed ? kRed : kInk);
 }
 
 void Publish(const Lab& lab) {

@@ -67,7 +67,7 @@ constexpr int kAnodeFace = 232, kAnodeRight = 237;
 constexpr double kPhotonSpeedPx = 8.0;
 
 // The readouts, right of the apparatus.
-constexpr int kReadoutX = 268, kReadoutWidth = 368, kFirstReadoutY = 54, kReadoutStep = 17;
+constexpr ReadoutColumn kReadouts{268, 54, 17, 368};
 
 // The stopping voltage chart below both.
 // The visible and the near ultraviolet, with the lines carried on (dashed)
@@ -239,10 +239,6 @@ void AnimateFrame() {
 
 constexpr char kLambda[] = "λ", kPhi[] = "φ";
 
-void Readout(int row, const std::string& text, int colour = 15) {
-  DrawReadout(text, kReadoutX, kFirstReadoutY + row * kReadoutStep, kReadoutWidth, colour);
-}
-
 // A photon rate as the readouts write it: "0" in the dark, else 1.01×10^{12}.
 std::string Rate(double per_s) { return per_s > 0 ? Scientific(per_s, 3) : std::string("0"); }
 
@@ -252,30 +248,32 @@ void DrawReadouts() {
   const double ke = MaxKineticEnergyEv(nm, phi);
   // Near the threshold enough digits that the photon's energy never reads as φ.
   const int digits = DecimalsToTellApart(PhotonEnergyEv(nm), phi, 2, 4);
-  Readout(0, "Metal: " + std::string(CurrentMetal().name) + ",  work function " + kPhi + " = " +
-                 Fixed(phi, 2) + " eV");
-  Readout(1, std::string("Light: ") + kLambda + " = " + std::to_string(settings.wavelength_nm) +
-                 " nm,  " + std::string(LightName(nm)));
-  Readout(2, std::string("Frequency: f = c / ") + kLambda + " = " + Fixed(FrequencyThz(nm), 0) +
-                 " THz");
-  Readout(3, "Photon energy: E = h f = " + Fixed(PhotonEnergyEv(nm), digits) + " eV");
-  Readout(4, std::string("Threshold: ") + kLambda + "0 = " + Fixed(ThresholdWavelengthNm(phi), 0) +
-                 " nm,  f0 = " + Fixed(ThresholdFrequencyThz(phi), 0) + " THz");
-  Readout(5, frees ? std::string("Fastest electrons: KE = h f - ") + kPhi + " = " +
-                         Fixed(ke, digits) + " eV"
-                   : std::string("Fastest electrons: none, as h f < ") + kPhi + " = " +
-                         Fixed(phi, digits) + " eV");
-  Readout(6, frees ? "Stopping voltage: V = KE / e = " + Fixed(ke, digits) + " V"
-                   : std::string("Stopping voltage: -  (nothing to stop)"));
-  Readout(7, "Power " + Fixed(LightPowerW() * 1e6, 2) + " μW (" +
-                 std::to_string(25 * settings.intensity) + " %):  " + Rate(PhotonsPerSecond()) +
-                 " photons/s");
+  kReadouts.Row(0, "Metal: " + std::string(CurrentMetal().name) + ",  work function " + kPhi +
+                       " = " + Fixed(phi, 2) + " eV");
+  kReadouts.Row(1, std::string("Light: ") + kLambda + " = " +
+                       std::to_string(settings.wavelength_nm) + " nm,  " +
+                       std::string(LightName(nm)));
+  kReadouts.Row(2, std::string("Frequency: f = c / ") + kLambda + " = " +
+                       Fixed(FrequencyThz(nm), 0) + " THz");
+  kReadouts.Row(3, "Photon energy: E = h f = " + Fixed(PhotonEnergyEv(nm), digits) + " eV");
+  kReadouts.Row(4, std::string("Threshold: ") + kLambda +
+                       "0 = " + Fixed(ThresholdWavelengthNm(phi), 0) +
+                       " nm,  f0 = " + Fixed(ThresholdFrequencyThz(phi), 0) + " THz");
+  kReadouts.Row(5, frees ? std::string("Fastest electrons: KE = h f - ") + kPhi + " = " +
+                               Fixed(ke, digits) + " eV"
+                         : std::string("Fastest electrons: none, as h f < ") + kPhi + " = " +
+                               Fixed(phi, digits) + " eV");
+  kReadouts.Row(6, frees ? "Stopping voltage: V = KE / e = " + Fixed(ke, digits) + " V"
+                         : std::string("Stopping voltage: -  (nothing to stop)"));
+  kReadouts.Row(7, "Power " + Fixed(LightPowerW() * 1e6, 2) + " μW (" +
+                       std::to_string(25 * settings.intensity) +
+                       " %):  " + Rate(PhotonsPerSecond()) + " photons/s");
   if (frees) {
-    Readout(8, "Above the threshold: each photon absorbed", 2);
-    Readout(9, "frees one electron; brighter light, more.", 2);
+    kReadouts.Row(8, "Above the threshold: each photon absorbed", 2);
+    kReadouts.Row(9, "frees one electron; brighter light, more.", 2);
   } else {
-    Readout(8, "Below the threshold: no electron is freed,", 4);
-    Readout(9, "however bright the light.", 4);
+    kReadouts.Row(8, "Below the threshold: no electron is freed,", 4);
+    kReadouts.Row(9, "however bright the light.", 4);
   }
 }
 

@@ -33,7 +33,7 @@ constexpr int kButtons = 8, kColumns = 4;
 // The keys every panel takes, listed under a screen's own in its about box.
 constexpr std::string_view kPanelKeys[] = {
     "Arrows: move on the buttons as drawn;  Enter or Space: press the selected one.",
-    "+ and -: step the setting of the selected button;  Esc: quit;  Ctrl+S: sound on / off.",
+    "+ and -: step the selected button's setting;  Esc: quit or back;  Ctrl+S: sound on / off.",
 };
 
 bool ValidButton(int b) { return b >= 1 && b <= kButtons; }
