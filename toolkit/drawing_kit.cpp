@@ -23,10 +23,13 @@ std::string Fixed(double value, int decimals) {
 }
 
 std::string Scientific(double value, int digits) {
-  int exponent = static_cast<int>(std::floor(std::log10(value)));
+  // Zero has no power of ten (nor has a value that is not finite).
+  if (value == 0 || !std::isfinite(value)) return Fixed(value, digits - 1);
+  const double size = std::abs(value);
+  int exponent = static_cast<int>(std::floor(std::log10(size)));
   // A mantissa that rounds up to 10 (9.996 to three figures) moves up a power.
   const double figures = std::pow(10.0, digits - 1);
-  if (std::round(value / std::pow(10.0, exponent) * figures) >= 10 * figures) ++exponent;
+  if (std::round(size / std::pow(10.0, exponent) * figures) >= 10 * figures) ++exponent;
   std::string mantissa = Fixed(value / std::pow(10.0, exponent), digits - 1);
   if (exponent == 0) return mantissa;
   return mantissa + "×10^{" + std::to_string(exponent) + "}";

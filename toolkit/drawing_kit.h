@@ -30,7 +30,7 @@ int Round(double value);
 // zero is written without a sign ("0.00", not "-0.00").
 std::string Fixed(double value, int decimals);
 // value with its power of ten in the row markup, to the given significant
-// digits: "2.5×10^{-18}" (no power for values from 1 to 10).
+// digits: "2.5×10^{-18}" (no power for values from 1 to 10 in size, nor for 0).
 std::string Scientific(double value, int digits);
 // The fewest decimals, from `fewest` to `most`, at which a and b as Fixed
 // shows them differ (`most` when they never do): a value beside a limit it

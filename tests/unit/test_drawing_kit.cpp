@@ -23,6 +23,10 @@ TEST_F(DrawingKitTest, FixedRoundsAndDropsTheSignOfZero) {
   EXPECT_EQ(Scientific(3.0, 2), "3.0");
   EXPECT_EQ(Scientific(9.993e7, 2), "1.0×10^{8}");  // rounds up into the next power
   EXPECT_EQ(Scientific(9.993e7, 4), "9.993×10^{7}");
+  // A negative value (a falling line's slope) and zero.
+  EXPECT_EQ(Scientific(-1.34e-14, 3), "-1.34×10^{-14}");
+  EXPECT_EQ(Scientific(-9.996e-15, 3), "-1.00×10^{-14}");
+  EXPECT_EQ(Scientific(0, 3), "0.00");
 }
 
 // Caesium's 2.14 eV against 580 nm light's 2.1377 eV needs three decimals.
