@@ -165,7 +165,7 @@ void DrawReadouts(const HydrogenTransition& t) {
       "λ = h c / E,   h c = " + Fixed(constants::kHcEvNm, 2) + " eV·nm",
       t.visible ? "Wavelength in air:  " + Fixed(t.air_nm, 2) + " nm, " + SeenAs(t)
                 : "Not seen by the eye: " + SeenAs(t),
-      t.vacuum_nm > kLongestNm ? "Past 2 μm: on the axis's short end." : "",
+      t.vacuum_nm > kLongestNm ? "Past 2 μm: beyond the axis's break." : "",
   };
   int y = kFirstReadoutY;
   for (const std::string& row : rows) {

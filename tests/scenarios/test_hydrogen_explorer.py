@@ -155,7 +155,7 @@ def test_lines_past_2_micrometres_stay_on_the_axis_end():
         x = axis_x(rydberg_nm(upper, lower))
         check(574 <= x <= 624 and r.snap("three").count(8, x - 1, 300, x + 1, 318) > 15,
               "%d to %d kept at x %d past the break" % (upper, lower, x))
-    check(any(t.text.endswith(": on the axis's short end.") for t in r.texts),
+    check(any(t.text.endswith(": beyond the axis's break.") for t in r.texts),
           "the readout says where the line went")
 
 
