@@ -105,7 +105,7 @@ void DrawSpectrum(const Detector& d) {
   drawing_kit::DashedLine(c.X(lambda), top, c.X(lambda), c.bottom, kIncomingColour, 2, 4);
   drawing_kit::DashedLine(c.X(d.shifted_pm()), top + 14, c.X(d.shifted_pm()), c.bottom,
                           kScatteredColour, 2, 4);
-  FineLabel(c.X(lambda) - 2, top + 4, "λ: unshifted", kIncomingColour, RightText);
+  FineLabel(c.X(lambda) + 3, top + 4, "λ: unshifted", kIncomingColour);
   FineLabel(c.X(d.shifted_pm()) + 3, top + 18, "λ': shifted", kScatteredColour);
 }
 
