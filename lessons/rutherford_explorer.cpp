@@ -283,10 +283,16 @@ void DrawAngleChart(const RutherfordState& s) {
         kAngleChart.x1, colour);
   };
   // Each kept shot of another energy or target against a curve of its own, in its colour.
+  bool others = false;
   for (size_t i = 0; i + 1 < s.shots.size(); ++i) {
     const Shot& kept = s.shots[i];
-    if (kept.mev != now.mev || kept.target_by_mass != now.target_by_mass) curve(kept, kept.colour);
+    if (kept.mev == now.mev && kept.target_by_mass == now.target_by_mass) continue;
+    curve(kept, kept.colour);
+    others = true;
   }
+  if (others)
+    drawing_kit::FineLabel(c.left + c.width, kAngleChartTop + 6, "other colours: earlier shots",
+                           kGrey, RightText);
   curve(now, 1);
   SetLineStyle(SolidLn, 0, NormWidth);
   for (size_t i = 0; i < s.shots.size(); ++i) {
