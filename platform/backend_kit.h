@@ -27,7 +27,6 @@ bool FeedKey(const KeyAction& action);
 
 // The mouse driver's button bits (MouseButtonPressed, MouseButtonReleased).
 inline constexpr int kLeftButtonBit = 1, kRightButtonBit = 2, kMiddleButtonBit = 4;
-inline constexpr int kAllButtonBits = kLeftButtonBit | kRightButtonBit | kMiddleButtonBit;
 
 // The first finger down on a touch screen leads: its touches make the gesture,
 // the others' are passed over until it is lifted.

@@ -83,6 +83,16 @@ bool ShowsOnAScreen() {
   return true;
 }
 
+// A point, or a size, in the surface's pixels as the window's own coordinates
+// take it (they differ from the pixels on high-DPI displays).
+SDL_Point PixelsToWindow(SDL_Window* window, int x, int y) {
+  int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
+  SDL_GetWindowSize(window, &win_w, &win_h);
+  SDL_GetWindowSizeInPixels(window, &out_w, &out_h);
+  return {static_cast<int>(static_cast<long long>(x) * win_w / std::max(out_w, 1)),
+          static_cast<int>(static_cast<long long>(y) * win_h / std::max(out_h, 1))};
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(WindowOptions options)
@@ -555,12 +565,8 @@ void SdlBackend::WarpPointer(int x, int y) {
   if (window_ == nullptr || SDL_GetMouseFocus() != window_) return;
   int ox = 0, oy = 0;
   ScreenToWindow(view_, x, y, ox, oy);
-  int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
-  SDL_GetWindowSize(window_, &win_w, &win_h);
-  SDL_GetWindowSizeInPixels(window_, &out_w, &out_h);
-  SDL_WarpMouseInWindow(window_,
-                        static_cast<int>(static_cast<long long>(ox) * win_w / std::max(out_w, 1)),
-                        static_cast<int>(static_cast<long long>(oy) * win_h / std::max(out_h, 1)));
+  const SDL_Point at = PixelsToWindow(window_, ox, oy);
+  SDL_WarpMouseInWindow(window_, at.x, at.y);
 }
 
 void SdlBackend::ConfinePointer(int x_min, int y_min, int x_max, int y_max) {
@@ -579,16 +585,9 @@ void SdlBackend::ApplyConfinement() {
     SDL_SetWindowMouseRect(window_, nullptr);
     return;
   }
-  int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
-  SDL_GetWindowSize(window_, &win_w, &win_h);
-  SDL_GetWindowSizeInPixels(window_, &out_w, &out_h);
   const WindowRect r = WindowRectOf(view_, {x_min, y_min, x_max - x_min + 1, y_max - y_min + 1});
-  auto to_window = [](int v, int win, int out) {
-    return static_cast<int>(static_cast<long long>(v) * win / std::max(out, 1));
-  };
-  const SDL_Rect rect{to_window(r.x, win_w, out_w), to_window(r.y, win_h, out_h),
-                      std::max(1, to_window(r.w, win_w, out_w)),
-                      std::max(1, to_window(r.h, win_h, out_h))};
+  const SDL_Point at = PixelsToWindow(window_, r.x, r.y), size = PixelsToWindow(window_, r.w, r.h);
+  const SDL_Rect rect{at.x, at.y, std::max(1, size.x), std::max(1, size.y)};
   confined_ = SDL_SetWindowMouseRect(window_, &rect) == 0;
 }
 

@@ -85,10 +85,6 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(e.code, code, size);
     return 1 | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0) | (e.repeat ? 16 : 0);
   },
-  velmora_early_keys_left: function() {
-    var early = Module.velmoraEarlyKeys;
-    return early ? early.length : 0;
-  },
 
   // The screen's text for screen readers: all of it in the element the
   // canvas is described by, and the news (when there is any) in the polite

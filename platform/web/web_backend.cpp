@@ -28,7 +28,6 @@ int velmora_page_open();
 void velmora_page_listening();
 int velmora_page_embedded();
 int velmora_early_key(char* key, char* code, int size);
-int velmora_early_keys_left();
 void velmora_page_reader(const char* all, const char* news);
 void velmora_put_rgba(const uint32_t* rgba, int x, int y, int w, int h);
 int velmora_screen_x(long client_x);
@@ -197,7 +196,10 @@ bool WebBackend::Key(const WebKey& key, bool repeat) {
 void WebBackend::TakeEarlyKey() {
   char key[32], code[32];
   const int flags = velmora_early_key(key, code, sizeof key);
-  if (flags == 0) return;
+  if (flags == 0) {
+    early_keys_ = false;
+    return;
+  }
   Key({key, code, (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0, embedded_},
       (flags & 16) != 0);
 }
@@ -343,7 +345,7 @@ void WebBackend::IdlePoint() {
   }
   PresentIfChanged();
   UpdateReader();
-  if (velmora_early_keys_left() > 0) TakeEarlyKey();
+  if (early_keys_) TakeEarlyKey();
   const bool quiet = quiet_.Take(Screen().version);
   at_idle_point_ = true;
   if (!quiet) {

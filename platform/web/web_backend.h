@@ -101,6 +101,9 @@ class WebBackend : public Backend {
   LeadingFinger finger_;
 
   bool embedded_ = false;  // in a frame of another page
+  // Keys typed while the page loaded wait to be taken; once none is left, none
+  // comes later (the page queues keys only until the program listens).
+  bool early_keys_ = true;
 
   std::function<std::string()> screen_text_;
   uint64_t reader_version_ = ~uint64_t{0};  // the picture the text was read from

@@ -17,7 +17,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_paths import (Step, Window, differences, expected_planes, headless, save_planes,  # noqa: E402
+from window_paths import (Step, Window, menu_item, differences, expected_planes, headless, save_planes,  # noqa: E402
                           script_path, wait_for_snapshot)
 from xwin import Display, XServer, skip  # noqa: E402
 
@@ -39,11 +39,6 @@ def check(ok, what):
         failures.append(what)
 
 
-def item(i, n):
-    """The middle of item i of an n-item menu."""
-    return 300, 479 - (n + 1 - i) * 45 + 15
-
-
 SLOT_4, SLOT_5, SLOT_6 = (118, 451), (316, 451), (514, 451)
 CLOUD_ESCAPE = (544, 441)
 
@@ -61,10 +56,10 @@ def path():
     step's snapshot is what one click gives; a second action would show another."""
     steps = key("title", "Space")
     for ms in HOLDS_MS:  # main menu item, area menu QUIT
-        steps += [hold("atoms", item(2, 5), ms), hold("atoms-quit", item(5, 5), ms)]
+        steps += [hold("atoms", menu_item(2, 5), ms), hold("atoms-quit", menu_item(5, 5), ms)]
     steps += key("to-thermal", "1", "1", "1")
     for ms in HOLDS_MS:  # a submenu item that opens a topic page, and the page
-        steps += [hold("stefan", item(2, 5), ms), hold("stefan-page", (320, 240), ms)]
+        steps += [hold("stefan", menu_item(2, 5), ms), hold("stefan-page", (320, 240), ms)]
     steps += key("to-wien", "1")
     for ms in HOLDS_MS:  # Wien's Ahead, Higher, Lower and Quit: one step a click
         steps.append(hold("wien-ahead", SLOT_6, ms))

@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from window_paths import (Step, Window, cursor_box, differences, expected_planes, headless,  # noqa: E402
+from window_paths import (Step, Window, menu_item, cursor_box, differences, expected_planes, headless,  # noqa: E402
                           save_planes, script_path, wait_for_snapshot)
 from xwin import XServer, raw_grab, skip  # noqa: E402
 
@@ -35,11 +35,6 @@ def check(ok, what):
     print(("ok   " if ok else "FAIL ") + what, flush=True)
     if not ok:
         failures.append(what)
-
-
-def item(i, n):
-    """The middle of item i of an n-item menu."""
-    return 300, 479 - (n + 1 - i) * 45 + 15
 
 
 SLOT_4, SLOT_6 = (118, 451), (514, 451)
@@ -64,18 +59,18 @@ def path():
     """(step, how the window makes it) along one walk; how: None for a key."""
     walk = [(s, None) for s in key("title", "Space")]
     # Busy while the pointer moves on: the press on item 2 opens ATOMS, not item 4.
-    walk.append((lines("stopped-menu", *click(*item(2, 5))), ("stopped", item(2, 5), item(4, 5), False)))
+    walk.append((lines("stopped-menu", *click(*menu_item(2, 5))), ("stopped", menu_item(2, 5), menu_item(4, 5), False)))
     # A double click on QUIT: back in the main menu, the program still running.
-    walk.append((lines("double-quit", *click(*item(5, 5))), ("double", item(5, 5))))
+    walk.append((lines("double-quit", *click(*menu_item(5, 5))), ("double", menu_item(5, 5))))
     # A double click on item 2 opens ATOMS and goes no deeper.
-    walk.append((lines("double-atoms", *click(*item(2, 5))), ("double", item(2, 5))))
+    walk.append((lines("double-atoms", *click(*menu_item(2, 5))), ("double", menu_item(2, 5))))
     walk += [(s, None) for s in key("atoms-back", "Esc")]
     # Pressed on the background, dragged onto "2. ATOMS" and let go there: nothing.
-    bg = (40, item(2, 5)[1])
-    walk.append((lines("drag", f"mouse {bg[0]} {bg[1]} 1", f"mouse {item(2, 5)[0]} {item(2, 5)[1]} 1",
-                       f"mouse {item(2, 5)[0]} {item(2, 5)[1]} 0"), ("drag", bg, item(2, 5))))
+    bg = (40, menu_item(2, 5)[1])
+    walk.append((lines("drag", f"mouse {bg[0]} {bg[1]} 1", f"mouse {menu_item(2, 5)[0]} {menu_item(2, 5)[1]} 1",
+                       f"mouse {menu_item(2, 5)[0]} {menu_item(2, 5)[1]} 0"), ("drag", bg, menu_item(2, 5))))
     # A click whose pointer leaves the window while the program is busy still counts.
-    walk.append((lines("stopped-leave", *click(*item(1, 5))), ("stopped", item(1, 5), None, True)))
+    walk.append((lines("stopped-leave", *click(*menu_item(1, 5))), ("stopped", menu_item(1, 5), None, True)))
     walk += [(s, None) for s in key("to-wien", "1", "1", "1", "Enter")]
     # Lower pressed, the pointer on Higher by the time the program looks: Lower.
     walk.append((lines("stopped-lower", *click(*SLOT_4)), ("stopped", SLOT_4, SLOT_6, False)))

@@ -237,6 +237,11 @@ class Window:
             self.proc.wait()
 
 
+def menu_item(i, n):
+    """The middle of item i of an n-item menu, in screen pixels."""
+    return 300, 479 - (n + 1 - i) * 45 + 15
+
+
 def cursor_box(dump):
     """The arrow's box (x0, y0, x1, y1), exclusive ends, where the dump says it is
     shown, else None."""
