@@ -16,6 +16,7 @@
 
 #include "lessons/explorer_frame.h"
 #include "physics/box.h"
+#include "physics/counting.h"
 #include "platform/graph.h"
 #include "platform/pacing.h"
 #include "platform/random.h"
@@ -66,7 +67,7 @@ struct LabState {
   bool mixed() const { return n != m && weight_tenths > 0 && weight_tenths < 10; }
 };
 
-double Uniform() { return Random(1 << 24) / static_cast<double>(1 << 24); }
+double Uniform() { return UniformDraw(Random); }
 
 // ---- The box --------------------------------------------------------------------
 

@@ -286,14 +286,12 @@ void DrawReadouts(const CounterRun& run) {
       "A = λN = (0.693 / T½) N = " + Fixed(law, 1) + " /s",
       "Half-life from the slope:  " + (std::isfinite(fitted) ? Fixed(fitted, 2) + " s" : "-"),
   };
-  int y = kFirstRowY;
-  for (const std::string& row : rows) {
-    DrawReadout(row, kReadoutX, y, kReadoutWidth, kInk);
-    y += kRowStep;
-  }
+  constexpr ReadoutColumn kRows{kReadoutX, kFirstRowY, kRowStep, kReadoutWidth};
+  const int count = static_cast<int>(std::size(rows));
+  for (int r = 0; r < count; ++r) kRows.Row(r, rows[r]);
   DrawReadout(
       run.log_view ? "Log scale: the slope gives T½." : "The activity halves every half-life.",
-      kReadoutX, y + 6, kReadoutWidth, kGrey);
+      kReadoutX, kFirstRowY + count * kRowStep + 6, kReadoutWidth, kGrey);
   SetScreenValue("nuclei_at_start", run.n0());
   SetScreenValue("half_life_s", run.half_life_s());
   SetScreenValue("state", RunStateName(run.state));

@@ -167,11 +167,8 @@ void DrawReadouts(const HydrogenTransition& t) {
                 : "Not seen by the eye: " + SeenAs(t),
       t.vacuum_nm > kLongestNm ? "Past 2 μm: beyond the axis's break." : "",
   };
-  int y = kFirstReadoutY;
-  for (const std::string& row : rows) {
-    DrawReadout(row, kReadoutX, y, kReadoutWidth, kInk);
-    y += kReadoutStep;
-  }
+  constexpr ReadoutColumn kRows{kReadoutX, kFirstReadoutY, kReadoutStep, kReadoutWidth};
+  for (int r = 0; r < static_cast<int>(std::size(rows)); ++r) kRows.Row(r, rows[r]);
 }
 
 // ---- The wavelength axis ---------------------------------------------------------

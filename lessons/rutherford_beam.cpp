@@ -81,16 +81,15 @@ struct BeamState {
   double head_on_fm() const { return HeadOnDistanceFm(foil().Z, mev); }
 };
 
-// The rate the detector expects at an angle: alphas a second times its share.
-double ExpectedRate(const BeamState& s, double angle_rad) {
-  const double share =
-      s.nuclear ? DetectorShareNuclear(angle_rad, kHalfWidthRad, s.head_on_fm(), kReachFm)
-                : DetectorShareSpread(angle_rad, kHalfWidthRad, kSpreadTypicalRad);
-  return kAlphasPerS * share;
-}
-
+// The rate the detector expects at an angle: alphas a second times its share,
+// from the nuclear atom (the chart's law) or the one whose charge is spread.
 double NuclearRate(const BeamState& s, double angle_rad) {
   return kAlphasPerS * DetectorShareNuclear(angle_rad, kHalfWidthRad, s.head_on_fm(), kReachFm);
+}
+
+double ExpectedRate(const BeamState& s, double angle_rad) {
+  return s.nuclear ? NuclearRate(s, angle_rad)
+                   : kAlphasPerS * DetectorShareSpread(angle_rad, kHalfWidthRad, kSpreadTypicalRad);
 }
 
 // ---- The scene ---------------------------------------------------------------------------
@@ -221,11 +220,8 @@ void DrawReadouts(const BeamState& s) {
           std::to_string(s.mev) + " MeV",
       s.nuclear ? "Nuclear atom: a tiny charged nucleus." : "Plum pudding: its charge spread out.",
   };
-  int y = kFirstRowY;
-  for (const std::string& row : rows) {
-    DrawReadout(row, kReadoutX, y, kReadoutWidth, kInk);
-    y += kRowStep;
-  }
+  constexpr ReadoutColumn kRows{kReadoutX, kFirstRowY, kRowStep, kReadoutWidth};
+  for (int r = 0; r < static_cast<int>(std::size(rows)); ++r) kRows.Row(r, rows[r]);
   SetScreenValue("target", s.foil().name);
   SetScreenValue("energy_mev", s.mev);
   SetScreenValue("atom", s.nuclear ? "nuclear" : "plum-pudding");
