@@ -17,6 +17,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/row_markup.h"
 #include "toolkit/screen_state.h"
+#include "toolkit/screens.h"
 
 namespace {
 
@@ -99,8 +100,10 @@ std::string ValueLine(const ScreenValue& v) {
   return line;
 }
 
+// From the screen table: every explorer and experiment screen with its panel.
 bool HasControlPanel() {
-  return ScreenName.ends_with("-explorer") && ScreenName != "wien-explorer";
+  const ScreenInfo* screen = FindScreen(ScreenName);
+  return screen != nullptr && screen->input == ScreenInput::Panel;
 }
 
 // The buttons shown (the control panel's or the navigation bar's) and the
@@ -128,18 +131,18 @@ void AddButtons(std::string& text) {
 
 std::string PageText() {
   std::string text;
-  if (ScreenName == "topic") AddLine(text, PageTitle);
+  if (ScreenName == screens::kTopic.id) AddLine(text, PageTitle);
   for (const ScreenText& t : ScreenTexts) AddLine(text, ReadText(t));
   if (ScreenName == "clouds-explorer") {
     AddLine(text, "n = " + std::to_string(HydrogenAtomsChoice) + ", l = " + std::to_string(CloudL) +
                       ", m = " + std::to_string(CloudM));
   }
-  if (ScreenValuesOwner == ScreenName && ScreenName != "quiz") {
+  if (ScreenValuesOwner == ScreenName && ScreenName != screens::kQuiz.id) {
     for (const ScreenValue& v : ScreenValues) {
       if (v.name != "frame" && v.name != "ticks") AddLine(text, ValueLine(v));
     }
   }
-  const bool has_bar = ScreenName != "topic" && ScreenName != "quiz";
+  const bool has_bar = ScreenName != screens::kTopic.id && ScreenName != screens::kQuiz.id;
   if (has_bar) {
     AddButtons(text);
     AddLine(text, StatusLineText());
@@ -159,7 +162,7 @@ std::string HelpText() {
 
 std::string ScreenReaderText() {
   if (HelpScreen::Showing()) return HelpText();
-  if (ScreenName == "title") return TitleScreenText();
-  if (ScreenName == "menu") return MenuText();
+  if (ScreenName == screens::kTitle.id) return TitleScreenText();
+  if (ScreenName == screens::kMenu.id) return MenuText();
   return PageText();
 }

@@ -60,8 +60,10 @@ int16_t PressEntriesUnderPointer(const MenuRect* rects, int count, bool (*live)(
   if (click.buttons != 1 && click.buttons != 2) return 0;
   const int16_t hit = EntryAt(rects, count, live, click.x, click.y);
   Held = hit != 0 && repeats(hit) ? HeldEntry{rects, hit} : HeldEntry{};
-  if (hit != 0) press(hit);
-  if (hit == 0) Missed = {true, click};
+  if (hit != 0)
+    press(hit);
+  else
+    Missed = {true, click};
   return hit;
 }
 
