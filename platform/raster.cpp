@@ -262,7 +262,8 @@ void BySize(size_t n, Stores stores) {
 
 // Writes n pixels from the pattern in stores of kSize bytes.
 template <size_t kSize>
-void StoreSpanIn(uint8_t* to, size_t n, const SpanPattern& pattern) {
+void StoreSpanIn(std::integral_constant<size_t, kSize>, uint8_t* to, size_t n,
+                 const SpanPattern& pattern) {
   size_t i = 0;
   for (; i + kSize <= n; i += kSize) std::memcpy(to + i, pattern.At(i), kSize);
   if (i < n) std::memcpy(to + n - kSize, pattern.At(n - kSize), kSize);
@@ -278,7 +279,7 @@ void FillSpan(uint8_t* to, size_t n, const SpanPattern& pattern) {
       RepeatRows(to, 0, n, 1, &pattern.period);
     return;
   }
-  BySize(n, [&](auto size) { StoreSpanIn<decltype(size)::value>(to, n, pattern); });
+  BySize(n, [&](auto size) { StoreSpanIn(size, to, n, pattern); });
 }
 
 // Writes x1..x2 of a row from one tile row.
@@ -433,8 +434,7 @@ void FillBar(i64 x1, i64 y1, i64 x2, i64 y2, const FillTile& tile) {
     for (size_t k = 0; k < std::min<size_t>(rows, 8); ++k)
       phased[k] = SpanPattern(tile[(y1 + k) & 7], x1);
     BySize(width, [&](auto size) {
-      for (size_t r = 0; r < rows; ++r)
-        StoreSpanIn<decltype(size)::value>(top + r * kW, width, phased[r & 7]);
+      for (size_t r = 0; r < rows; ++r) StoreSpanIn(size, top + r * kW, width, phased[r & 7]);
     });
   }
   MarkChanged(x1, y1, x2, y2);
