@@ -6,6 +6,7 @@
 // rectangles, worked out once. Pure, no backend.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,23 @@ struct ScreenRect {
   int Bottom() const { return y + h; }  // one past the last row
   long long Area() const { return static_cast<long long>(w) * h; }
 };
+
+namespace dirty_tiles {
+// A row of tiles as bits, bit c the tile in column c, and for each column the
+// bits of the columns from it rightward and from it leftward: the tiles of a
+// change are one row of bits, two loads and an and.
+using TileRow = unsigned __int128;
+constexpr int kColumns = 80;
+constexpr std::array<TileRow, kColumns> ColumnMasks(bool rightward) {
+  std::array<TileRow, kColumns> masks{};
+  for (int c = 0; c < kColumns; ++c)
+    for (int k = 0; k < kColumns; ++k)
+      if (rightward ? k >= c : k <= c) masks[static_cast<std::size_t>(c)] |= TileRow{1} << k;
+  return masks;
+}
+inline constexpr std::array<TileRow, kColumns> kFromColumn = ColumnMasks(true);
+inline constexpr std::array<TileRow, kColumns> kToColumn = ColumnMasks(false);
+}  // namespace dirty_tiles
 
 class DirtyRegion {
  public:
@@ -37,12 +55,16 @@ class DirtyRegion {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (x2 < 0 || y2 < 0 || x1 >= kColumns * kTile || y1 >= kRows * kTile) return;
-    const int c1 = x1 < 0 ? 0 : static_cast<int>(x1) / kTile;
-    const int c2 = x2 >= kColumns * kTile ? kColumns - 1 : static_cast<int>(x2) / kTile;
-    const int r1 = y1 < 0 ? 0 : static_cast<int>(y1) / kTile;
-    const int r2 = y2 >= kRows * kTile ? kRows - 1 : static_cast<int>(y2) / kTile;
-    const TileRow columns = (~TileRow{0} >> (127 - (c2 - c1))) << c1;
-    for (int r = r1; r <= r2; ++r) tiles_[static_cast<std::size_t>(r)] |= columns;
+    AddOnScreen(static_cast<int>(std::max(x1, 0LL)), static_cast<int>(std::max(y1, 0LL)),
+                static_cast<int>(std::min<long long>(x2, kColumns * kTile - 1)),
+                static_cast<int>(std::min<long long>(y2, kRows * kTile - 1)));
+  }
+  // The same for corners already in order and on the screen (x1 <= x2, y1 <=
+  // y2): the quick drawing paths know that and skip the clipping.
+  void AddOnScreen(int x1, int y1, int x2, int y2) {
+    const TileRow columns = dirty_tiles::kFromColumn[static_cast<std::size_t>(x1 / kTile)] &
+                            dirty_tiles::kToColumn[static_cast<std::size_t>(x2 / kTile)];
+    for (int r = y1 / kTile; r <= y2 / kTile; ++r) tiles_[static_cast<std::size_t>(r)] |= columns;
     any_ = true;
     built_ = false;
   }
@@ -56,8 +78,8 @@ class DirtyRegion {
   const ScreenRect* end() const { return Rects().rects.data() + Rects().count; }
 
  private:
-  static constexpr int kColumns = 80, kRows = 60;  // tiles across and down the screen
-  using TileRow = unsigned __int128;               // bit c: the row's tile in column c
+  static constexpr int kColumns = dirty_tiles::kColumns, kRows = 60;  // tiles across and down
+  using TileRow = dirty_tiles::TileRow;
 
   struct RectList {
     std::array<ScreenRect, kMaxRects> rects{};

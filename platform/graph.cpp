@@ -32,9 +32,11 @@ int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, I
 // Line in the current colour, style and thickness; no current position.
 void StyledLine(long long x1, long long y1, long long x2, long long y2) {
   const auto& s = State();
-  platform::raster::DrawPatternLine(
-      x1, y1, x2, y2, s.color, s.line.Thickness,
-      platform::raster::LineStylePattern(s.line.LineStyle, s.line.Pattern));
+  const unsigned pattern = platform::raster::LineStylePattern(s.line.LineStyle, s.line.Pattern);
+  if (s.line.Thickness < ThickWidth && pattern == platform::raster::kSolidLinePattern)
+    platform::raster::DrawSolidLine(x1, y1, x2, y2, s.color);
+  else
+    platform::raster::DrawPatternLine(x1, y1, x2, y2, s.color, s.line.Thickness, pattern);
 }
 
 // Draws to the point and makes it the current position.

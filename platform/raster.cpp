@@ -40,17 +40,28 @@ i64 ISqrt(i64 v) {
   return s;
 }
 
-// The common case of a line wholly on the screen, with the same steps as the
-// clipped walk below: a pointer stepped along the line, no bounds to test.
-void WalkOnScreen(i64 x1, i64 y1, bool steep, int sa, int sb, i64 da, i64 db, uint8_t color,
-                  unsigned pattern, bool& touched) {
-  uint8_t* p = Fb().pixels.data() + y1 * kW + x1;
-  const std::ptrdiff_t major = steep ? sa * kW : sa, minor = steep ? sb : sb * kW;
-  const i64 den = 2 * std::max<i64>(da, 1);
-  i64 rem = da;
-  if ((pattern & 0xFFFF) == 0xFFFF) {
+bool OnScreen(i64 x, i64 y) {
+  return static_cast<unsigned long long>(x) < kW && static_cast<unsigned long long>(y) < kH;
+}
+
+// The common case of a line with both ends on the screen, with the same steps
+// as the clipped walk below: a pointer moved one pixel along the major axis
+// each step, and one across it whenever the remainder reaches the
+// denominator; no bounds to test. True when it lit a pixel.
+bool WalkOnScreen(uint8_t* pixels, int x1, int y1, int x2, int y2, uint8_t color,
+                  unsigned pattern) {
+  const int dx = x2 - x1, dy = y2 - y1;
+  const int ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+  const std::ptrdiff_t step_x = dx < 0 ? -1 : 1, step_y = dy < 0 ? -kW : kW;
+  const bool steep = ay > ax;
+  const int da = steep ? ay : ax, db = steep ? ax : ay;
+  const std::ptrdiff_t major = steep ? step_y : step_x, minor = steep ? step_x : step_y;
+  const int den = 2 * std::max(da, 1);
+  uint8_t* p = pixels + y1 * kW + x1;
+  int rem = da;
+  if ((pattern & kSolidLinePattern) == kSolidLinePattern) {
     // Solid, as most lines are: every step lit, no mask to test.
-    for (i64 i = 0; i <= da; ++i) {
+    for (int i = 0; i <= da; ++i) {
       *p = color;
       p += major;
       rem += 2 * db;
@@ -59,11 +70,10 @@ void WalkOnScreen(i64 x1, i64 y1, bool steep, int sa, int sb, i64 da, i64 db, ui
         p += minor;
       }
     }
-    touched = true;
-    return;
+    return true;
   }
   bool lit = false;
-  for (i64 i = 0; i <= da; ++i) {
+  for (int i = 0; i <= da; ++i) {
     if ((pattern >> (15 - (i & 15))) & 1) {
       *p = color;
       lit = true;
@@ -75,7 +85,7 @@ void WalkOnScreen(i64 x1, i64 y1, bool steep, int sa, int sb, i64 da, i64 db, ui
       p += minor;
     }
   }
-  touched |= lit;
+  return lit;
 }
 
 // One thin line from (a1, b1) along the major axis a to (a2, b2). The minor
@@ -89,9 +99,9 @@ void WalkLine(i64 x1, i64 y1, i64 x2, i64 y2, uint8_t color, unsigned pattern, b
   const i64 da = std::llabs(a2 - a1), db = std::llabs(b2 - b1);
   const int sa = a2 >= a1 ? 1 : -1, sb = b2 >= b1 ? 1 : -1;
 
-  if (a1 >= 0 && a1 <= amax && a2 >= 0 && a2 <= amax && b1 >= 0 && b1 <= bmax && b2 >= 0 &&
-      b2 <= bmax) {
-    WalkOnScreen(x1, y1, steep, sa, sb, da, db, color, pattern, touched);
+  if (OnScreen(x1, y1) && OnScreen(x2, y2)) {
+    touched |= WalkOnScreen(Fb().pixels.data(), static_cast<int>(x1), static_cast<int>(y1),
+                            static_cast<int>(x2), static_cast<int>(y2), color, pattern);
     return;
   }
 
@@ -133,6 +143,11 @@ void WalkLine(i64 x1, i64 y1, i64 x2, i64 y2, uint8_t color, unsigned pattern, b
       ++q;
     }
   }
+}
+
+// Lines with an end off the screen, out of the way of the common case.
+[[gnu::noinline]] void ClippedSolidLine(i64 x1, i64 y1, i64 x2, i64 y2, int color) {
+  DrawPatternLine(x1, y1, x2, y2, color, NormWidth, kSolidLinePattern);
 }
 
 // Half-width of the digital disc of radius r on row dy: the pixels whose centres
@@ -303,21 +318,6 @@ void PlotPixel(int x, int y, int color) {
   }
 }
 
-unsigned LineStylePattern(int style, unsigned user_pattern) {
-  switch (style) {
-    case 1:
-      return 0xCCCC;  // dotted
-    case 2:
-      return 0xFE38;  // centre: long dash, short dash
-    case 3:
-      return 0xF8F8;  // dashed
-    case 4:
-      return user_pattern & 0xFFFF;
-    default:
-      return 0xFFFF;
-  }
-}
-
 void DrawPatternLine(i64 x1, i64 y1, i64 x2, i64 y2, int color, int thickness, unsigned pattern) {
   const uint8_t c = static_cast<uint8_t>(color & 15);
   bool touched = false;
@@ -337,6 +337,22 @@ void DrawPatternLine(i64 x1, i64 y1, i64 x2, i64 y2, int color, int thickness, u
   if (touched)
     MarkChanged(std::min(x1, x2) - side, std::min(y1, y2) - side, std::max(x1, x2) + side,
                 std::max(y1, y2) + side);
+}
+
+void DrawSolidLine(i64 x1, i64 y1, i64 x2, i64 y2, int color) {
+  if (!OnScreen(x1, y1) || !OnScreen(x2, y2)) {
+    ClippedSolidLine(x1, y1, x2, y2, color);
+    return;
+  }
+  const int ax = static_cast<int>(x1), ay = static_cast<int>(y1);
+  const int bx = static_cast<int>(x2), by = static_cast<int>(y2);
+  // The screen's record read once (the pixel stores could alias where it
+  // lives), and marked first: the corners are not needed after the walk.
+  Framebuffer& fb = Fb();
+  ++fb.version;
+  fb.changed.AddOnScreen(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by));
+  WalkOnScreen(fb.pixels.data(), ax, ay, bx, by, static_cast<uint8_t>(color & 15),
+               kSolidLinePattern);
 }
 
 bool StrokeLine(int x1, int y1, int x2, int y2, int color) {

@@ -35,10 +35,27 @@ void PlotPixel(int x, int y, int color);
 bool StrokeLine(int x1, int y1, int x2, int y2, int color);
 
 // Line styles as 16-bit on/off masks, the most significant bit first along the line.
-unsigned LineStylePattern(int style, unsigned user_pattern);
+constexpr unsigned kSolidLinePattern = 0xFFFF;
+constexpr unsigned LineStylePattern(int style, unsigned user_pattern) {
+  switch (style) {
+    case 1:
+      return 0xCCCC;  // dotted
+    case 2:
+      return 0xFE38;  // centre: long dash, short dash
+    case 3:
+      return 0xF8F8;  // dashed
+    case 4:
+      return user_pattern & 0xFFFF;
+    default:
+      return kSolidLinePattern;
+  }
+}
 // A line with an on/off mask; endpoints may lie anywhere in 64-bit range.
 void DrawPatternLine(long long x1, long long y1, long long x2, long long y2, int color,
                      int thickness, unsigned pattern);
+// The same for a thin solid line, as most lines are: one with both ends on
+// the screen is walked and marked with no clipping and no mask.
+void DrawSolidLine(long long x1, long long y1, long long x2, long long y2, int color);
 
 // A circle outline: thickness 1 a closed 8-connected ring, 3 the band r-1..r+1.
 // Negative radii draw nothing.

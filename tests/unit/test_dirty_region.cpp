@@ -58,6 +58,11 @@ TEST_F(DirtyRegionTest, EveryOperationMarksWhatItChanged) {
     std::function<void()> draw;
   } ops[] = {
       {"thin line", [] { Line(-20, 470, 700, -30); }},
+      {"thin lines on the screen, every way",
+       [] {
+         Line(300, 200, 250, 150), Line(10, 400, 40, 470), Line(639, 0, 600, 30),
+             Line(100, 479, 130, 440);
+       }},
       {"thick line", [] { SetLineStyle(SolidLn, 0, ThickWidth), Line(10, 10, 300, 200); }},
       {"dashed rectangle", [] { SetLineStyle(3, 0, ThickWidth), Rectangle(50, 60, 400, 300); }},
       {"circle", [] { SetLineStyle(SolidLn, 0, ThickWidth), Circle(600, 20, 60); }},

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The rasterizer's quick paths against the rules they stand in for: lines
-// wholly on the screen against the rounding rule of the clipped walk, in every
-// direction and with a style; flood-filled spans against a patterned Bar at
-// every start column and width, and full-width patterned bars against the tile.
+// wholly on the screen and lines across its edges against the rounding rule of
+// the clipped walk, in every direction, thin and thick, with a style; flood-filled spans against a
+// patterned Bar at every start column and width, and full-width patterned bars against the tile.
 #include <cstdlib>
 #include <vector>
 
@@ -25,9 +25,10 @@ class RasterPathTest : public NullBackendTest {
 };
 
 // After i steps along the major axis the minor offset is i * db / da, halves
-// rounded towards the end; the style's bit for step i is bit 15 - i % 16.
-std::vector<uint8_t> ExpectedLine(int x1, int y1, int x2, int y2, int colour, unsigned pattern) {
-  std::vector<uint8_t> px(static_cast<size_t>(platform::kScreenWidth) * platform::kScreenHeight, 0);
+// rounded towards the end; the style's bit for step i is bit 15 - i % 16. Only
+// the pixels on the screen are lit.
+void LightLine(std::vector<uint8_t>& px, int x1, int y1, int x2, int y2, int colour,
+               unsigned pattern) {
   const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
   const int da = steep ? std::abs(y2 - y1) : std::abs(x2 - x1);
   const int db = steep ? std::abs(x2 - x1) : std::abs(y2 - y1);
@@ -35,30 +36,76 @@ std::vector<uint8_t> ExpectedLine(int x1, int y1, int x2, int y2, int colour, un
   for (int i = 0; i <= da; ++i) {
     const int minor = da == 0 ? 0 : (2 * i * db + da) / (2 * da);
     const int x = x1 + sx * (steep ? minor : i), y = y1 + sy * (steep ? i : minor);
-    if ((pattern >> (15 - i % 16)) & 1)
-      px[static_cast<size_t>(y) * platform::kScreenWidth + x] = colour;
+    const bool on_screen =
+        x >= 0 && y >= 0 && x < platform::kScreenWidth && y < platform::kScreenHeight;
+    if (on_screen && ((pattern >> (15 - i % 16)) & 1))
+      px[static_cast<size_t>(y) * platform::kScreenWidth + x] = static_cast<uint8_t>(colour);
+  }
+}
+
+// A thin line, or a thick one as three thin ones side by side across the
+// major direction.
+std::vector<uint8_t> ExpectedLine(int x1, int y1, int x2, int y2, int colour, unsigned pattern,
+                                  int thickness) {
+  std::vector<uint8_t> px(static_cast<size_t>(platform::kScreenWidth) * platform::kScreenHeight, 0);
+  const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+  const int side = thickness == ThickWidth ? 1 : 0;
+  for (int k = -side; k <= side; ++k) {
+    if (steep)
+      LightLine(px, x1 + k, y1, x2 + k, y2, colour, pattern);
+    else
+      LightLine(px, x1, y1 + k, x2, y2 + k, colour, pattern);
   }
   return px;
 }
 
-TEST_F(RasterPathTest, OnScreenLinesFollowTheRoundingRuleInEveryDirection) {
+TEST_F(RasterPathTest, LinesFollowTheRoundingRuleInEveryDirectionOnAndAcrossTheEdges) {
   const struct {
     int x1, y1, x2, y2;
   } lines[] = {
-      {100, 100, 137, 111}, {100, 100, 111, 137}, {100, 100, 63, 111}, {100, 100, 89, 137},
-      {100, 100, 137, 89},  {100, 100, 111, 63},  {100, 100, 63, 89},  {100, 100, 89, 63},
-      {0, 0, 639, 479},     {639, 0, 0, 479},     {5, 7, 5, 7},        {0, 479, 639, 479},
-      {200, 50, 201, 51},   {300, 300, 310, 305},  // the even-slope halves round to the end
+      {100, 100, 137, 111},
+      {100, 100, 111, 137},
+      {100, 100, 63, 111},
+      {100, 100, 89, 137},
+      {100, 100, 137, 89},
+      {100, 100, 111, 63},
+      {100, 100, 63, 89},
+      {100, 100, 89, 63},
+      {0, 0, 639, 479},
+      {639, 0, 0, 479},
+      {5, 7, 5, 7},
+      {0, 479, 639, 479},
+      {200, 50, 201, 51},
+      {300, 300, 310, 305},  // the even-slope halves round to the end
+      // An end on each edge of the screen, and the same line one pixel further out.
+      {0, 100, 20, 90},
+      {-1, 100, 20, 90},
+      {639, 200, 600, 230},
+      {640, 200, 600, 230},
+      {300, 0, 310, 30},
+      {300, -1, 310, 30},
+      {300, 479, 290, 440},
+      {300, 480, 290, 440},
+      {0, 0, 5, 9},
+      {-1, -1, 5, 9},
+      {639, 479, 630, 470},
+      {640, 480, 630, 470},
+      {20, 90, 0, 100},
+      {20, 90, -1, 100},
+      {310, 30, 300, -1},
+      {5, 9, -3, -20},
   };
-  for (unsigned pattern : {0xFFFFu, 0xF0F0u, 0xFE38u}) {
-    SetLineStyle(pattern == 0xFFFF ? SolidLn : 4, pattern, NormWidth);
-    for (const auto& l : lines) {
-      ClearDevice();
-      SetColor(6);
-      Line(l.x1, l.y1, l.x2, l.y2);
-      EXPECT_EQ(Picture(), ExpectedLine(l.x1, l.y1, l.x2, l.y2, 6, pattern))
-          << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2 << " pattern " << std::hex
-          << pattern;
+  for (int thickness : {NormWidth, ThickWidth}) {
+    for (unsigned pattern : {0xFFFFu, 0xF0F0u, 0xFE38u}) {
+      SetLineStyle(pattern == 0xFFFF ? SolidLn : 4, pattern, thickness);
+      for (const auto& l : lines) {
+        ClearDevice();
+        SetColor(6);
+        Line(l.x1, l.y1, l.x2, l.y2);
+        EXPECT_EQ(Picture(), ExpectedLine(l.x1, l.y1, l.x2, l.y2, 6, pattern, thickness))
+            << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2 << " pattern " << std::hex
+            << pattern << std::dec << " thickness " << thickness;
+      }
     }
   }
 }

@@ -2,7 +2,8 @@
 // The web page's figures for docs/performance.md: the size of what a browser
 // loads (raw and gzipped), load to the first picture on loopback and over a
 // throttled 10 Mbit/s link with 40 ms latency, CPU of the whole browser idle
-// in the main menu, and the heaviest topic page's drawing time.
+// in the main menu, the title animation beside the browser's own cost of an
+// animation, and the heaviest topic page's drawing time.
 //   node tests/web/measure_web.mjs BUILD_WEB VELMORA_SCRIPT [IDLE_SECONDS]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -13,6 +14,7 @@ import {topicPageWalk, walkPages} from './walk.mjs';
 
 const {buildWeb, script} = args();
 const idleSeconds = Number(process.argv[4] || 10);
+const titleSeconds = 4;
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
@@ -102,6 +104,39 @@ await page.goto('about:blank');
 const empty = await cpuOver(idleSeconds);
 console.log(`the same browser with blank pages only: ${(100 * empty).toFixed(2)} % of a core`);
 await blank.close();
+
+// The title animation beside what any animation costs this browser: a page
+// that changes one 8 x 8 square of a canvas 60 times a second, as the title
+// changes a few small boxes. Rounds in turn, the least of each kept (other
+// work on the machine only adds to a figure).
+const square = `<!doctype html><body style="margin:0;background:#000"><canvas width="640" height="480"></canvas>
+<script>
+const ctx = document.querySelector('canvas').getContext('2d', {alpha: false});
+const square = new ImageData(8, 8);
+let n = 0;
+(function frame() {
+  square.data.fill(++n & 1 ? 255 : 0);
+  ctx.putImageData(square, (n * 8) % 632, 0);
+  setTimeout(frame, 1000 / 60);
+})();
+</script>`;
+const titleCpu = [], squareCpu = [];
+for (let round = 0; round < 3; ++round) {
+  await page.goto(`${server.url}index.html?seed=3`);
+  await page.waitForFunction(() => Module.calledRun, {timeout: 10000});
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  titleCpu.push(await cpuOver(titleSeconds));
+  await page.setContent(square);
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  squareCpu.push(await cpuOver(titleSeconds));
+}
+const least = (xs) => Math.min(...xs);
+const percents = (xs) => xs.map((x) => (100 * x).toFixed(1)).join(' ');
+console.log(`the title animation, whole browser: ${(100 * least(titleCpu)).toFixed(2)} % of a core ` +
+            `(rounds ${percents(titleCpu)})`);
+console.log(`a page changing one 8 x 8 square 60 times a second: ${(100 * least(squareCpu)).toFixed(2)} % ` +
+            `(rounds ${percents(squareCpu)}); the title costs ${(least(titleCpu) / least(squareCpu)).toFixed(2)} times that`);
+
 await page.goto(`${server.url}index.html?seed=3`);
 await page.waitForFunction(() => Module.calledRun, {timeout: 10000});
 await page.keyboard.press('Space');

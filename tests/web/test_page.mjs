@@ -6,7 +6,7 @@
 // of a button press on the oscillator and silence after Ctrl+S, a held button
 // let go when the page loses the focus, Alt+Enter's full screen, ?open=, the
 // end of the program said below the picture, the single-file build from
-// file://, and a page without its canvas.
+// file://, a page without its canvas, and puts of only what changed.
 //   node test_page.mjs BUILD_WEB VELMORA_SCRIPT
 import fs from 'node:fs';
 import path from 'node:path';
@@ -291,6 +291,45 @@ async function checkOpenAndEnd() {
   await wrong.close();
 }
 
+// The page puts on the canvas only what changed: the title animation's frames
+// a few small boxes each (the two pairs of particles and the prompt), the
+// main menu at rest nothing at all.
+async function checkPutsWhatChanged() {
+  const page = await open();
+  const watch = () => page.evaluate(() => {
+    const ctx = Module.velmora.ctx;
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    const presents = window.presents = [];
+    ctx.putImageData = function(image, dx, dy, x, y, w, h) {
+      // One present puts its rectangles in one go: a group ends with the task.
+      if (!presents.open) {
+        presents.open = true;
+        presents.push(0);
+        queueMicrotask(() => { presents.open = false; });
+      }
+      presents[presents.length - 1] += w * h;
+      return put.apply(this, arguments);
+    };
+  });
+  const taken = async (ms) => {
+    await page.evaluate(() => { window.presents.length = 0; });
+    await new Promise((resolve) => setTimeout(resolve, ms));
+    return page.evaluate(() => [...window.presents]);
+  };
+  await watch();
+  const title = await taken(1000);
+  const largest = Math.max(...title);
+  check(title.length >= 30 && largest <= W * H / 20,
+        `the title animation puts a few small boxes a frame: ${title.length} presents in a second, ` +
+        `at most ${largest} pixels (a twentieth of the screen is ${W * H / 20})`);
+  const diff = await press(page, 'Space', want.main);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const still = await taken(1000);
+  check(diff === '' && still.length === 0,
+        `nothing is put while the main menu rests: ${still.length} presents in a second ${diff}`);
+  await page.close();
+}
+
 // A page without its canvas is the missing screen: the program's two lines on
 // the page and the console.
 async function checkNoScreen() {
@@ -332,6 +371,7 @@ try {
   await checkFullScreen();
   await checkOpenAndEnd();
   await checkSingleFile();
+  await checkPutsWhatChanged();
   await checkNoScreen();
 } finally {
   await browser.close();
