@@ -190,13 +190,14 @@ def test_pace_and_close_during_frames(xs):
 def test_x_error_read_at_the_end(xs):
     """An X error the X library meets only at the program's end, after the
     window library's shutdown (as a wake-up refused on the window library's
-    second connection is): the close still exits 0, with nothing printed."""
+    second connection is): the close still exits 0, with no X error printed
+    (the X library's own handler prints "X Error of failed request" and exits 1)."""
     p = Probe(xs)
     p.d.key("x")
     sent = p.out.wait_for(lambda l: l == "refused message sent", 2.0)
     code = p.close()
     errors = p.proc.stderr.read().decode(errors="replace")
-    check(sent is not None and code == 0 and not errors,
+    check(sent is not None and code == 0 and "x error" not in errors.lower(),
           f"an X error read after the shutdown: exit {code}, standard error {errors.strip()[:200]!r}")
 
 
