@@ -125,6 +125,7 @@ bool SdlBackend::OpenScreen() {
   // in the environment still puts a GPU texture behind the surface.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  KeepGoingOnXErrors();  // also the handler the window library puts back at its end
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "velmora: no window: %s\n", SDL_GetError());
     return false;
@@ -178,9 +179,9 @@ void SdlBackend::CloseScreen() {
   if (audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audio_subsystem_ = false;
   if (window_gone_) {
-    // Shutting down, the window library hands X errors back to the X
-    // library's handler, which exits with 1: the window destroyed from outside
-    // would be refused by the server. The process ends now; nothing to tidy.
+    // Destroyed from outside: every request the window library's shutdown
+    // makes on it would be refused by the server. The process ends now;
+    // nothing to tidy.
     surface_ = nullptr;
     window_ = nullptr;
     return;

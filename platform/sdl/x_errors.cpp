@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The X library's default error handler prints the error and exits with code 1.
-// Now and then (about one start in thirty under a virtual X server) the window
-// library sends a message over its second X connection that the server refuses
-// as BadWindow; nothing is wrong with the window, yet the program would end with
-// 1 when the user closes it. This handler keeps the first few errors for the
-// backend to report on standard error once it has seen the events that came
-// with them, and lets the program go on. The X library is looked up where the
-// window library has already loaded it, so nothing here needs its headers.
+// The window library sends its wake-up messages over a second X connection;
+// the server may take the window's destruction, sent over the first, before a
+// wake-up sent just ahead of it, and refuse that one as BadWindow. Nobody reads
+// the second connection until the window library closes it at shutdown, and
+// by then it has put back the handler it found at start: were that the
+// default one, a closed window would now and then end the program with 1 (one
+// close in ten with the X server on a busy processor). This handler is in
+// place before the window library starts, so the one it puts back is this,
+// and replaces the library's own once it has started. It keeps the first few
+// errors for the backend to report on standard error once it has seen the
+// events that came with them, and lets the program go on. The X library is
+// opened by name, so nothing here needs its headers.
 #include "platform/sdl/x_errors.h"
 
 #include <SDL_config.h>
@@ -47,15 +52,19 @@ int KeepAndGoOn(void*, XErrorHead* error) {
   return 0;
 }
 
+// Held open for the run: the window library closes its own reference at
+// shutdown, and the X library, with the handler set in it, must stay loaded
+// for the next start of the window and the end of this one.
+void* x11 = nullptr;
+
 }  // namespace
 
 void KeepGoingOnXErrors() {
-  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-  if (x11 == nullptr) return;  // not on X
+  if (x11 == nullptr) x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+  if (x11 == nullptr) return;  // no X here
   if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"))) {
     set(KeepAndGoOn);
   }
-  dlclose(x11);  // the window library keeps its own reference
 }
 
 void ReportXErrors() {

@@ -5,8 +5,9 @@
 
 namespace platform::sdl {
 
-// Call once the window library has loaded the X library (after video init);
-// does nothing where the window is not on X.
+// Call before the window library starts its video, which keeps the handler it
+// finds to put back at shutdown, and again after, in place of its own; does
+// nothing where there is no X library.
 void KeepGoingOnXErrors();
 
 // Writes the errors kept since the last call (the first few of the run) to

@@ -2,8 +2,8 @@
 """The window backend end to end under a private X server, driven through
 window_probe (the backend without the courseware): the window and its
 picture, key codes as the program reads them, the mouse mapping, closing the
-window from a wait, idle CPU, key-to-picture latency, and the speaker's
-samples on the disk audio driver.
+window from a wait, idle CPU, key-to-picture latency, an X error met only at
+the end, and the speaker's samples on the disk audio driver.
 
 usage: test_window_backend.py VELMORA WINDOW_PROBE"""
 import os
@@ -187,6 +187,20 @@ def test_pace_and_close_during_frames(xs):
     check(p.close() == 0, "closing during an animation exits 0")
 
 
+def test_x_error_read_at_the_end(xs):
+    """An X error the X library meets only at the program's end, after the
+    window library's shutdown (as a wake-up refused on the window library's
+    second connection is): the close still exits 0, with no X error printed
+    (the X library's own handler prints "X Error of failed request" and exits 1)."""
+    p = Probe(xs)
+    p.d.key("x")
+    sent = p.out.wait_for(lambda l: l == "refused message sent", 2.0)
+    code = p.close()
+    errors = p.proc.stderr.read().decode(errors="replace")
+    check(sent is not None and code == 0 and "x error" not in errors.lower(),
+          f"an X error read after the shutdown: exit {code}, standard error {errors.strip()[:200]!r}")
+
+
 def test_sound_on_disk(xs):
     raw = os.path.join(OUT, "speaker.raw")
     p = Probe(xs, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=raw)
@@ -220,7 +234,8 @@ def main():
     test_no_display()
     with XServer() as xs:
         for test in (test_picture_and_cursor, test_keys, test_mouse, test_close_during_delay_and_idle_cost,
-                     test_pace_and_close_during_frames, test_sound_on_disk):
+                     test_pace_and_close_during_frames, test_x_error_read_at_the_end,
+                     test_sound_on_disk):
             test(xs)
     print(f"screenshots and samples in {OUT}")
     print(f"{len(failures)} failed" if failures else "all passed")

@@ -5,8 +5,10 @@
 // repaint ("paint N"). Keys: 'b' plays the press sound, 'p' paces 30 frames at
 // 60 Hz, 'w' waits 2 s in one Delay, 'm' warps the pointer to (100, 100),
 // 't' taps a finger at a quarter of the window's width and height, 'h' rests a
-// finger in the middle for 700 ms (a long press) and lifts it, 'Q' quits.
-// Every key read repaints the screen in the next colour.
+// finger in the middle for 700 ms (a long press) and lifts it, 'x' sends a
+// message the X server refuses over a connection left unread until the end
+// (see SendRefusedMessage), 'Q' quits. Every key read repaints the screen in
+// the next colour.
 #include <cstdio>
 
 #include "platform/framebuffer.h"
@@ -17,7 +19,32 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/speaker.h"
 
+// Last: the X library's names (None, Status, Bool ...) stay out of the headers above.
+#include <X11/Xlib.h>
+
 namespace {
+
+// The window library sends its wake-up messages over an X connection of its
+// own, which it reads only when it closes it at its shutdown: a wake-up the
+// server refused, its window already destroyed, is an X error met then. This
+// leaves such a refusal unread on a connection of the probe's, closed once the
+// backend has shut down.
+::Display* late_refusal = nullptr;
+
+void SendRefusedMessage() {
+  if (late_refusal == nullptr) late_refusal = XOpenDisplay(nullptr);
+  if (late_refusal == nullptr) return;
+  const ::Window gone =
+      XCreateSimpleWindow(late_refusal, DefaultRootWindow(late_refusal), 0, 0, 1, 1, 0, 0, 0);
+  XDestroyWindow(late_refusal, gone);
+  XEvent message{};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = gone;
+  message.xclient.format = 8;
+  XSendEvent(late_refusal, gone, False, NoEventMask, &message);
+  XFlush(late_refusal);
+  std::puts("refused message sent");
+}
 
 void Paint(int shade) {
   platform::Framebuffer& fb = platform::Screen();
@@ -92,16 +119,15 @@ int Run(platform::sdl::SdlBackend& backend) {
       Finger(SDL_FINGERDOWN, 0.5f, 0.5f);
       Delay(700);
       Finger(SDL_FINGERUP, 0.5f, 0.5f);
+    } else if (code == 'x') {
+      SendRefusedMessage();
     }
     Paint(++shade);
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  platform::sdl::WindowOptions options;
-  if (argc > 1) options.scale = std::atoi(argv[1]);
+// The backend from its start to its end, the window library shut down with it.
+int RunBackend(const platform::sdl::WindowOptions& options) {
   platform::sdl::SdlBackend backend(options);
   platform::SetBackend(&backend);
   int code;
@@ -110,7 +136,17 @@ int main(int argc, char** argv) {
   } catch (const platform::ProgramExit& exit) {
     code = exit.code;
   }
-  std::printf("exit %d\n", code);
   platform::SetBackend(nullptr);
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::sdl::WindowOptions options;
+  if (argc > 1) options.scale = std::atoi(argv[1]);
+  const int code = RunBackend(options);
+  if (late_refusal != nullptr) XCloseDisplay(late_refusal);  // the refusal is read now
+  std::printf("exit %d\n", code);
   return code;
 }
