@@ -93,18 +93,17 @@ bool WalkOnScreen(uint8_t* pixels, int x1, int y1, int x2, int y2, uint8_t color
 // offset after i steps is i * db / da rounded, so a walk that starts at the
 // first on-screen step lights exactly the pixels the whole line would.
 void WalkLine(i64 x1, i64 y1, i64 x2, i64 y2, uint8_t color, unsigned pattern, bool& touched) {
+  if (OnScreen(x1, y1) && OnScreen(x2, y2)) {
+    touched |= WalkOnScreen(Fb().pixels.data(), static_cast<int>(x1), static_cast<int>(y1),
+                            static_cast<int>(x2), static_cast<int>(y2), color, pattern);
+    return;
+  }
   const bool steep = std::llabs(y2 - y1) > std::llabs(x2 - x1);
   const i64 a1 = steep ? y1 : x1, b1 = steep ? x1 : y1;
   const i64 a2 = steep ? y2 : x2, b2 = steep ? x2 : y2;
   const i64 amax = (steep ? kH : kW) - 1, bmax = (steep ? kW : kH) - 1;
   const i64 da = std::llabs(a2 - a1), db = std::llabs(b2 - b1);
   const int sa = a2 >= a1 ? 1 : -1, sb = b2 >= b1 ? 1 : -1;
-
-  if (OnScreen(x1, y1) && OnScreen(x2, y2)) {
-    touched |= WalkOnScreen(Fb().pixels.data(), static_cast<int>(x1), static_cast<int>(y1),
-                            static_cast<int>(x2), static_cast<int>(y2), color, pattern);
-    return;
-  }
 
   i64 ilo = sa > 0 ? -a1 : a1 - amax;
   i64 ihi = sa > 0 ? amax - a1 : a1;
@@ -362,8 +361,11 @@ void DrawSolidLine(i64 x1, i64 y1, i64 x2, i64 y2, int color) {
 }
 
 bool StrokeLine(int x1, int y1, int x2, int y2, int color) {
+  const uint8_t c = static_cast<uint8_t>(color & 15);
+  if (OnScreen(x1, y1) && OnScreen(x2, y2))
+    return WalkOnScreen(Fb().pixels.data(), x1, y1, x2, y2, c, kSolidLinePattern);
   bool touched = false;
-  WalkLine(x1, y1, x2, y2, static_cast<uint8_t>(color & 15), 0xFFFF, touched);
+  WalkLine(x1, y1, x2, y2, c, kSolidLinePattern, touched);
   return touched;
 }
 
