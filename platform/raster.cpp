@@ -13,6 +13,7 @@
 #include "platform/backend.h"
 #include "platform/framebuffer.h"
 #include "platform/machine.h"
+#include "platform/wide_stores.h"
 
 namespace platform::raster {
 
@@ -210,43 +211,43 @@ struct FloodScratch {
   std::vector<int> seeds;  // pixel indices
 };
 
+// A tile row as the period of a row of pixels from x1 on: its first byte the
+// pixel at x1.
+uint64_t PhasedRow(const std::array<uint8_t, 8>& tile_row, i64 x1) {
+  uint64_t word;
+  std::memcpy(&word, tile_row.data(), 8);
+  return Phased(word, static_cast<size_t>(x1 & 7));
+}
+
 // A tile row repeated from a span's first pixel on, long enough that a store of
 // up to 32 bytes at any pixel of the span takes its bytes from bytes + phase.
 struct SpanPattern {
   static constexpr int kStore = 32;
-  uint8_t bytes[kStore + 8];
+  uint64_t period = 0;  // the first eight bytes
+  uint8_t bytes[kStore + 8]{};
   bool solid = true;
-  SpanPattern(const std::array<uint8_t, 8>& tile_row, i64 x1) {
-    for (int k = 0; k < 8; ++k) {
-      bytes[k] = tile_row[static_cast<size_t>((x1 + k) & 7)];
-      solid &= bytes[k] == bytes[0];
-    }
-    for (int k = 8; k < kStore + 8; k += 8) std::memcpy(bytes + k, bytes, 8);
+  SpanPattern() = default;
+  SpanPattern(const std::array<uint8_t, 8>& tile_row, i64 x1) : period(PhasedRow(tile_row, x1)) {
+    for (int k = 0; k < kStore + 8; k += 8) std::memcpy(bytes + k, &period, 8);
+    solid = period == EveryByte(bytes[0]);
   }
   const uint8_t* At(size_t offset) const { return bytes + (offset & 7); }
 };
 
-// From this width on a span goes to the library's memset or memcpy, whose
-// wide stores pay for the call.
+// From this width on a span goes to the library's memset, or for a pattern
+// to RepeatPeriod, whose wide stores pay for the call.
 constexpr size_t kLibrarySpan = 64;
 // Called through pointers the compiler cannot see through: knowing a span
 // is wide, it would put a string instruction in the call's place, whose
 // start-up costs more than a row of a few hundred bytes.
 void* (*volatile const library_memset)(void*, int, size_t) = std::memset;
-void* (*volatile const library_memcpy)(void*, const void*, size_t) = std::memcpy;
 
-// Writes n pixels from the pattern. A narrow span takes stores of a fixed
-// size, the last one overlapping the one before it, so it costs its bytes and
-// no more: no library call, no string instruction to start up for every row.
-// A wide solid one is the library's memset.
-template <typename Source>
-void StoreSpan(uint8_t* to, size_t n, Source from) {
-  auto stores = [&](auto size) {
-    constexpr size_t kSize = decltype(size)::value;
-    size_t i = 0;
-    for (; i + kSize <= n; i += kSize) std::memcpy(to + i, from(i), kSize);
-    if (i < n) std::memcpy(to + n - kSize, from(n - kSize), kSize);
-  };
+// Narrow spans take stores of a fixed size, the last one overlapping the one
+// before it, so a span costs its bytes and no more: no library call, no
+// string instruction to start up for every row. Calls stores(size) with the
+// size for spans of n pixels, chosen once for all the rows of a bar.
+template <typename Stores>
+void BySize(size_t n, Stores stores) {
   if (n >= 32)
     stores(std::integral_constant<size_t, 32>{});
   else if (n >= 16)
@@ -256,24 +257,29 @@ void StoreSpan(uint8_t* to, size_t n, Source from) {
   else if (n >= 4)
     stores(std::integral_constant<size_t, 4>{});
   else
-    for (size_t i = 0; i < n; ++i) to[i] = *from(i);
+    stores(std::integral_constant<size_t, 1>{});
 }
 
+// Writes n pixels from the pattern in stores of kSize bytes.
+template <size_t kSize>
+void StoreSpanIn(std::integral_constant<size_t, kSize>, uint8_t* to, size_t n,
+                 const SpanPattern& pattern) {
+  size_t i = 0;
+  for (; i + kSize <= n; i += kSize) std::memcpy(to + i, pattern.At(i), kSize);
+  if (i < n) std::memcpy(to + n - kSize, pattern.At(n - kSize), kSize);
+}
+
+// The same for a span of any width: a wide one is the library's memset, or
+// for a pattern the rows' wide stores.
 void FillSpan(uint8_t* to, size_t n, const SpanPattern& pattern) {
-  if (n >= kLibrarySpan && pattern.solid) {
-    library_memset(to, pattern.bytes[0], n);
-    return;
-  }
-  StoreSpan(to, n, [&pattern](size_t i) { return pattern.At(i); });
-}
-
-// The same for a copy of n pixels from elsewhere on the screen.
-void CopySpan(uint8_t* to, const uint8_t* from, size_t n) {
   if (n >= kLibrarySpan) {
-    library_memcpy(to, from, n);
+    if (pattern.solid)
+      library_memset(to, pattern.bytes[0], n);
+    else
+      RepeatRows(to, 0, n, 1, &pattern.period);
     return;
   }
-  StoreSpan(to, n, [from](size_t i) { return from + i; });
+  BySize(n, [&](auto size) { StoreSpanIn(size, to, n, pattern); });
 }
 
 // Writes x1..x2 of a row from one tile row.
@@ -412,36 +418,24 @@ void FillBar(i64 x1, i64 y1, i64 x2, i64 y2, const FillTile& tile) {
   y2 = std::min<i64>(y2, kH - 1);
   if (x1 > x2 || y1 > y2) return;
   const size_t width = static_cast<size_t>(x2 - x1 + 1);
-  const i64 rows = y2 - y1 + 1;
-  if (width == static_cast<size_t>(kW)) {
-    // Whole rows lie end to end: one memset, or for a pattern eight rows drawn
-    // and copied down in doubling blocks (multiples of eight rows keep the
-    // tile's phase), so most of the bar goes at the speed of a block copy.
-    uint8_t* top = Row(static_cast<int>(y1));
-    if (IsSolid(tile)) {
-      std::memset(top, tile[0][0], width * static_cast<size_t>(rows));
-    } else {
-      const i64 first = std::min<i64>(rows, 8);
-      for (i64 r = 0; r < first; ++r) TileSpan(top + r * kW, 0, kW - 1, tile[(y1 + r) & 7]);
-      for (i64 done = first; done < rows;) {
-        const i64 n = std::min(done, rows - done);
-        std::memcpy(top + done * kW, top, static_cast<size_t>(n * kW));
-        done += n;
-      }
-    }
+  const size_t rows = static_cast<size_t>(y2 - y1 + 1);
+  uint8_t* top = Row(static_cast<int>(y1)) + x1;
+  if (width == static_cast<size_t>(kW) && IsSolid(tile)) {
+    std::memset(top, tile[0][0], width * rows);  // whole rows lie end to end
+  } else if (width >= kLibrarySpan) {
+    // Every row written from its tile row, the eight of them phased once:
+    // stores only, as wide as memset's, no row read back to be copied.
+    uint64_t periods[8];
+    for (size_t k = 0; k < 8; ++k) periods[k] = PhasedRow(tile[(y1 + k) & 7], x1);
+    RepeatRows(top, kW, width, rows, periods);
   } else {
-    uint8_t* row = Row(static_cast<int>(y1)) + x1;
-    if (IsSolid(tile)) {
-      const SpanPattern solid(tile[0], x1);
-      for (i64 y = y1; y <= y2; ++y, row += kW) FillSpan(row, width, solid);
-    } else {
-      // Eight rows from their tile rows, then each row below a copy of the
-      // row eight above it.
-      const i64 first = std::min<i64>(rows, 8);
-      for (i64 r = 0; r < first; ++r, row += kW)
-        FillSpan(row, width, SpanPattern(tile[static_cast<size_t>((y1 + r) & 7)], x1));
-      for (i64 r = first; r < rows; ++r, row += kW) CopySpan(row, row - 8 * kW, width);
-    }
+    // Narrow rows in a few stores of a fixed size each.
+    std::array<SpanPattern, 8> phased;
+    for (size_t k = 0; k < std::min<size_t>(rows, 8); ++k)
+      phased[k] = SpanPattern(tile[(y1 + k) & 7], x1);
+    BySize(width, [&](auto size) {
+      for (size_t r = 0; r < rows; ++r) StoreSpanIn(size, top + r * kW, width, phased[r & 7]);
+    });
   }
   MarkChanged(x1, y1, x2, y2);
 }

@@ -134,6 +134,40 @@ TEST_F(RasterPathTest, FloodFilledSpansMatchAPatternedBarAtEveryStartAndWidth) {
   }
 }
 
+TEST_F(RasterPathTest, BarsMatchTheTileAtEveryPhaseAndWidth) {
+  // No two rows or columns alike, so a row shifted or given another tile row shows.
+  const FillPattern stairs{0x80, 0xC1, 0x62, 0x34, 0x18, 0x0C, 0x86, 0x03};
+  const int lefts[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 13, 317};
+  const struct { int top, rows; } heights[] = {{0, 1}, {5, 3}, {3, 17}};
+  for (bool patterned : {true, false}) {
+    for (int left : lefts) {
+      for (int width = 1; width <= 70; ++width) {
+        for (const auto& h : heights) {
+          const int right = left + width - 1, bottom = h.top + h.rows - 1;
+          ClearDevice();
+          SetBkColor(2);
+          if (patterned)
+            SetFillPattern(stairs, 12);
+          else
+            SetFillStyle(SolidFill, 12);
+          Bar(left, h.top, right, bottom);
+          SetBkColor(0);
+          // The rows about the bar, whole: nothing left or right of it either.
+          for (int y = 0; y <= bottom + 1; ++y)
+            for (int x = 0; x < platform::kScreenWidth; ++x) {
+              const bool inside = x >= left && x <= right && y >= h.top && y <= bottom;
+              const bool set = !patterned || ((stairs[y & 7] >> (7 - (x & 7))) & 1);
+              const int expected = !inside ? 0 : set ? 12 : 2;
+              ASSERT_EQ(Pixel(x, y), expected)
+                  << x << "," << y << " in the bar " << left << ".." << right << " x " << h.top
+                  << ".." << bottom << (patterned ? " patterned" : " solid");
+            }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(RasterPathTest, FullWidthPatternedBarsKeepTheTileOnEveryRow) {
   const FillPattern stairs{0x80, 0xC1, 0x62, 0x34, 0x18, 0x0C, 0x86, 0x03};
   SetBkColor(0);
