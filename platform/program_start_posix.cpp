@@ -33,8 +33,20 @@ void RemoveTemporariesAndEnd(int signal_number) {
   raise(signal_number);
 }
 
-// SIGHUP does what SIGINT does at the moment it arrives.
-void HangUpAsInterrupt(int) { raise(SIGINT); }
+// SIGHUP does what SIGINT does at the moment it arrives, or where SIGINT is
+// ignored (a shell's background job) what SIGTERM does: the window library
+// turns either into a request to quit. Failing both, the hangup's own default.
+void HangUpAsInterrupt(int) {
+  for (int instead : {SIGINT, SIGTERM}) {
+    struct sigaction now {};
+    if (sigaction(instead, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) {
+      raise(instead);
+      return;
+    }
+  }
+  signal(SIGHUP, SIG_DFL);
+  raise(SIGHUP);
+}
 
 void Handle(int signal_number, void (*handler)(int), int flags) {
   struct sigaction now {};

@@ -131,7 +131,7 @@ bool SdlBackend::OpenScreen() {
     return false;
   }
   video_ = true;
-  KeepGoingOnXErrors();
+  KeepGoingOnXErrors();  // in place of the library's own, which resets the display modes first
   if (!ShowsOnAScreen()) {
     std::fputs("velmora: no display to open a window on\n", stderr);
     CloseScreen();

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """The window program and the streams and signals it does not own: started with
 its standard streams closed, with its messages going to a pipe whose reader is
-gone, and ended by SIGTERM, SIGINT or SIGHUP. Each run must show its window,
+gone, and ended by SIGTERM, SIGINT or SIGHUP (also with SIGINT ignored, as in
+a shell's background job). Each run must show its window,
 answer the close box or the signal and exit 0 (the window's close) within a few
 seconds; a --help or a refusal that cannot be written exits 1 or 2, never by
 SIGPIPE.
@@ -26,11 +27,13 @@ def check(ok, what):
         failures.append(what)
 
 
-def close_streams(*fds):
-    def closing():
-        for fd in fds:
+def child_setup(closed, ignored):
+    def setup():
+        for fd in closed:
             os.close(fd)
-    return closing
+        for signal_number in ignored:
+            signal.signal(signal_number, signal.SIG_IGN)
+    return setup
 
 
 def gone_pipe():
@@ -41,24 +44,25 @@ def gone_pipe():
 
 
 # name, extra arguments, how stderr is given, what is closed in the child,
-# how the run ends (None: the close box).
+# how the run ends (None: the close box), the signals it starts with ignored.
 CASES = [
-    ("streams 0, 1 and 2 closed", [], None, (0, 1, 2), None),
-    ("stderr closed", [], None, (2,), None),
-    ("stderr closed, ended by SIGTERM", [], None, (2,), signal.SIGTERM),
-    ("SIGTERM", [], subprocess.DEVNULL, (), signal.SIGTERM),
-    ("SIGINT", [], subprocess.DEVNULL, (), signal.SIGINT),
-    ("SIGHUP", [], subprocess.DEVNULL, (), signal.SIGHUP),
-    ("--scale 16 with its note to a pipe whose reader is gone", ["--scale", "16"], "gone", (), None),
+    ("streams 0, 1 and 2 closed", [], None, (0, 1, 2), None, ()),
+    ("stderr closed", [], None, (2,), None, ()),
+    ("stderr closed, ended by SIGTERM", [], None, (2,), signal.SIGTERM, ()),
+    ("SIGTERM", [], subprocess.DEVNULL, (), signal.SIGTERM, ()),
+    ("SIGINT", [], subprocess.DEVNULL, (), signal.SIGINT, ()),
+    ("SIGHUP", [], subprocess.DEVNULL, (), signal.SIGHUP, ()),
+    ("--scale 16 with its note to a pipe whose reader is gone", ["--scale", "16"], "gone", (), None, ()),
+    ("SIGHUP, SIGINT ignored", [], subprocess.DEVNULL, (), signal.SIGHUP, (signal.SIGINT,)),
 ]
 
 
-def run_case(xs, d, name, args, stderr, closed, ending):
+def run_case(xs, d, name, args, stderr, closed, ending, ignored):
     pipe = gone_pipe() if stderr == "gone" else None
     earlier = set(d.windows_named("VELMORA"))
     proc = subprocess.Popen([VELMORA, *args], env=xs.env(), stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=pipe if pipe is not None else stderr,
-                            preexec_fn=close_streams(*closed))
+                            preexec_fn=child_setup(closed, ignored))
     if pipe is not None:
         os.close(pipe)
     try:
