@@ -283,7 +283,8 @@ void FillSpan(uint8_t* to, size_t n, const SpanPattern& pattern) {
 
 // Writes x1..x2 of a row from one tile row. Out of line: the flood fill's
 // loop that calls it keeps its registers for the pixels it tests.
-[[gnu::noinline]] void TileSpan(uint8_t* row, i64 x1, i64 x2, const std::array<uint8_t, 8>& tile_row) {
+[[gnu::noinline]] void TileSpan(uint8_t* row, i64 x1, i64 x2,
+                                const std::array<uint8_t, 8>& tile_row) {
   FillSpan(row + x1, static_cast<size_t>(x2 - x1 + 1), SpanPattern(tile_row, x1));
 }
 
