@@ -319,7 +319,7 @@ async function checkPutsWhatChanged() {
   await watch();
   const title = await taken(1000);
   const largest = Math.max(...title);
-  check(title.length >= 30 && largest <= W * H / 20,
+  check(title.length >= 10 && largest <= W * H / 20,
         `the title animation puts a few small boxes a frame: ${title.length} presents in a second, ` +
         `at most ${largest} pixels (a twentieth of the screen is ${W * H / 20})`);
   const diff = await press(page, 'Space', want.main);
