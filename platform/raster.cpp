@@ -364,6 +364,8 @@ void DrawSolidLine(i64 x1, i64 y1, i64 x2, i64 y2, int color) {
 
 bool StrokeLine(int x1, int y1, int x2, int y2, int color) {
   const uint8_t c = static_cast<uint8_t>(color & 15);
+  // WalkLine tests the same, but reached through it the on-screen walk costs
+  // stroked text about a tenth more (its 64-bit ends, the flag it sets).
   if (OnScreen(x1, y1) && OnScreen(x2, y2))
     return WalkOnScreen(Fb().pixels.data(), x1, y1, x2, y2, c, kSolidLinePattern);
   bool touched = false;
